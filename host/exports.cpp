@@ -1,0 +1,1 @@
+// Host exports: filled in with the session.

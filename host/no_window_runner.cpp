@@ -1,0 +1,6 @@
+// Runner of a build without the settings window: no window, result 2.
+#include "host/window_runner.h"
+
+namespace wexftp {
+std::int32_t runSettingsWindow(bool, std::int32_t) { return 2; }
+} // namespace wexftp

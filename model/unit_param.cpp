@@ -1,0 +1,83 @@
+#include "model/unit_param.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace wexftp {
+
+std::string_view readText(std::span<const char> field, std::size_t capacity)
+{
+    const std::size_t limit = std::min(capacity, field.size());
+    const auto end = std::find(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(limit), '\0');
+    return {field.data(), static_cast<std::size_t>(end - field.begin())};
+}
+
+void writeText(std::span<char> field, std::size_t capacity, std::string_view text)
+{
+    const std::size_t limit = std::min(capacity, field.size());
+    std::fill_n(field.begin(), limit, '\0');
+    std::copy_n(text.begin(), std::min(limit, text.size()), field.begin());
+}
+
+std::string_view address(const FtpServerSetting& s) { return readText(s.address, FTP_ADDRESS_CAPACITY); }
+std::string_view rootDirectory(const FtpServerSetting& s) { return readText(s.rootDirectory, FTP_ROOT_DIR_CAPACITY); }
+std::string_view userId(const FtpServerSetting& s) { return readText(s.userId, FTP_USER_ID_CAPACITY); }
+std::string_view password(const FtpServerSetting& s) { return readText(s.password, FTP_PASSWORD_CAPACITY); }
+void setAddress(FtpServerSetting& s, std::string_view t) { writeText(s.address, FTP_ADDRESS_CAPACITY, t); }
+void setRootDirectory(FtpServerSetting& s, std::string_view t) { writeText(s.rootDirectory, FTP_ROOT_DIR_CAPACITY, t); }
+void setUserId(FtpServerSetting& s, std::string_view t) { writeText(s.userId, FTP_USER_ID_CAPACITY, t); }
+void setPassword(FtpServerSetting& s, std::string_view t) { writeText(s.password, FTP_PASSWORD_CAPACITY, t); }
+
+std::string_view destinationPath(const FtpFileTransSetting& e) { return readText(e.destinationPath, FTP_PATH_CAPACITY); }
+std::string_view sourcePath(const FtpFileTransSetting& e) { return readText(e.sourcePath, FTP_PATH_CAPACITY); }
+std::string_view sendFileName(const FtpFileTransSetting& e) { return readText(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY); }
+void setDestinationPath(FtpFileTransSetting& e, std::string_view t) { writeText(e.destinationPath, FTP_PATH_CAPACITY, t); }
+void setSourcePath(FtpFileTransSetting& e, std::string_view t) { writeText(e.sourcePath, FTP_PATH_CAPACITY, t); }
+void setSendFileName(FtpFileTransSetting& e, std::string_view t) { writeText(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY, t); }
+
+std::string_view destinationPath(const FtpLogTraceSetting& e) { return readText(e.destinationPath, FTP_PATH_CAPACITY); }
+void setDestinationPath(FtpLogTraceSetting& e, std::string_view t) { writeText(e.destinationPath, FTP_PATH_CAPACITY, t); }
+
+FtpServerSetting& server(FtpClientUnitParam& rec, int n) { return rec.serverBlock.servers[n]; }
+const FtpServerSetting& server(const FtpClientUnitParam& rec, int n) { return rec.serverBlock.servers[n]; }
+FtpFileTransSetting& fileTrans(FtpClientUnitParam& rec, int n) { return rec.fileTransBlock.entries[n]; }
+const FtpFileTransSetting& fileTrans(const FtpClientUnitParam& rec, int n) { return rec.fileTransBlock.entries[n]; }
+FtpLogTraceSetting& logTrace(FtpClientUnitParam& rec, int n) { return rec.logTraceBlock.entries[n]; }
+const FtpLogTraceSetting& logTrace(const FtpClientUnitParam& rec, int n) { return rec.logTraceBlock.entries[n]; }
+
+FtpClientUnitParam defaultRecord()
+{
+    FtpClientUnitParam rec;
+    FtpMakeDefaultUnitParam(&rec);
+    return rec;
+}
+
+FtpServerSetting defaultServer() { return defaultRecord().serverBlock.servers[0]; }
+FtpFileTransSetting defaultFileTrans() { return defaultRecord().fileTransBlock.entries[0]; }
+
+FtpLogTraceSetting defaultLogTrace()
+{
+    FtpLogTraceSetting e;
+    std::memset(&e, 0, sizeof e);
+    return e;
+}
+
+bool isConfigured(const FtpServerSetting& s) { return !address(s).empty() && !userId(s).empty(); }
+bool isConfigured(const FtpFileTransSetting& e) { return !destinationPath(e).empty() || !sourcePath(e).empty(); }
+bool isConfigured(const FtpLogTraceSetting& e) { return !destinationPath(e).empty(); }
+int serverNumber(const FtpFileTransSetting& e) { return e.transferFlags & FTP_TRANS_SERVER_MASK; }
+int serverNumber(const FtpLogTraceSetting& e) { return e.logFlags & FTP_LOG_SERVER_MASK; }
+bool isGet(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_GET) != 0; }
+bool isDevice(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DEVICE) != 0; }
+
+const FtpServerSetting* serverFor(const FtpServerBlock& block, int n)
+{
+    return (n >= 0 && n < kServerCount) ? &block.servers[n] : nullptr;
+}
+
+bool sameBytes(const FtpClientUnitParam& a, const FtpClientUnitParam& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace wexftp
