@@ -1,0 +1,51 @@
+// Common base of the three pages of the settings sheet. The sheet drives its
+// pages only through the five operations below plus activation.
+#pragma once
+
+#include <QWidget>
+
+namespace wexftp::ui {
+
+class CFtpPropertyPage : public QWidget {
+    Q_OBJECT
+public:
+    // templateId: number of the page's dialog template (its caption is the tab caption).
+    explicit CFtpPropertyPage(int templateId, QWidget* parent = nullptr);
+    ~CFtpPropertyPage() override;
+
+    int templateId() const { return templateId_; }
+    // Tab caption: the caption of the page's template, in UTF-8.
+    virtual QString caption() const = 0;
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // Page windows are made on first activation, as property pages are.
+    bool hasWindow() const { return created_; }
+    // Creates the page's controls and runs its initialisation once.
+    // Returns false when the page could not be initialised.
+    bool ensureCreated();
+
+    virtual void SetFunctionEnabled(const bool* enabled, bool isActive) = 0;
+    virtual void LoadFromUnit() = 0;
+    virtual void SaveToUnit() = 0;
+    virtual bool CheckInput() { return true; }
+    virtual void ApplyReadOnly() = 0;
+
+    // Activation hooks the sheet calls when the page becomes or stops being the
+    // current tab. Deactivation returning false keeps the page current.
+    virtual void OnSetActive() {}
+    virtual bool OnKillActive() { return true; }
+
+protected:
+    // The page's dialog initialisation: build controls, set up the grid, then
+    // LoadFromUnit. Called once by ensureCreated().
+    virtual bool OnInitDialog() = 0;
+
+private:
+    int templateId_;
+    bool readOnly_ = false;
+    bool created_ = false;
+};
+
+} // namespace wexftp::ui
