@@ -1,6 +1,8 @@
 #include "rules/root_directory.h"
 
 #include "rules/messages.h"
+#include "rules/server_block.h"
+#include "rules/transfer_checks.h"
 
 #include "gbk.h"
 #include "rule_records.h"
@@ -107,6 +109,14 @@ TEST(RootChangeCheck, PutFileEntryAtTheLimit)
     EXPECT_TRUE(out.report);
     // Other servers are not concerned.
     EXPECT_TRUE(check(rec, 0, rootOf(248)).accepted());
+
+    const RootDirectoryOutcome fits = check(rec, 1, rootOf(239));
+    ASSERT_TRUE(fits.accepted());
+    FtpServerBlock block = rec.serverBlock;
+    setRootDirectory(block.servers[1], fits.text);
+    storeServerBlock(rec, block);
+    EXPECT_EQ(destinationPath(fileTrans(rec, 3)), rootOf(239) + "out");
+    EXPECT_EQ(destinationFilePath(destinationPath(fileTrans(rec, 3)), "a.csv").size(), 248u);
 }
 
 TEST(RootChangeCheck, GetEntryMeasuresItsSource)
