@@ -21,8 +21,10 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<std::filesystem::path> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual std::optional<std::filesystem::path> openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> saveFileName(QWidget* parent,
+                                                              const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> openFileName(QWidget* parent,
+                                                              const FileDialogRequest& request) = 0;
 };
 
 } // namespace wexftp::ui
