@@ -3,6 +3,7 @@
 #include "demo/project_file.h"
 #include "demo/project_summary.h"
 #include "demo/sample_project.h"
+#include "demo/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,17 +56,8 @@ bool contains(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-class DemoRun : public ::testing::Test {
+class DemoRun : public ScratchDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("wexftp-demo-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::string writeSample()
     {
         const std::string path = (dir / "sample.wfproj").string();
@@ -73,14 +65,6 @@ protected:
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return path;
     }
-    static std::string bytesOf(const std::string& path)
-    {
-        std::string bytes(fs::file_size(path), '\0');
-        std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return bytes;
-    }
-
-    fs::path dir;
     const std::string standIn = STAND_IN_LIBRARY;
     const std::string bareStandIn = BARE_STAND_IN_LIBRARY;
 };
@@ -164,7 +148,7 @@ TEST_F(DemoRun, MissingLettersExportsAreNotAvailable)
 TEST_F(DemoRun, ErrorsAreReportedWithoutACrash)
 {
     const std::string garbage = (dir / "garbage.wfproj").string();
-    std::ofstream(garbage) << "not a project";
+    writeBytes(garbage, "not a project");
     struct Case {
         std::vector<std::string> args;
         int exitCode;

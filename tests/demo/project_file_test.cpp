@@ -1,5 +1,6 @@
 #include "demo/project_file.h"
 #include "demo/sample_project.h"
+#include "demo/scratch_dir.h"
 #include "model/unit_param.h"
 
 #include <gtest/gtest.h>
@@ -151,17 +152,8 @@ TEST(ProjectFile, RefusesProjectsItCannotHold)
     EXPECT_NE(problem.find("unit 1"), std::string::npos) << problem;
 }
 
-class ProjectFileOnDisk : public ::testing::Test {
+class ProjectFileOnDisk : public ScratchDirTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("wexftp-project-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::vector<std::string> entries() const
     {
         std::vector<std::string> names;
@@ -169,12 +161,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    void writeBytes(const fs::path& p, const std::string& bytes) const
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-
-    fs::path dir;
 };
 
 TEST_F(ProjectFileOnDisk, WriteThenReadGivesTheProjectBack)
@@ -233,9 +219,7 @@ TEST_F(ProjectFileOnDisk, FailedWriteLeavesNothingBehind)
     bad.names.clear();
     error.clear();
     EXPECT_FALSE(writeProjectFile(old.string(), bad, error));
-    std::string contents(fs::file_size(old), '\0');
-    std::ifstream(old, std::ios::binary).read(contents.data(), static_cast<std::streamsize>(contents.size()));
-    EXPECT_EQ(contents, "old contents");
+    EXPECT_EQ(bytesOf(old), "old contents");
 }
 
 TEST_F(ProjectFileOnDisk, ReplacingKeepsThePermissions)
