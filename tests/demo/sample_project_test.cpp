@@ -138,17 +138,18 @@ TEST_F(SampleProjectTest, EntriesPassTheLibrarysRules)
             if (!services.hasWordFormats(type)) {
                 EXPECT_TRUE(e.dataFormat == 1 || e.dataFormat == 3 || e.dataFormat == 5);
             }
-            ASSERT_GE(e.continuousCount, 1);
+            ASSERT_GE(std::uint16_t{e.continuousCount}, 1);
             std::uint32_t span = e.continuousCount;
             if (!services.isBitDev(type)) {
                 span *= e.wordCount;
                 if (services.isDoubleWordDev(type)) span /= 2;
             }
-            EXPECT_GE(e.deviceNumber, range->smallest);
-            EXPECT_LE(e.deviceNumber + std::max(span, 1u) - 1, range->largest) << "span within the range";
+            const std::uint32_t number = e.deviceNumber; // packed field: copied before the check binds it
+            EXPECT_GE(number, range->smallest);
+            EXPECT_LE(number + std::max(span, 1u) - 1, range->largest) << "span within the range";
             const auto ref = services.devRange(hostToLibraryDeviceCode(e.referenceDeviceType));
             ASSERT_TRUE(ref) << "reference type known";
-            EXPECT_LE(e.referenceDeviceNumber, ref->largest);
+            EXPECT_LE(std::uint32_t{e.referenceDeviceNumber}, ref->largest);
             EXPECT_TRUE(!sendFileName(e).empty() || e.fileNameOptions != 0);
         }
     }

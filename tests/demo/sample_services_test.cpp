@@ -128,16 +128,16 @@ TEST_F(SampleServices, ParseAndFormatRoundTripInBothNotations)
             FtpDevRef ref{63, 0, 0, 0, {}};
             ASSERT_TRUE(services.parseDevText(services.formatDev(code, n), ref));
             EXPECT_EQ(ref.type, code);
-            EXPECT_EQ(ref.number, n);
+            EXPECT_EQ(std::uint32_t{ref.number}, n);
             FtpDevRef alt{63, 0, 0, 0, {}};
             ASSERT_TRUE(services.parseDevText(services.formatDevText(1, code, n), alt));
             EXPECT_EQ(alt.type, code);
-            EXPECT_EQ(alt.number, n);
+            EXPECT_EQ(std::uint32_t{alt.number}, n);
             // The library writes a number box as FormatDev without the type name.
             const std::string number = services.formatDev(code, n).substr(services.devTypeName(code).size());
             FtpDevRef typed{63, 0, 0, 0, {}};
             ASSERT_TRUE(services.parseDevText(services.devTypeName(code) + number, typed));
-            EXPECT_EQ(typed.number, n);
+            EXPECT_EQ(std::uint32_t{typed.number}, n);
         }
     }
 }
@@ -180,10 +180,10 @@ TEST_F(SampleServices, ParsesByTheTypesBase)
         EXPECT_EQ(services.parseDevText(c.text, ref), c.ok);
         if (c.ok) {
             EXPECT_EQ(ref.type, c.code);
-            EXPECT_EQ(ref.number, c.number);
+            EXPECT_EQ(std::uint32_t{ref.number}, c.number);
         } else {
             EXPECT_EQ(ref.type, 63) << "a failed parse leaves the reference";
-            EXPECT_EQ(ref.number, 7u);
+            EXPECT_EQ(std::uint32_t{ref.number}, 7u);
         }
     }
 }
@@ -244,7 +244,7 @@ TEST_F(SampleServices, OffsetMovesWithinTheRange)
     for (const Case& c : cases) {
         FtpDevRef ref{c.type, 0, c.from, 0, {}};
         services.offsetDev(ref, c.steps);
-        EXPECT_EQ(ref.number, c.to) << int(c.type) << " " << c.from << " " << c.steps;
+        EXPECT_EQ(std::uint32_t{ref.number}, c.to) << int(c.type) << " " << c.from << " " << c.steps;
         EXPECT_EQ(ref.type, c.type);
     }
 }
