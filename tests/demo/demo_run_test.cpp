@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct DemoResult {
     int exitCode = -1;
-    std::string output; // stdout and stderr
+    std::string output; // stdout, and stderr unless left out
 };
 
 std::string quoted(const std::string& s)
@@ -32,14 +32,16 @@ std::string quoted(const std::string& s)
     return q + "'";
 }
 
-// env: "NAME=value" settings for this run only.
-DemoResult runDemo(const std::vector<std::string>& args, const std::vector<std::string>& env = {})
+// env: "NAME=value" settings for this run only. Without withStderr only
+// stdout is kept, for output that must match exactly.
+DemoResult runDemo(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                   bool withStderr = true)
 {
     std::string command = "env";
     for (const std::string& e : env) command += " " + quoted(e);
     command += " " + quoted(WEXFTP_DEMO_EXE);
     for (const std::string& a : args) command += " " + quoted(a);
-    command += " 2>&1";
+    command += withStderr ? " 2>&1" : " 2>/dev/null";
     DemoResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -174,9 +176,7 @@ TEST_F(DemoRun, ErrorsAreReportedWithoutACrash)
 // come back as they went, the host's device codes included.
 TEST_F(DemoRun, RealLibraryHandsTheRecordsBackUnchanged)
 {
-    const DemoResult r = runDemo({"--no-window"});
-    if (contains(r.output, "lacks the export"))
-        GTEST_SKIP() << "the library's session exports are not built yet";
+    const DemoResult r = runDemo({"--no-window"}, {}, false);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output, describeProject(sampleProject()));
 }
@@ -184,13 +184,14 @@ TEST_F(DemoRun, RealLibraryHandsTheRecordsBackUnchanged)
 TEST_F(DemoRun, RealLibraryLettersUseTheSampleDevices)
 {
     const DemoResult r = runDemo({"--letters"});
-    if (contains(r.output, "lacks the export")) GTEST_SKIP() << "the library's exports are not built yet";
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(contains(r.output, "unit 1 \"1号机 包装线\":\n"));
-    if (contains(r.output, "print letters: not available")) return;
-    // Unit 1, transfer 3: PUT of M0 (host code 0x24) with reference T5 (0x30).
-    EXPECT_TRUE(contains(r.output, "device=M0")) << r.output;
-    EXPECT_TRUE(contains(r.output, "reference device=T5")) << r.output;
+    // Unit 1, transfer 3: PUT of the bit device M0 (host code 0x24) with the
+    // reference T5 (0x30): no data format or word count letters.
+    EXPECT_TRUE(contains(r.output,
+                         "device=M0 | count=16 | device value=是 | reference device=T5 | file name=BITS000_"))
+        << r.output;
+    EXPECT_FALSE(contains(r.output, "not available")) << r.output;
 }
 
 } // namespace
