@@ -196,7 +196,6 @@ TEST_F(GridFixture, KeyEventsAreTheGridsNotTheEditors)
 
 TEST_F(GridFixture, EnterInTheGridNeverPressesTheDialogsDefaultButton)
 {
-    testApplication();
     QDialog dialog;
     auto* layout = makeChild<QVBoxLayout>(&dialog);
     auto* grid = makeChild<Grid>(&dialog, kFileTransGridId);

@@ -17,16 +17,6 @@
 
 namespace wexftp::ui::test {
 
-inline QApplication& testApplication()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "grid_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Every event of a grid as a line such as "Validate 1,3"; handlers given to
 // the recorder run inside the event, with its by-reference arguments.
 struct GridEvents {
@@ -116,7 +106,7 @@ struct CaseName {
 
 class GridFixture : public ::testing::Test {
 protected:
-    void SetUp() override { testApplication(); }
+    void SetUp() override { ASSERT_NE(qApp, nullptr) << "run from grid_test_main"; }
 
     template <class Grid = CVSFlexGrid> Grid& makeGrid(int controlId)
     {
