@@ -124,7 +124,7 @@ TEST_F(GridFixture, RefusedValidationOnAClickElsewhereKeepsEditorAndCursor)
     type("bad");
     click(grid, cellCenter(grid, 3, 4));
     QTest::qWait(10); // the editor takes the focus back once the click is over
-    EXPECT_TRUE(grid.IsEditing());
+    ASSERT_TRUE(grid.IsEditing());
     EXPECT_EQ(grid.Editor()->text(), QStringLiteral("bad"));
     EXPECT_EQ(grid.CursorRow(), 1);
     EXPECT_EQ(grid.CursorColumn(), 1);
