@@ -10,6 +10,8 @@ class QWidget;
 
 namespace wexftp::ui {
 
+enum class FileDialogKind { Save, Open };
+
 struct FileDialogRequest {
     std::string filterDescription; // code page, e.g. string 21099
     std::string filterPattern;     // e.g. "*.fcb"
