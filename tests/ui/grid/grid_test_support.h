@@ -2,6 +2,7 @@
 // recorder of the grid's events in the order they came.
 #pragma once
 
+#include "support/widget_test.h"
 #include "ui/kit/cvs_flex_grid.h"
 #include "ui/kit/make_child.h"
 
@@ -104,10 +105,8 @@ struct CaseName {
     }
 };
 
-class GridFixture : public ::testing::Test {
+class GridFixture : public wexftp::test::WidgetTest {
 protected:
-    void SetUp() override { ASSERT_NE(qApp, nullptr) << "run from grid_test_main"; }
-
     template <class Grid = CVSFlexGrid> Grid& makeGrid(int controlId)
     {
         window_ = std::make_unique<QWidget>();
