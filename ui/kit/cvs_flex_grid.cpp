@@ -1,10 +1,10 @@
 #include "ui/kit/cvs_flex_grid.h"
 
-#include "text/code_page.h"
 #include "ui/kit/grid_cell_delegate.h"
 #include "ui/kit/grid_keys.h"
 #include "ui/kit/grid_layouts.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -23,10 +23,6 @@ namespace {
 constexpr int kRawTextRole = Qt::UserRole + 1;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kDefaultColumnTwips = 1200;
-
-QString toQ(std::string_view text) { return QString::fromStdString(activeCodePage().toUtf8(text)); }
-
-std::string fromQ(const QString& text) { return activeCodePage().fromUtf8(text.toStdString()); }
 
 bool isValidAlignment(int alignment) { return alignment >= 0 && alignment <= 9; }
 
@@ -161,14 +157,14 @@ std::string CVSFlexGrid::EditorText() const
 {
     if (!editor_) return {};
     const QString shown = editor_->text();
-    return shown == editorShown_ ? editorBytes_ : fromQ(shown);
+    return shown == editorShown_ ? editorBytes_ : toCodePage(shown);
 }
 
 void CVSFlexGrid::SetEditorText(std::string_view text)
 {
     if (!editor_) return;
     editorBytes_ = std::string(text);
-    editorShown_ = toQ(text);
+    editorShown_ = toQString(text);
     editor_->setText(editorShown_);
 }
 
@@ -190,7 +186,7 @@ std::string CVSFlexGrid::CellText(int row, int column) const
     if (!item) return {};
     const QVariant raw = item->data(kRawTextRole);
     if (raw.isValid()) return raw.toByteArray().toStdString();
-    return fromQ(item->text());
+    return toCodePage(item->text());
 }
 
 void CVSFlexGrid::SetCellText(int row, int column, std::string_view text)
@@ -202,7 +198,7 @@ void CVSFlexGrid::setCellRaw(int row, int column, std::string_view text)
 {
     QTableWidgetItem* item = cell(row, column);
     item->setData(kRawTextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    item->setText(toQ(text));
+    item->setText(toQString(text));
 }
 
 void CVSFlexGrid::SetHeaderAlignment(int column, int alignment)
