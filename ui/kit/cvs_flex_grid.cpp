@@ -6,8 +6,10 @@
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -129,7 +131,7 @@ int CVSFlexGrid::CursorColumn() const { return currentColumn(); }
 
 void CVSFlexGrid::SetCursorColumn(int column)
 {
-    if (isDataCell(CursorRow(), column)) moveCursorTo(CursorRow(), column);
+    if (isDataCell(CursorRow(), column)) programMoveTo(CursorRow(), column);
 }
 
 void CVSFlexGrid::SetEnabledLook(int look)
@@ -309,7 +311,7 @@ void CVSFlexGrid::SetColumnButtonList(int column, std::string_view list)
 
 void CVSFlexGrid::SelectCell(int row, int column)
 {
-    if (isDataCell(row, column)) moveCursorTo(row, column);
+    if (isDataCell(row, column)) programMoveTo(row, column);
 }
 
 void CVSFlexGrid::GetSelection(int& top, int& left, int& bottom, int& right) const
@@ -392,6 +394,15 @@ void CVSFlexGrid::moveCursorTo(int row, int column)
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
 }
 
+void CVSFlexGrid::programMoveTo(int row, int column)
+{
+    // The program moving the cursor ends an open edit as the user leaving the
+    // cell does; a refused edit keeps the editor and the cursor.
+    if (editor_ && !finishEdit()) return;
+    moveCursorTo(row, column);
+    cursorSetByProgram_ = true;
+}
+
 void CVSFlexGrid::setSelectionToCursor()
 {
     const QModelIndex current = currentIndex();
@@ -400,7 +411,8 @@ void CVSFlexGrid::setSelectionToCursor()
 
 void CVSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    // A move the user did not make through the editor drops the open edit.
+    // The grid's own moves end an edit first; any other move (the model's)
+    // drops it, as the editor cannot stay on a cell the cursor left.
     if (editor_) discardEdit();
     QTableWidget::currentChanged(current, previous);
     emit CursorMoved(previous.row(), previous.column(), current.row(), current.column());
@@ -599,7 +611,10 @@ void CVSFlexGrid::handleGridKey(QKeyEvent* event)
         event->accept();
         return;
     }
+    cursorSetByProgram_ = false;
     QTableWidget::keyPressEvent(event);
+    // A CursorMoved handler that moved the cursor again also gets the selection.
+    if (cursorSetByProgram_) setSelectionToCursor();
 }
 
 void CVSFlexGrid::keyReleaseEvent(QKeyEvent* event)
@@ -638,7 +653,25 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
         toggleCheck(row, column);
         return;
     }
+    cursorSetByProgram_ = false;
     QTableWidget::mousePressEvent(event);
+    if (cursorSetByProgram_) setSelectionToCursor();
+}
+
+void CVSFlexGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text composed with an input method starts an edit as typed text does.
+    if (editor_) {
+        QCoreApplication::sendEvent(editor_.data(), event);
+        return;
+    }
+    const QString text = event->commitString();
+    if (text.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    startEdit(CursorRow(), CursorColumn(), EditStart::Typed, text);
+    event->accept();
 }
 
 void CVSFlexGrid::mouseMoveEvent(QMouseEvent* event)

@@ -3,6 +3,8 @@
 #include "text/code_page.h"
 #include "ui/kit/grid_layouts.h"
 
+#include <QInputMethodEvent>
+
 namespace wexftp::ui::test {
 namespace {
 
@@ -239,16 +241,55 @@ TEST_F(GridFixture, FixedCellsAreNeverEdited)
     EXPECT_TRUE(events.only("Before").empty());
 }
 
-TEST_F(GridFixture, ProgramMovingTheCursorDropsTheEdit)
+TEST_F(GridFixture, ProgramMovingTheCursorEndsTheEditFirst)
 {
+    // As a page re-selecting its current cell when it is left.
     Grid& grid = makeGrid(kServerGridId);
     grid.SelectCell(1, 1);
     GridEvents events(grid);
     type("x");
-    grid.SelectCell(2, 3);
+    grid.SelectCell(1, 1);
     EXPECT_FALSE(grid.IsEditing());
-    EXPECT_EQ(grid.CellText(1, 1), "");
-    EXPECT_TRUE(events.only("After").empty());
+    EXPECT_EQ(grid.CellText(1, 1), "x");
+    type("y");
+    grid.SelectCell(2, 3);
+    EXPECT_EQ(grid.CellText(1, 1), "y");
+    EXPECT_EQ(grid.CursorRow(), 2);
+    EXPECT_EQ(events.only("After"), (Lines{"After 1,1", "After 1,1"}));
+}
+
+TEST_F(GridFixture, ProgramMoveAfterARefusedEditKeepsEditorAndCursor)
+{
+    Grid& grid = makeGrid(kServerGridId);
+    grid.SelectCell(1, 1);
+    GridEvents events(grid);
+    events.onValidate = [](int, int, bool& cancel) { cancel = true; };
+    type("bad");
+    grid.SelectCell(3, 4);
+    grid.SetCursorColumn(3);
+    ASSERT_TRUE(grid.IsEditing());
+    EXPECT_EQ(grid.Editor()->text(), QStringLiteral("bad"));
+    EXPECT_EQ(grid.CursorRow(), 1);
+    EXPECT_EQ(grid.CursorColumn(), 1);
+}
+
+TEST_F(GridFixture, TextFromAnInputMethodStartsAnEdit)
+{
+    Grid& grid = makeGrid(kServerGridId);
+    grid.SelectCell(2, 1);
+    QInputMethodEvent composing(QStringLiteral("gen"), {});
+    QCoreApplication::sendEvent(&grid, &composing);
+    EXPECT_FALSE(grid.IsEditing()); // still composing
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("根"));
+    QCoreApplication::sendEvent(&grid, &committed);
+    ASSERT_TRUE(grid.IsEditing());
+    EXPECT_EQ(grid.EditorText(), gbk("根"));
+    QInputMethodEvent more;
+    more.setCommitString(QStringLiteral("目录"));
+    QCoreApplication::sendEvent(&grid, &more);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.CellText(2, 1), gbk("根目录"));
 }
 
 TEST_F(GridFixture, ChangingTheEditedCellsLookKeepsTheTypedText)

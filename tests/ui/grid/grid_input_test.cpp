@@ -28,6 +28,29 @@ TEST_F(GridFixture, CursorColumnPutMovesTheCurrentCellAndReportsIt)
     EXPECT_EQ(grid.CursorColumn(), 0);
 }
 
+TEST_F(GridFixture, CursorMovedHandlerCanKeepTheCursorInOneColumn)
+{
+    // As the transfer pages keep the cursor in their check box column.
+    Grid& grid = makeGrid(kFileTransGridId);
+    grid.SetAllowSelection(false);
+    QObject::connect(&grid, &Grid::CursorMoved, [&](int, int, int, int) {
+        if (grid.CursorColumn() != 0) grid.SetCursorColumn(0);
+    });
+    for (const auto& step : {std::function<void()>([&] { click(grid, cellCenter(grid, 6, 2)); }),
+                             std::function<void()>([&] { key(Qt::Key_Right); }),
+                             std::function<void()>([&] { grid.SelectCell(3, 1); })}) {
+        step();
+        EXPECT_EQ(grid.CursorColumn(), 0);
+        int top, left, bottom, right;
+        grid.GetSelection(top, left, bottom, right);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(right, 0);
+        EXPECT_EQ(top, grid.CursorRow());
+        EXPECT_EQ(grid.selectedItems().size(), 1);
+    }
+    EXPECT_EQ(grid.CursorRow(), 3);
+}
+
 TEST_F(GridFixture, CursorNeverLandsOnAFixedCell)
 {
     Grid& grid = makeGrid(kServerGridId);
