@@ -1,0 +1,45 @@
+// TEMPORARY stand-ins for pieces other branches deliver; removed on merge.
+#pragma once
+
+#include "WexFTPClient.h"
+#include "ui/kit/file_dialogs.h"
+
+#include <QFontMetrics>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+
+namespace wexftp::rules {
+bool usesHostNames(const FtpClientUnitParam& rec);
+}
+
+namespace wexftp {
+enum : int { kFileOk = 0, kFileError = 1, kFileOpenFailed = 4, kFileWrongSize = 11, kFileCancelled = 1223 };
+int writeSettingsFile(const std::filesystem::path&, const FtpClientUnitParam&);
+int readSettingsFile(const std::filesystem::path&, FtpClientUnitParam& buffer);
+ui::FileDialogRequest settingsFileDialogRequest(bool forSave);
+} // namespace wexftp
+
+namespace wexftp::ui {
+
+inline QRect duToPixels(const QWidget& w, QRect du)
+{
+    const QFontMetrics fm(w.font());
+    const int cx = fm.averageCharWidth();
+    const int cy = fm.height();
+    return {du.x() * cx / 4, du.y() * cy / 8, du.width() * cx / 4, du.height() * cy / 8};
+}
+
+inline void tagControl(QWidget* w, int id)
+{
+    w->setProperty("controlId", id);
+    w->setObjectName(QStringLiteral("c%1").arg(id));
+}
+
+template <class T> T* control(QWidget* root, int id)
+{
+    return root ? root->findChild<T*>(QStringLiteral("c%1").arg(id)) : nullptr;
+}
+
+} // namespace wexftp::ui
