@@ -2,7 +2,7 @@
 
 #include "host/session.h"
 #include "text/string_table.h"
-#include "ui/sheet/sheet_interim.h"
+#include "rules/server_fields.h"
 #include "ui/sheet/unit_labels.h"
 
 namespace wexftp::ui {
@@ -20,7 +20,7 @@ std::optional<std::string> hostNameNotice(const FtpClientSession& session)
     for (std::size_t i = 0; i < labels.size(); ++i) {
         // Looked up without inserting: a unit without a working record uses nothing.
         const auto it = session.workingRecords.find(session.unitNumbers[i]);
-        if (it == session.workingRecords.end() || !rules::usesHostNames(it->second.record)) continue;
+        if (it == session.workingRecords.end() || !rules::usesHostName(it->second.record)) continue;
         text += formatString(kNoticeLine, {std::string_view(labels[i])});
         listed = true;
     }

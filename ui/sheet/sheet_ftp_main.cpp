@@ -1,5 +1,6 @@
 #include "ui/sheet/sheet_ftp_main.h"
 
+#include "file/settings_file.h"
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "text/code_page.h"
@@ -22,6 +23,11 @@ constexpr int kChangedQuestion = 21103;
 constexpr int kSaveFailed = 21100;
 constexpr int kReadFailed = 21101;
 constexpr int kServerGridId = 21067;
+
+FileDialogRequest dialogRequest(const SettingsFileDialog& d)
+{
+    return {d.filterDescription, d.filterPattern, d.defaultExtension, d.confirmOverwrite};
+}
 } // namespace
 
 CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, const SheetPageFactory& pages,
@@ -235,7 +241,7 @@ void CSheetFtpMain::onSaveSettings()
     if (!checkPages()) return;
     storeUnit();
     const FtpClientUnitParam record = session_.selectedRecord();
-    const auto path = seams_.fileDialogs.saveFileName(this, settingsFileDialogRequest(true));
+    const auto path = seams_.fileDialogs.saveFileName(this, dialogRequest(settingsFileSaveDialog()));
     if (!path) return;
     const int result = writeSettingsFile(*path, record);
     if (result != kFileOk && result != kFileCancelled)
@@ -245,7 +251,7 @@ void CSheetFtpMain::onSaveSettings()
 void CSheetFtpMain::onReadSettings()
 {
     FtpClientUnitParam buffer = defaultRecord();
-    const auto path = seams_.fileDialogs.openFileName(this, settingsFileDialogRequest(false));
+    const auto path = seams_.fileDialogs.openFileName(this, dialogRequest(settingsFileOpenDialog()));
     if (!path) return;
     const int result = readSettingsFile(*path, buffer);
     if (result == kFileCancelled) return;

@@ -1,25 +1,10 @@
 // TEMPORARY stand-ins for pieces other branches deliver; removed on merge.
 #pragma once
 
-#include "WexFTPClient.h"
-#include "ui/kit/file_dialogs.h"
-
 #include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <filesystem>
-
-namespace wexftp::rules {
-bool usesHostNames(const FtpClientUnitParam& rec);
-}
-
-namespace wexftp {
-enum : int { kFileOk = 0, kFileError = 1, kFileOpenFailed = 4, kFileWrongSize = 11, kFileCancelled = 1223 };
-int writeSettingsFile(const std::filesystem::path&, const FtpClientUnitParam&);
-int readSettingsFile(const std::filesystem::path&, FtpClientUnitParam& buffer);
-ui::FileDialogRequest settingsFileDialogRequest(bool forSave);
-} // namespace wexftp
 
 namespace wexftp::ui {
 

@@ -2,7 +2,7 @@
 #include "sheet_fixture.h"
 
 #include "text/string_table.h"
-#include "ui/sheet/sheet_interim.h"
+#include "file/settings_file.h"
 
 #include <QTemporaryDir>
 #include <cstring>
