@@ -1,8 +1,8 @@
 // Save settings and Read settings of the sheet.
 #include "sheet_fixture.h"
 
-#include "text/string_table.h"
 #include "file/settings_file.h"
+#include "text/string_table.h"
 
 #include <QTemporaryDir>
 #include <cstring>

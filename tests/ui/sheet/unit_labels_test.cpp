@@ -28,6 +28,7 @@ TEST(UnitLabels, OneLabelPerUnitWhateverTheNameCount)
     EXPECT_EQ(unitLabels(sessionOf({4, 9}, {"A"})), (std::vector<std::string>{"A", "9"}));
     EXPECT_EQ(unitLabels(sessionOf({4, -2}, {})), (std::vector<std::string>{"4", "-2"}));
     EXPECT_EQ(unitLabels(sessionOf({4}, {"A", "B", "C"})), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(unitLabels(sessionOf({4, 9}, {"", "B"})), (std::vector<std::string>{"4", "B"}));
     EXPECT_TRUE(unitLabels(sessionOf({}, {"A"})).empty());
 }
 
