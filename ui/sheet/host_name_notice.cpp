@@ -1,8 +1,8 @@
 #include "ui/sheet/host_name_notice.h"
 
 #include "host/session.h"
-#include "text/string_table.h"
 #include "rules/server_fields.h"
+#include "text/string_table.h"
 #include "ui/sheet/unit_labels.h"
 
 namespace wexftp::ui {

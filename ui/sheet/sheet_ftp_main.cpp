@@ -5,6 +5,7 @@
 #include "model/unit_param.h"
 #include "text/code_page.h"
 #include "text/string_table.h"
+#include "ui/kit/cvs_flex_grid.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/host_name_notice.h"
 #include "ui/sheet/sheet_icon.h"
@@ -133,9 +134,10 @@ void CSheetFtpMain::requestPageSwitch(int pageIndex, int controlId)
 void CSheetFtpMain::showServerPage()
 {
     if (!activatePage(kServerPageIndex)) return;
-    QWidget* grid = control<QWidget>(page(kServerPageIndex), kServerGridId);
+    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), kServerGridId);
     if (!grid) return;
     grid->setFocus(Qt::OtherFocusReason);
+    grid->SelectCell(grid->HeaderRowCount(), grid->HeaderColumnCount());
 }
 
 void CSheetFtpMain::loadUnit()

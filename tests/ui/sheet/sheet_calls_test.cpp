@@ -97,11 +97,11 @@ TEST_F(SheetCallsTest, RefusedCheckKeepsThePreviousUnitSelected)
         };
     };
     open();
-    seams.prompter.expect(MsgAnswer::Ok);
+    seams.prompter.answer(MsgAnswer::Ok);
     chooseUnit(2);
     EXPECT_EQ(log.take(), (Calls{"0:Check"}));
-    ASSERT_EQ(seams.prompter.shown.size(), 1u);
-    EXPECT_EQ(seams.prompter.shown[0].request.text, "page message");
+    ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+    EXPECT_EQ(seams.prompter.boxes()[0].request.text, "page message");
     EXPECT_EQ(selector()->currentIndex(), 0);
     EXPECT_EQ(session.selectedUnit, 0u);
 }
@@ -141,7 +141,7 @@ TEST_F(SheetCallsTest, CancelWithoutChangeStoresAndClosesAtOnce)
     QTest::mouseClick(button(CSheetFtpMain::kCancelId), Qt::LeftButton);
     EXPECT_EQ(log.take(), kSaveAll);
     EXPECT_TRUE(closedWith(QDialog::Rejected));
-    EXPECT_TRUE(seams.prompter.shown.empty());
+    EXPECT_TRUE(seams.prompter.boxes().empty());
 }
 
 TEST_F(SheetCallsTest, CancelQuestionYesRunsOk)
@@ -149,7 +149,7 @@ TEST_F(SheetCallsTest, CancelQuestionYesRunsOk)
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
     log.take();
-    seams.prompter.expect(MsgAnswer::Yes);
+    seams.prompter.answer(MsgAnswer::Yes);
     QTest::mouseClick(button(CSheetFtpMain::kCancelId), Qt::LeftButton);
     EXPECT_EQ(log.take(), join({kSaveAll, kCheckAll, kSaveAll}));
     EXPECT_TRUE(closedWith(QDialog::Accepted));

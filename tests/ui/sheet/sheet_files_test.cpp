@@ -30,8 +30,8 @@ protected:
     void clickRead() { QTest::mouseClick(button(CSheetFtpMain::kReadButtonId), Qt::LeftButton); }
     void expectOneBox(int stringId)
     {
-        ASSERT_EQ(seams.prompter.shown.size(), 1u);
-        const MessageBoxRequest& box = seams.prompter.shown[0].request;
+        ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+        const MessageBoxRequest& box = seams.prompter.boxes()[0].request;
         EXPECT_EQ(box.text, loadString(stringId));
         EXPECT_EQ(box.title, loadString(21010));
         EXPECT_EQ(box.icon, MsgIcon::Warning);
@@ -48,17 +48,17 @@ TEST_F(SheetFilesTest, SaveChecksStoresThenWritesTheSelectedRecord)
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
     log.take();
-    seams.fileDialogs.answers.push_back(file("out.fcb"));
+    seams.fileDialogs.choose(file("out.fcb"));
     clickSave();
     EXPECT_EQ(log.take(), (Calls{"0:Check", "1:Check", "2:Check", "0:Save", "1:Save", "2:Save"}));
-    ASSERT_EQ(seams.fileDialogs.requests.size(), 1u);
-    EXPECT_TRUE(seams.fileDialogs.requests[0].confirmOverwrite);
-    EXPECT_EQ(seams.fileDialogs.requests[0].defaultExtension, loadString(21098));
+    ASSERT_EQ(seams.fileDialogs.dialogs().size(), 1u);
+    EXPECT_TRUE(seams.fileDialogs.dialogs()[0].request.confirmOverwrite);
+    EXPECT_EQ(seams.fileDialogs.dialogs()[0].request.defaultExtension, loadString(21098));
     FtpClientUnitParam back = defaultRecord();
     ASSERT_EQ(readSettingsFile(file("out.fcb"), back), kFileOk);
     EXPECT_TRUE(sameBytes(back, record(3)));
     EXPECT_EQ(back.functionSwitch, 1);
-    EXPECT_TRUE(seams.prompter.shown.empty());
+    EXPECT_TRUE(seams.prompter.boxes().empty());
 }
 
 TEST_F(SheetFilesTest, SaveRefusedByAPageOpensNoDialog)
@@ -69,22 +69,22 @@ TEST_F(SheetFilesTest, SaveRefusedByAPageOpensNoDialog)
     open();
     clickSave();
     EXPECT_EQ(log.take(), (Calls{"0:Check"}));
-    EXPECT_TRUE(seams.fileDialogs.requests.empty());
+    EXPECT_TRUE(seams.fileDialogs.dialogs().empty());
 }
 
 TEST_F(SheetFilesTest, SaveCancelledShowsNothing)
 {
     open();
-    seams.fileDialogs.answers.push_back(std::nullopt);
+    seams.fileDialogs.cancel();
     clickSave();
-    EXPECT_TRUE(seams.prompter.shown.empty());
+    EXPECT_TRUE(seams.prompter.boxes().empty());
 }
 
 TEST_F(SheetFilesTest, SaveThatFailsWarns)
 {
     open();
-    seams.fileDialogs.answers.push_back(file("missing-folder") / "out.fcb");
-    seams.prompter.expect(MsgAnswer::Ok);
+    seams.fileDialogs.choose(file("missing-folder") / "out.fcb");
+    seams.prompter.answer(MsgAnswer::Ok);
     clickSave();
     expectOneBox(21100);
     EXPECT_TRUE(sheet->isVisible());
@@ -98,15 +98,15 @@ TEST_F(SheetFilesTest, ReadReplacesTheRecordAndReloadsWithoutCheckingOrStoring)
     const auto path = settingsFile(fromFile);
     session.workingRecords[1].attachedNumber = 7;
     open();
-    seams.fileDialogs.answers.push_back(path);
+    seams.fileDialogs.choose(path);
     clickRead();
     EXPECT_EQ(log.take(),
               (Calls{"0:Load", "1:Load", "2:Load", "0:Enable(on,active)", "1:Enable(on)", "2:Enable(on)"}));
     EXPECT_TRUE(sameBytes(record(1), fromFile));
     EXPECT_EQ(session.workingRecords[1].attachedNumber, 7);
     EXPECT_TRUE(functionCheck()->isChecked());
-    EXPECT_FALSE(seams.fileDialogs.requests[0].confirmOverwrite);
-    EXPECT_TRUE(seams.prompter.shown.empty());
+    EXPECT_FALSE(seams.fileDialogs.dialogs()[0].request.confirmOverwrite);
+    EXPECT_TRUE(seams.prompter.boxes().empty());
 }
 
 TEST_F(SheetFilesTest, ReadOfABadFileWarnsAndKeepsTheRecord)
@@ -120,21 +120,21 @@ TEST_F(SheetFilesTest, ReadOfABadFileWarnsAndKeepsTheRecord)
         const FtpClientUnitParam before = record(1);
         open();
         log.take();
-        seams.fileDialogs.answers.push_back(path);
-        seams.prompter.expect(MsgAnswer::Ok);
+        seams.fileDialogs.choose(path);
+        seams.prompter.answer(MsgAnswer::Ok);
         clickRead();
         expectOneBox(21101);
         EXPECT_TRUE(sameBytes(record(1), before));
         EXPECT_TRUE(log.take().empty());
-        seams.prompter.shown.clear();
+        seams.prompter.reset();
     }
 }
 
 TEST_F(SheetFilesTest, ReadOfAMissingFileWarns)
 {
     open();
-    seams.fileDialogs.answers.push_back(file("nothing-here.fcb"));
-    seams.prompter.expect(MsgAnswer::Ok);
+    seams.fileDialogs.choose(file("nothing-here.fcb"));
+    seams.prompter.answer(MsgAnswer::Ok);
     clickRead();
     expectOneBox(21101);
 }
@@ -143,9 +143,9 @@ TEST_F(SheetFilesTest, ReadCancelledDoesNothing)
 {
     open();
     const FtpClientUnitParam before = record(1);
-    seams.fileDialogs.answers.push_back(std::nullopt);
+    seams.fileDialogs.cancel();
     clickRead();
-    EXPECT_TRUE(seams.prompter.shown.empty());
+    EXPECT_TRUE(seams.prompter.boxes().empty());
     EXPECT_TRUE(log.take().empty());
     EXPECT_TRUE(sameBytes(record(1), before));
 }

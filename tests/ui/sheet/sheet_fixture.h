@@ -2,7 +2,8 @@
 #pragma once
 
 #include "host/session.h"
-#include "interim_seams.h"
+#include "support/test_seams.h"
+#include "support/widget_test.h"
 #include "model/unit_param.h"
 #include "recording_page.h"
 #include "ui/sheet/sheet_ftp_main.h"
@@ -31,17 +32,15 @@ inline void fillSession(FtpClientSession& session, int units)
     session.snapshotRecords = session.workingRecords;
 }
 
-class SheetTest : public ::testing::Test {
+class SheetTest : public wexftp::test::WidgetTest {
 protected:
-    SheetTest() { ensureApp(); }
-
     void SetUp() override { fillSession(session, 3); }
 
     // Makes the sheet (not yet initialised) with recording pages.
     CSheetFtpMain& make()
     {
         sheet = std::make_unique<CSheetFtpMain>(
-            session, seams.seams(), [this](int index, FtpClientSession&, const UiSeams&, QWidget* parent) {
+            session, seams.seams, [this](int index, FtpClientSession&, const UiSeams&, QWidget* parent) {
                 auto* p = makeChild<RecordingPage>(parent, index, log);
                 pages[static_cast<std::size_t>(index)] = p;
                 if (configure) configure(*p);
@@ -80,7 +79,7 @@ protected:
     bool closedWith(int result) const { return !sheet->isVisible() && sheet->result() == result; }
 
     FtpClientSession session;
-    TestSeams seams;
+    wexftp::test::TestSeams seams;
     CallLog log;
     std::array<RecordingPage*, 3> pages{};
     std::function<void(RecordingPage&)> configure;

@@ -5,6 +5,8 @@
 #include "text/code_page.h"
 #include "text/string_table.h"
 
+#include "ui/kit/ftp_server_grid.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,8 +65,9 @@ TEST_F(SheetWindowTest, RunWithAnUnknownUnitNumberOpensOnTheFirstUnit)
     session.selectedUnit = 2;
     make();
     int shownIndex = -1;
-    seams.modal.onRun = [&](QDialog&) { shownIndex = selector()->currentIndex(); };
+    const auto shown = seams.modal.expect([&](QDialog&) { shownIndex = selector()->currentIndex(); });
     EXPECT_EQ(sheet->Run(false, 42), 2);
+    EXPECT_TRUE(shown.leftOpen());
     EXPECT_EQ(shownIndex, 0);
     EXPECT_EQ(session.selectedUnit, 0u);
 }
@@ -84,8 +87,9 @@ TEST_F(SheetWindowTest, RunReturnsOneAfterOkAndTwoOtherwise)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         make();
-        seams.modal.onRun = [&](QDialog&) { c.act(*sheet); };
+        const auto shown = seams.modal.expect([&](QDialog&) { c.act(*sheet); });
         EXPECT_EQ(sheet->Run(false, 3), c.result);
+        EXPECT_FALSE(shown.leftOpen());
     }
 }
 
@@ -158,11 +162,11 @@ TEST_F(SheetWindowTest, OddSwitchValueShowsOffAndCancelThenFindsAChange)
     session.snapshotRecords = session.workingRecords;
     open();
     EXPECT_FALSE(functionCheck()->isChecked());
-    seams.prompter.expect(MsgAnswer::Cancel);
+    seams.prompter.answer(MsgAnswer::Cancel);
     QTest::mouseClick(button(CSheetFtpMain::kCancelId), Qt::LeftButton);
     EXPECT_EQ(record(1).functionSwitch, 0);
-    ASSERT_EQ(seams.prompter.shown.size(), 1u);
-    EXPECT_EQ(seams.prompter.shown[0].request.text, loadString(21103));
+    ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+    EXPECT_EQ(seams.prompter.boxes()[0].request.text, loadString(21103));
     EXPECT_TRUE(sheet->isVisible());
 }
 
@@ -170,10 +174,10 @@ TEST_F(SheetWindowTest, CancelAfterAChangeAsksAndNoKeepsTheChange)
 {
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
-    seams.prompter.expect(MsgAnswer::No);
+    seams.prompter.answer(MsgAnswer::No);
     QTest::mouseClick(button(CSheetFtpMain::kCancelId), Qt::LeftButton);
-    ASSERT_EQ(seams.prompter.shown.size(), 1u);
-    const MessageBoxRequest& box = seams.prompter.shown[0].request;
+    ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+    const MessageBoxRequest& box = seams.prompter.boxes()[0].request;
     EXPECT_EQ(box.text, loadString(21103));
     EXPECT_EQ(box.title, loadString(21010));
     EXPECT_EQ(box.icon, MsgIcon::Question);
@@ -191,14 +195,14 @@ TEST_F(SheetWindowTest, CloseButtonAndEscapeAskLikeCancel)
     for (const auto& leave : ways) {
         open();
         QTest::mouseClick(functionCheck(), Qt::LeftButton);
-        seams.prompter.expect(MsgAnswer::Cancel);
+        seams.prompter.answer(MsgAnswer::Cancel);
         leave(*sheet);
         EXPECT_TRUE(sheet->isVisible());
-        seams.prompter.expect(MsgAnswer::No);
+        seams.prompter.answer(MsgAnswer::No);
         leave(*sheet);
         EXPECT_TRUE(closedWith(QDialog::Rejected));
-        EXPECT_EQ(seams.prompter.shown.size(), 2u);
-        seams.prompter.shown.clear();
+        EXPECT_EQ(seams.prompter.boxes().size(), 2u);
+        seams.prompter.reset();
         fillSession(session, 3);
     }
 }
@@ -210,7 +214,7 @@ TEST_F(SheetWindowTest, CancelQuestionYesWithARefusingPageStaysOpen)
     };
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
-    seams.prompter.expect(MsgAnswer::Yes);
+    seams.prompter.answer(MsgAnswer::Yes);
     QTest::mouseClick(button(CSheetFtpMain::kCancelId), Qt::LeftButton);
     EXPECT_TRUE(sheet->isVisible());
 }
@@ -230,10 +234,10 @@ TEST_F(SheetWindowTest, OkListsTheUnitsThatUseHostNamesWithTheFunctionOn)
     session.snapshotRecords = session.workingRecords;
     session.selectedUnit = 1;
     open();
-    seams.prompter.expect(MsgAnswer::Ok);
+    seams.prompter.answer(MsgAnswer::Ok);
     QTest::mouseClick(button(CSheetFtpMain::kOkId), Qt::LeftButton);
-    ASSERT_EQ(seams.prompter.shown.size(), 1u);
-    const MessageBoxRequest& box = seams.prompter.shown[0].request;
+    ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+    const MessageBoxRequest& box = seams.prompter.boxes()[0].request;
     EXPECT_EQ(utf8(box.text),
               QStringLiteral("FTP服务器以主机名方式设定。\n请在单元编辑器上设定以下单元的DNS服务器。\n\n"
                              "单元No.U1\n单元No.第四单元\n"));
@@ -249,10 +253,10 @@ TEST_F(SheetWindowTest, HostNameNoticeSeesTheSwitchJustStored)
     session.snapshotRecords = session.workingRecords;
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
-    seams.prompter.expect(MsgAnswer::Ok);
+    seams.prompter.answer(MsgAnswer::Ok);
     QTest::mouseClick(button(CSheetFtpMain::kOkId), Qt::LeftButton);
-    ASSERT_EQ(seams.prompter.shown.size(), 1u);
-    EXPECT_TRUE(seams.prompter.shown[0].request.text.ends_with("No.U1\n"));
+    ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+    EXPECT_TRUE(seams.prompter.boxes()[0].request.text.ends_with("No.U1\n"));
 }
 
 TEST_F(SheetWindowTest, ReadOnlyDisablesSwitchFileButtonsAndOkButKeepsTheSelector)
@@ -338,6 +342,29 @@ TEST_F(SheetWindowTest, PageSwitchRequestActivatesThePageAndFocusesTheControl)
     EXPECT_EQ(tabs()->currentIndex(), 2);
     sheet->requestPageSwitch(1, 12345); // no such control: the page still becomes active
     EXPECT_EQ(tabs()->currentIndex(), 1);
+}
+
+TEST_F(SheetWindowTest, ShowServerPagePutsTheCursorOnTheFirstDataCellOfTheServerGrid)
+{
+    CFtpServerGrid* grid = nullptr;
+    configure = [&grid](RecordingPage& p) {
+        if (p.templateId() == 21000)
+            p.onInit = [&grid](QWidget* page) { grid = makeChild<CFtpServerGrid>(page, 21067); };
+    };
+    open();
+    ASSERT_NE(grid, nullptr);
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    grid->SelectCell(3, 4);
+    tabs()->setCurrentIndex(2);
+    pages[2]->navigator()->showServerPage();
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->CursorRow(), grid->HeaderRowCount());
+    EXPECT_EQ(grid->CursorColumn(), grid->HeaderColumnCount());
+    int top = 0, left = 0, bottom = 0, right = 0;
+    grid->GetSelection(top, left, bottom, right);
+    EXPECT_EQ((std::array{top, left, bottom, right}), (std::array{1, 1, 1, 1}));
 }
 
 TEST_F(SheetWindowTest, PagesReachTheSheetThroughTheirNavigator)
