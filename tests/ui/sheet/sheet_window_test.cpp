@@ -410,5 +410,24 @@ TEST_F(SheetWindowTest, TabKeyWalksSelectorSwitchPagesButtonsInOrder)
     EXPECT_EQ(at(button(CSheetFtpMain::kCancelId)), save + 3);
 }
 
+TEST_F(SheetWindowTest, MnemonicsReachTheirControls)
+{
+    open();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QTest::keyClick(sheet.get(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), selector());
+    // A button's mnemonic presses it after a short animation.
+    QTest::keyClick(sheet.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return functionCheck()->isChecked(); }));
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"0:Enable(on,active)", "1:Enable(on)", "2:Enable(on)"}));
+    seams.fileDialogs.cancel(ui::FileDialogKind::Open);
+    QTest::keyClick(sheet.get(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return seams.fileDialogs.dialogs().size() == 1; }));
+    seams.fileDialogs.cancel(ui::FileDialogKind::Save);
+    QTest::keyClick(sheet.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return seams.fileDialogs.dialogs().size() == 2; }));
+}
+
 } // namespace
 } // namespace wexftp::ui::test
