@@ -42,6 +42,14 @@ QSize pageTemplateSize(int templateId)
     return {};
 }
 
+// A template rectangle in pixels, grown where the widget's text needs more room
+// than the template font gave it.
+QRect fitted(QRect pixels, const QWidget& widget)
+{
+    const QSize hint = widget.sizeHint();
+    return {pixels.topLeft(), pixels.size().expandedTo(hint)};
+}
+
 QString utf8(const std::string& codePageText)
 {
     return QString::fromStdString(activeCodePage().toUtf8(codePageText));
@@ -94,7 +102,7 @@ void CSheetFtpMain::firstLayout()
                                unitSelector_->sizeHint().height());
     const int itemHeight = std::max(1, unitSelector_->fontMetrics().height() + 2);
     unitSelector_->setMaxVisibleItems(std::max(1, selector.height() / itemHeight));
-    functionCheck_->setGeometry(duToPixels(*this, kFunctionCheckRect));
+    functionCheck_->setGeometry(fitted(duToPixels(*this, kFunctionCheckRect), *functionCheck_));
 
     // The tab control holds the largest page.
     for (CFtpPropertyPage* page : pages_)
@@ -103,8 +111,8 @@ void CSheetFtpMain::firstLayout()
     const int tabTop = functionCheck_->geometry().bottom() + 1 + my;
     tabs_->setGeometry(mx, tabTop, tabSize.width(), tabSize.height());
 
-    const QSize fileButton = duToPixels(*this, kSaveButtonRect).size();
-    const QSize readButton = duToPixels(*this, kReadButtonRect).size();
+    const QSize fileButton = fitted(duToPixels(*this, kSaveButtonRect), *saveButton_).size();
+    const QSize readButton = fitted(duToPixels(*this, kReadButtonRect), *readButton_).size();
     const QSize sheetButton = duToPixels(*this, kSheetButtonRect).size();
     const int buttonTop = tabTop + tabSize.height() + my;
     saveButton_->setGeometry(mx, buttonTop, fileButton.width(), fileButton.height());

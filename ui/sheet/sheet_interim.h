@@ -11,7 +11,10 @@ namespace wexftp::ui {
 inline QRect duToPixels(const QWidget& w, QRect du)
 {
     const QFontMetrics fm(w.font());
-    const int cx = fm.averageCharWidth();
+    const int cx =
+        (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 +
+         1) /
+        2;
     const int cy = fm.height();
     return {du.x() * cx / 4, du.y() * cy / 8, du.width() * cx / 4, du.height() * cy / 8};
 }
