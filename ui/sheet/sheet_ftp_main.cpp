@@ -3,7 +3,6 @@
 #include "file/settings_file.h"
 #include "host/session.h"
 #include "model/unit_param.h"
-#include "text/code_page.h"
 #include "text/string_table.h"
 #include "ui/kit/cvs_flex_grid.h"
 #include "ui/kit/dialog_font.h"

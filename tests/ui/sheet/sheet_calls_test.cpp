@@ -68,6 +68,17 @@ TEST_F(SheetCallsTest, PageThatCannotBeCreatedStopsTheStart)
     EXPECT_EQ(log.take(), (Calls{"0:Init", "0:Load", "1:Init"}));
 }
 
+TEST_F(SheetCallsTest, WindowWhosePagesCannotBeMadeIsNotRunAndChangesNothing)
+{
+    configure = [](RecordingPage& p) { p.initResult = p.templateId() != 21002; };
+    record(1).functionSwitch = 2;
+    session.snapshotRecords = session.workingRecords;
+    make();
+    EXPECT_EQ(sheet->Run(false, 1), 2); // the scripted modal runner fails on any dialog run
+    EXPECT_EQ(record(1).functionSwitch, 2);
+    EXPECT_TRUE(session.isUnchanged());
+}
+
 TEST_F(SheetCallsTest, UnitChangeChecksStoresSelectsAndLoads)
 {
     open();
