@@ -28,13 +28,13 @@ std::intptr_t FtpHostServices::slot(int n) const
 }
 
 // The slots hold function addresses handed over by the host as integers.
-template <class Fn>
-static Fn as(std::intptr_t value)
+template <class Fn> static Fn as(std::intptr_t value)
 {
     return reinterpret_cast<Fn>(value); // NOLINT(performance-no-int-to-ptr)
 }
 
-const FtpDevLabelTable* FtpHostServices::devLabelTable(std::uint8_t labelType, std::intptr_t labelContext) const
+const FtpDevLabelTable* FtpHostServices::devLabelTable(std::uint8_t labelType,
+                                                       std::intptr_t labelContext) const
 {
     auto fn = as<FtpGetDevLabelTableFn>(slot(FTP_SVC_GET_DEV_LABEL_TABLE));
     if (!fn) return nullptr;
@@ -120,7 +120,8 @@ std::string FtpHostServices::devTypeAltName(std::uint8_t type) const
     return fn ? copyText(fn(type)) : std::string();
 }
 
-std::string FtpHostServices::formatDevText(std::int32_t hostContext, std::uint8_t type, std::uint32_t number) const
+std::string FtpHostServices::formatDevText(std::int32_t hostContext, std::uint8_t type,
+                                           std::uint32_t number) const
 {
     auto fn = as<FtpFormatDevTextFn>(slot(FTP_SVC_FORMAT_DEV_TEXT));
     return fn ? copyText(fn(hostContext, type, number, 1, 1)) : std::string();

@@ -23,10 +23,18 @@ std::string unescape(std::string_view s)
             continue;
         }
         switch (s[++i]) {
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case '\\': out.push_back('\\'); break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
+        case '\\':
+            out.push_back('\\');
+            break;
         default:
             out.push_back('\\');
             out.push_back(s[i]);
@@ -123,6 +131,9 @@ std::string format(std::string_view fmt, std::initializer_list<FormatArg> args)
     return out;
 }
 
-std::string formatString(int id, std::initializer_list<FormatArg> args) { return format(loadString(id), args); }
+std::string formatString(int id, std::initializer_list<FormatArg> args)
+{
+    return format(loadString(id), args);
+}
 
 } // namespace wexftp
