@@ -37,7 +37,8 @@ std::string shown(const Leaf& leaf)
 {
     if (isPassword(leaf.path)) {
         if (leaf.value.is_string())
-            return "\"" + passwordMask(activeCodePage().fromUtf8(leaf.value.get_ref<const std::string&>())) + "\"";
+            return "\"" + passwordMask(activeCodePage().fromUtf8(leaf.value.get_ref<const std::string&>())) +
+                   "\"";
         return "(raw bytes)";
     }
     return leaf.value.dump();

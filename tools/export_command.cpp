@@ -10,7 +10,8 @@ int runExport(const CommandArgs& args, Streams io)
     const SettingsImage image = loadSettings(args.files[0]);
     const std::string text = settingsToJson(image).dump(2) + "\n";
     if (args.output) {
-        writeOutputFile(*args.output, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        writeOutputFile(*args.output,
+                        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     } else {
         io.out << text;
     }

@@ -47,7 +47,8 @@ FileContents readFileCapped(const std::string& path, std::size_t maxSize)
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(shown, std::string("cannot read: ") + std::strerror(errno));
         if (n == 0) break;
-        const std::size_t keep = std::min<std::size_t>(static_cast<std::size_t>(n), maxSize + 1 - out.bytes.size());
+        const std::size_t keep =
+            std::min<std::size_t>(static_cast<std::size_t>(n), maxSize + 1 - out.bytes.size());
         out.bytes.insert(out.bytes.end(), chunk, chunk + keep);
     }
     out.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : out.bytes.size();

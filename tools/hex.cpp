@@ -27,7 +27,8 @@ std::string toHex(std::span<const std::uint8_t> bytes)
 
 std::string toHex(std::span<const char> bytes)
 {
-    return toHex(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return toHex(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::vector<std::uint8_t>> fromHex(std::string_view text)

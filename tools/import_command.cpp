@@ -27,7 +27,8 @@ int runImport(const CommandArgs& args, Streams)
     const std::string& input = args.files[0];
     const FileContents in = readFileCapped(input, kMaxJsonSize);
     if (in.size > kMaxJsonSize)
-        fail(shownName(input), "too large for a settings export (over " + std::to_string(kMaxJsonSize) + " bytes)");
+        fail(shownName(input),
+             "too large for a settings export (over " + std::to_string(kMaxJsonSize) + " bytes)");
 
     Json json;
     try {

@@ -37,7 +37,8 @@ std::string quoted(const std::vector<std::string_view>& names)
 
 ObjectReader::ObjectReader(const Json& value, std::string path) : object_(value), path_(std::move(path))
 {
-    if (!value.is_object()) throw FieldError(path_.empty() ? "(top level)" : path_, "must be an object, not " + typeName(value));
+    if (!value.is_object())
+        throw FieldError(path_.empty() ? "(top level)" : path_, "must be an object, not " + typeName(value));
 }
 
 std::string ObjectReader::fieldPath(std::string_view key) const
@@ -67,10 +68,14 @@ void ObjectReader::finish() const
     }
 }
 
-std::uint8_t ObjectReader::switchValue(std::string_view key) { return readSwitch(required(key), fieldPath(key)); }
+std::uint8_t ObjectReader::switchValue(std::string_view key)
+{
+    return readSwitch(required(key), fieldPath(key));
+}
 bool ObjectReader::flag(std::string_view key) { return readBool(required(key), fieldPath(key)); }
 
-std::uint64_t ObjectReader::choice(std::string_view key, std::span<const std::string_view> names, std::uint64_t max)
+std::uint64_t ObjectReader::choice(std::string_view key, std::span<const std::string_view> names,
+                                   std::uint64_t max)
 {
     return readChoice(required(key), fieldPath(key), names, max);
 }
@@ -91,21 +96,23 @@ void ObjectReader::optionalHex(std::string_view key, std::span<std::uint8_t> byt
 std::uint64_t readUnsigned(const Json& value, const std::string& field, std::uint64_t max)
 {
     const std::string range = "0 to " + std::to_string(max);
-    if (value.is_number_unsigned()) {
+    if (value.is_number_integer() && !value.is_number_unsigned() && value.get<std::int64_t>() < 0)
+        throw FieldError(field, std::to_string(value.get<std::int64_t>()) + " is out of range (" + range + ")");
+    if (value.is_number_integer()) {
         const auto n = value.get<std::uint64_t>();
         if (n > max) throw FieldError(field, std::to_string(n) + " is out of range (" + range + ")");
         return n;
     }
-    if (value.is_number_integer())
-        throw FieldError(field, std::to_string(value.get<std::int64_t>()) + " is out of range (" + range + ")");
-    if (value.is_number_float()) throw FieldError(field, "must be a whole number from " + range + ", not " + value.dump());
+    if (value.is_number_float())
+        throw FieldError(field, "must be a whole number from " + range + ", not " + value.dump());
     throw FieldError(field, "must be a whole number from " + range + ", not " + typeName(value));
 }
 
 std::uint8_t readSwitch(const Json& value, const std::string& field)
 {
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (!value.is_number()) throw FieldError(field, "must be true, false or a number 0 to 255, not " + typeName(value));
+    if (!value.is_number())
+        throw FieldError(field, "must be true, false or a number 0 to 255, not " + typeName(value));
     return readNumber<std::uint8_t>(value, field);
 }
 
@@ -126,8 +133,8 @@ std::uint64_t readChoice(const Json& value, const std::string& field, std::span<
         return static_cast<std::uint64_t>(it - all.begin());
     }
     if (!value.is_number())
-        throw FieldError(field, "must be " + quoted(all) + " or a number 0 to " + std::to_string(max) + ", not " +
-                                    typeName(value));
+        throw FieldError(field, "must be " + quoted(all) + " or a number 0 to " + std::to_string(max) +
+                                    ", not " + typeName(value));
     return readUnsigned(value, field, max);
 }
 
@@ -149,7 +156,8 @@ void readTextField(const Json& value, const std::string& field, std::span<char> 
         std::memcpy(bytes.data(), raw.data(), raw.size());
         return;
     }
-    if (!value.is_string()) throw FieldError(field, "must be a text (or {\"hex\": ...}), not " + typeName(value));
+    if (!value.is_string())
+        throw FieldError(field, "must be a text (or {\"hex\": ...}), not " + typeName(value));
     const auto& utf8 = value.get_ref<const std::string&>();
     if (utf8.find('\0') != std::string::npos) throw FieldError(field, "must not contain a NUL character");
     const CodePage& cp = activeCodePage();
@@ -157,8 +165,8 @@ void readTextField(const Json& value, const std::string& field, std::span<char> 
     if (cp.toUtf8(text) != utf8)
         throw FieldError(field, "holds characters that code page " + cp.name() + " cannot store");
     if (text.size() > capacity)
-        throw FieldError(field, "is " + std::to_string(text.size()) + " bytes long in code page " + cp.name() +
-                                    "; at most " + std::to_string(capacity) + " fit");
+        throw FieldError(field, "is " + std::to_string(text.size()) + " bytes long in code page " +
+                                    cp.name() + "; at most " + std::to_string(capacity) + " fit");
     std::fill(bytes.begin(), bytes.end(), '\0');
     writeText(bytes, capacity, text);
 }

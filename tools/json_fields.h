@@ -19,7 +19,10 @@ using Json = nlohmann::ordered_json;
 
 class FieldError : public std::runtime_error {
 public:
-    FieldError(const std::string& field, const std::string& problem) : std::runtime_error(field + ": " + problem) {}
+    FieldError(const std::string& field, const std::string& problem)
+        : std::runtime_error(field + ": " + problem)
+    {
+    }
 };
 
 std::uint64_t readUnsigned(const Json& value, const std::string& field, std::uint64_t max);

@@ -81,7 +81,10 @@ Json switchJson(std::uint8_t value)
 
 Json byteHex(std::uint8_t b) { return toHex(std::span<const std::uint8_t>(&b, 1)); }
 
-std::string indexed(std::string_view name, std::size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+std::string indexed(std::string_view name, std::size_t i)
+{
+    return std::string(name) + "[" + std::to_string(i) + "]";
+}
 
 // The raw bits of a flag byte, refused when they stray into named bits.
 std::uint8_t unusedBits(ObjectReader& raw, std::string_view key, std::uint8_t allowed)
@@ -90,7 +93,8 @@ std::uint8_t unusedBits(ObjectReader& raw, std::string_view key, std::uint8_t al
     if (!v) return 0;
     const auto bits = readNumber<std::uint8_t>(*v, raw.fieldPath(key));
     if ((bits & ~allowed) != 0)
-        throw FieldError(raw.fieldPath(key), "only the unused bits " + std::to_string(allowed) + " may be given here");
+        throw FieldError(raw.fieldPath(key),
+                         "only the unused bits " + std::to_string(allowed) + " may be given here");
     return bits;
 }
 
@@ -303,8 +307,9 @@ Json outerRawJson(const SettingsImage& image, bool allRaw)
     const auto fileHeadReserved = headBytes(h, kFileHeadReserved, kFileHeadReservedSize);
     if (allRaw || differs(fileHeadReserved, headBytes(base.heads, kFileHeadReserved, kFileHeadReservedSize)))
         raw["fileHead"] = Json{{"reserved", toHex(fileHeadReserved)}};
-    if (allRaw || differs(headBytes(h, kDataHeadValue, kSettingsFileRecordOffset - kDataHeadValue),
-                          headBytes(base.heads, kDataHeadValue, kSettingsFileRecordOffset - kDataHeadValue))) {
+    if (allRaw ||
+        differs(headBytes(h, kDataHeadValue, kSettingsFileRecordOffset - kDataHeadValue),
+                headBytes(base.heads, kDataHeadValue, kSettingsFileRecordOffset - kDataHeadValue))) {
         raw["dataHead"] = Json{{"value", headValue<std::uint16_t>(h, kDataHeadValue)},
                                {"length", headValue<std::uint32_t>(h, kDataHeadLength)},
                                {"count", headValue<std::uint32_t>(h, kDataHeadCount)},
@@ -312,8 +317,8 @@ Json outerRawJson(const SettingsImage& image, bool allRaw)
     }
     if (allRaw || rec.headerLength != base.record.headerLength ||
         rec.headerIdentifier != base.record.headerIdentifier || rec.reserved != 0) {
-        raw["recordHeader"] =
-            Json{{"length", rec.headerLength}, {"identifier", rec.headerIdentifier}, {"reserved", rec.reserved}};
+        raw["recordHeader"] = Json{
+            {"length", rec.headerLength}, {"identifier", rec.headerIdentifier}, {"reserved", rec.reserved}};
     }
     if (allRaw || !sameHead(rec.serverBlock.head, base.record.serverBlock.head))
         raw["serverBlockHead"] = blockHeadJson(rec.serverBlock.head);
@@ -366,9 +371,11 @@ Json settingsToJson(const SettingsImage& image, JsonExportOptions options)
     Json& servers = j["servers"] = Json::array();
     for (int i = 0; i < kServerCount; ++i) servers.push_back(serverJson(server(rec, i), i, options.allRaw));
     Json& transfers = j["fileTransfers"] = Json::array();
-    for (int i = 0; i < kFileTransCount; ++i) transfers.push_back(fileTransJson(fileTrans(rec, i), i, options.allRaw));
+    for (int i = 0; i < kFileTransCount; ++i)
+        transfers.push_back(fileTransJson(fileTrans(rec, i), i, options.allRaw));
     Json& logs = j["logTraces"] = Json::array();
-    for (int i = 0; i < kLogTraceCount; ++i) logs.push_back(logTraceJson(logTrace(rec, i), i, options.allRaw));
+    for (int i = 0; i < kLogTraceCount; ++i)
+        logs.push_back(logTraceJson(logTrace(rec, i), i, options.allRaw));
     Json raw = outerRawJson(image, options.allRaw);
     if (!raw.empty()) j["raw"] = raw;
     return j;
@@ -379,9 +386,11 @@ SettingsImage settingsFromJson(const Json& json)
     ObjectReader r(json, "");
     const Json& format = r.required("format");
     if (!format.is_string() || format.get_ref<const std::string&>() != kJsonFormatName)
-        throw FieldError("format", "must be \"" + std::string(kJsonFormatName) + "\"; this is not a settings export");
+        throw FieldError("format",
+                         "must be \"" + std::string(kJsonFormatName) + "\"; this is not a settings export");
     if (r.number<std::uint32_t>("version") != kJsonFormatVersion)
-        throw FieldError("version", "must be " + std::to_string(kJsonFormatVersion) + ", the version this tool reads");
+        throw FieldError("version",
+                         "must be " + std::to_string(kJsonFormatVersion) + ", the version this tool reads");
 
     SettingsImage image = defaultImage();
     FtpClientUnitParam& rec = image.record;

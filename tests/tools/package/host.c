@@ -11,6 +11,7 @@ int main(void)
     FtpClientUnitParam rec;
     FtpLetter letters[FTP_FILE_TRANS_COUNT];
     FtpMakeDefaultUnitParam(&rec);
+    rec.fileTransBlock.entries[0].enableFlag = 1;
     strcpy(rec.fileTransBlock.entries[0].destinationPath, "/out");
     strcpy(rec.fileTransBlock.entries[0].sourcePath, "/MMC/a.csv");
     memset(letters, 0, sizeof letters);

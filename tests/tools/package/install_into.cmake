@@ -5,7 +5,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc})")
 endif()
-foreach(f include/WexFTPClient.h)
+foreach(f include/WexFTPClient.h bin/wexftp-settings)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "${f} was not installed")
   endif()

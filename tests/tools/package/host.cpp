@@ -10,6 +10,7 @@ int main()
     FtpClientUnitMap units;
     units[1] = FtpClientUnitData{};
     FtpClientUnitParam& rec = units[1].record;
+    rec.fileTransBlock.entries[0].enableFlag = 1;
     std::strcpy(rec.fileTransBlock.entries[0].destinationPath, "/out");
     std::strcpy(rec.fileTransBlock.entries[0].sourcePath, "/MMC/a.csv");
 

@@ -1,4 +1,5 @@
-# A host project that uses the installed package only.
+# A host project that uses the installed package only; cmake_consumer.cmake
+# copies it with the two hosts into a folder of its own as CMakeLists.txt.
 cmake_minimum_required(VERSION 3.25)
 project(WexFTPClientConsumer LANGUAGES C CXX)
 
@@ -7,7 +8,7 @@ if(NOT TARGET WexFTPClient::WexFTPClient)
   message(FATAL_ERROR "the package gives no WexFTPClient::WexFTPClient target")
 endif()
 
-add_executable(c_host ../host.c)
+add_executable(c_host host.c)
 target_link_libraries(c_host PRIVATE WexFTPClient::WexFTPClient)
 
 # The C++ part of the header: the unit map a C++ host hands over.
