@@ -97,7 +97,8 @@ std::uint64_t readUnsigned(const Json& value, const std::string& field, std::uin
 {
     const std::string range = "0 to " + std::to_string(max);
     if (value.is_number_integer() && !value.is_number_unsigned() && value.get<std::int64_t>() < 0)
-        throw FieldError(field, std::to_string(value.get<std::int64_t>()) + " is out of range (" + range + ")");
+        throw FieldError(field,
+                         std::to_string(value.get<std::int64_t>()) + " is out of range (" + range + ")");
     if (value.is_number_integer()) {
         const auto n = value.get<std::uint64_t>();
         if (n > max) throw FieldError(field, std::to_string(n) + " is out of range (" + range + ")");
