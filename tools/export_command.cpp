@@ -7,6 +7,7 @@ namespace wexftp::tools {
 int runExport(const CommandArgs& args, Streams io)
 {
     if (args.files.size() != 1) throw UsageError("export takes one settings file");
+    if (args.output) refuseOutputOverInput(args.files[0], *args.output);
     const SettingsImage image = loadSettings(args.files[0]);
     const std::string text = settingsToJson(image).dump(2) + "\n";
     if (args.output) {

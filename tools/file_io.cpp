@@ -3,29 +3,23 @@
 #include "file/replace_file.h"
 #include "tools/tool_error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace wexftp::tools {
 namespace {
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
 };
+using File = std::unique_ptr<std::FILE, CloseFile>;
 
 } // namespace
 
@@ -34,26 +28,36 @@ std::string shownName(const std::string& path) { return path == "-" ? "(standard
 FileContents readFileCapped(const std::string& path, std::size_t maxSize)
 {
     const std::string shown = shownName(path);
-    Fd fd(path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) fail(shown, std::string("cannot open: ") + std::strerror(errno));
+    const int fd = path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fail(shown, std::string("cannot open: ") + std::strerror(errno));
+    File file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        fail(shown, std::string("cannot open: ") + std::strerror(errno));
+    }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) fail(shown, std::string("cannot read: ") + std::strerror(errno));
+    if (::fstat(fd, &st) != 0) fail(shown, std::string("cannot read: ") + std::strerror(errno));
     if (S_ISDIR(st.st_mode)) fail(shown, "is a directory, not a file");
 
     FileContents out;
     std::uint8_t chunk[16384];
     while (out.bytes.size() <= maxSize) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(shown, std::string("cannot read: ") + std::strerror(errno));
-        if (n == 0) break;
-        const std::size_t keep =
-            std::min<std::size_t>(static_cast<std::size_t>(n), maxSize + 1 - out.bytes.size());
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
+        const std::size_t keep = std::min(n, maxSize + 1 - out.bytes.size());
         out.bytes.insert(out.bytes.end(), chunk, chunk + keep);
+        if (n < sizeof chunk) break;
     }
+    if (std::ferror(file.get())) fail(shown, std::string("cannot read: ") + std::strerror(errno));
     out.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : out.bytes.size();
     if (out.size < out.bytes.size()) out.size = out.bytes.size(); // grew while being read
     return out;
+}
+
+void refuseOutputOverInput(const std::string& input, const std::string& output)
+{
+    std::error_code ec;
+    if (input != "-" && std::filesystem::equivalent(input, output, ec))
+        fail(output, "is the input file; give the output another name");
 }
 
 void writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)

@@ -21,6 +21,9 @@ FileContents readFileCapped(const std::string& path, std::size_t maxSize);
 // Throws ToolError naming the file; the old file is then untouched.
 void writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Refuses an output that is the input file itself, which the output would destroy.
+void refuseOutputOverInput(const std::string& input, const std::string& output);
+
 // The name messages use for path ("-" is standard input).
 std::string shownName(const std::string& path);
 

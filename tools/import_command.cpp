@@ -25,6 +25,7 @@ int runImport(const CommandArgs& args, Streams)
     if (args.files.size() != 1) throw UsageError("import takes one JSON file");
     if (!args.output) throw UsageError("import needs -o FILE.fcb");
     const std::string& input = args.files[0];
+    refuseOutputOverInput(input, *args.output);
     const FileContents in = readFileCapped(input, kMaxJsonSize);
     if (in.size > kMaxJsonSize)
         fail(shownName(input),

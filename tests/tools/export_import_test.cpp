@@ -198,6 +198,22 @@ INSTANTIATE_TEST_SUITE_P(
                             "is a directory"}),
     [](const testing::TestParamInfo<BadFile>& p) { return p.param.name; });
 
+TEST(ExportImport, OutputOverTheInputIsRefused)
+{
+    TempDir dir;
+    writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
+    const ToolRun exported = runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("./in.fcb")});
+    EXPECT_EQ(exported.status, 2);
+    EXPECT_TRUE(contains(exported.err, "in.fcb: is the input file")) << exported.err;
+    EXPECT_TRUE(readBytes(dir.path("in.fcb")) == fileOf(sampleRecord()));
+
+    ASSERT_EQ(runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("x.json")}).status, 0);
+    const std::vector<std::uint8_t> json = readBytes(dir.path("x.json"));
+    const ToolRun imported = runSettingsTool({"import", dir.path("x.json"), "-o", dir.path("x.json")});
+    EXPECT_EQ(imported.status, 2);
+    EXPECT_TRUE(readBytes(dir.path("x.json")) == json);
+}
+
 TEST(ExportImport, UnwritableOutputIsAnError)
 {
     TempDir dir;
