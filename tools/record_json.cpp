@@ -68,6 +68,9 @@ bool allZero(std::span<const std::uint8_t> bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
 }
 
+// Record fields are packed and may lie anywhere: take them by value, never by reference.
+constexpr std::uint64_t num(std::uint64_t v) { return v; }
+
 Json choiceJson(std::uint64_t value, std::span<const std::string_view> names)
 {
     return value < names.size() ? Json(std::string(names[value])) : Json(value);
@@ -118,7 +121,7 @@ const Json& listOf(ObjectReader& r, std::string_view key, std::size_t count)
 
 Json blockHeadJson(const FtpBlockHead& h)
 {
-    return Json{{"length", h.length}, {"identifier", h.identifier}, {"reserved", h.reserved}};
+    return Json{{"length", num(h.length)}, {"identifier", num(h.identifier)}, {"reserved", num(h.reserved)}};
 }
 
 bool sameHead(const FtpBlockHead& a, const FtpBlockHead& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -144,12 +147,12 @@ Json serverJson(const FtpServerSetting& s, std::size_t id, bool allRaw)
     j["rootDirectory"] = textFieldJson(s.rootDirectory, FTP_ROOT_DIR_CAPACITY);
     j["userId"] = textFieldJson(s.userId, FTP_USER_ID_CAPACITY);
     j["password"] = textFieldJson(s.password, FTP_PASSWORD_CAPACITY);
-    j["portNumber"] = s.portNumber;
+    j["portNumber"] = num(s.portNumber);
     j["openMode"] = choiceJson(s.openMode, kOpenModes);
-    j["timeout"] = s.timeout;
-    j["retryInterval"] = s.retryInterval;
+    j["timeout"] = num(s.timeout);
+    j["retryInterval"] = num(s.retryInterval);
     j["retryIntervalUnit"] = choiceJson(s.retryIntervalUnit, kIntervalUnits);
-    j["retryCount"] = s.retryCount;
+    j["retryCount"] = num(s.retryCount);
     Json raw = Json::object();
     if (allRaw || s.reserved1 != 0) raw["reserved1"] = byteHex(s.reserved1);
     if (allRaw || !allZero(s.reserved2)) raw["reserved2"] = toHex(s.reserved2);
@@ -195,17 +198,17 @@ Json fileTransJson(const FtpFileTransSetting& e, std::size_t id, bool allRaw)
     j["deleteSource"] = (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0;
     j["destinationPath"] = textFieldJson(e.destinationPath, FTP_PATH_CAPACITY);
     j["sourcePath"] = textFieldJson(e.sourcePath, FTP_PATH_CAPACITY);
-    j["deviceNumber"] = e.deviceNumber;
-    j["continuousCount"] = e.continuousCount;
-    j["deviceType"] = e.deviceType;
-    j["dataFormat"] = e.dataFormat;
-    j["wordCount"] = e.wordCount;
+    j["deviceNumber"] = num(e.deviceNumber);
+    j["continuousCount"] = num(e.continuousCount);
+    j["deviceType"] = num(e.deviceType);
+    j["dataFormat"] = num(e.dataFormat);
+    j["wordCount"] = num(e.wordCount);
     Json options;
     for (const auto& o : kFileNameOptions) options[std::string(o.name)] = (e.fileNameOptions & o.bit) != 0;
     j["fileNameOptions"] = options;
-    j["referenceDeviceNumber"] = e.referenceDeviceNumber;
+    j["referenceDeviceNumber"] = num(e.referenceDeviceNumber);
     j["sendFileName"] = textFieldJson(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY);
-    j["referenceDeviceType"] = e.referenceDeviceType;
+    j["referenceDeviceType"] = num(e.referenceDeviceType);
     Json raw = Json::object();
     const std::uint8_t strayFlags = e.transferFlags & kTransferFlagsUnused;
     const std::uint8_t strayOptions = e.fileNameOptions & kFileNameOptionsUnused;
@@ -317,8 +320,9 @@ Json outerRawJson(const SettingsImage& image, bool allRaw)
     }
     if (allRaw || rec.headerLength != base.record.headerLength ||
         rec.headerIdentifier != base.record.headerIdentifier || rec.reserved != 0) {
-        raw["recordHeader"] = Json{
-            {"length", rec.headerLength}, {"identifier", rec.headerIdentifier}, {"reserved", rec.reserved}};
+        raw["recordHeader"] = Json{{"length", num(rec.headerLength)},
+                                   {"identifier", num(rec.headerIdentifier)},
+                                   {"reserved", num(rec.reserved)}};
     }
     if (allRaw || !sameHead(rec.serverBlock.head, base.record.serverBlock.head))
         raw["serverBlockHead"] = blockHeadJson(rec.serverBlock.head);
