@@ -88,13 +88,6 @@ FileDescriptor createBeside(const fs::path& target, fs::path& created)
     return FileDescriptor(-1);
 }
 
-void syncFolder(const fs::path& target)
-{
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) ::fsync(fd.get());
-}
-
 } // namespace
 
 ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
@@ -123,7 +116,6 @@ ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_
         ::unlink(temp.c_str());
         return ReplaceResult::WriteFailed;
     }
-    syncFolder(target);
     return ReplaceResult::Ok;
 }
 

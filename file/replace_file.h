@@ -1,6 +1,7 @@
 // Writing a whole file so that a failure never destroys what was there: the
 // bytes go to a new file beside the target, are flushed to the disk, and only
-// then take the target's place.
+// then take the target's place. The folder itself is not flushed: a crash
+// right after the rename may bring back the old file, but never a broken one.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "model/device_codes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace wexftp {
@@ -10,34 +11,26 @@ namespace wexftp {
 void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, const FtpClientUnitNames* names,
                    std::int32_t deviceNotation)
 {
-    // Built aside and moved in, so that a failure half-way leaves no mix of
-    // two projects behind.
-    UnitMap working;
-    std::vector<std::int32_t> numbers;
+    // Cleared first, so that the old project's memory serves the new one.
+    session.clear();
     if (units) {
-        numbers.reserve(units->size());
+        session.unitNumbers.reserve(units->size());
         for (const auto& [number, hostUnit] : *units) {
-            FtpClientUnitData unit;
-            unit.record = hostUnit.record;
-            unit.attachedNumber = hostUnit.attachedNumber;
-            unit.attachedText = hostUnit.attachedText;
+            // Copied in place: the record is 10 KB, a temporary would double the
+            // work. The snapshot copy follows at once, while the record is in cache.
+            FtpClientUnitData& unit =
+                session.workingRecords.emplace_hint(session.workingRecords.end(), number, hostUnit)->second;
+            std::fill(std::begin(unit.attachedValues), std::end(unit.attachedValues), 0);
             convertHostToLibrary(unit.record);
-            working.emplace_hint(working.end(), number, std::move(unit));
-            numbers.push_back(number);
+            session.snapshotRecords.emplace_hint(session.snapshotRecords.end(), number, unit);
+            session.unitNumbers.push_back(number);
         }
     }
-    UnitMap snapshot = working;
-    std::vector<std::string> unitNames;
+    const std::size_t count = session.unitNumbers.size();
     if (names)
-        unitNames.assign(names->begin(), names->begin() + static_cast<std::ptrdiff_t>(
-                                                              std::min(names->size(), numbers.size())));
-    unitNames.resize(numbers.size());
-
-    session.clear();
-    session.workingRecords = std::move(working);
-    session.snapshotRecords = std::move(snapshot);
-    session.unitNames = std::move(unitNames);
-    session.unitNumbers = std::move(numbers);
+        session.unitNames.assign(
+            names->begin(), names->begin() + static_cast<std::ptrdiff_t>(std::min(names->size(), count)));
+    session.unitNames.resize(count);
     session.deviceNotation = deviceNotation;
 }
 
@@ -45,11 +38,21 @@ void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
 {
     if (!units || units->size() != session.workingRecords.size()) return;
     // Insert the missing units first: the only step that can fail, so the
-    // host's map is either written whole or not at all.
-    for (const auto& entry : *units) session.workingRecords.try_emplace(entry.first);
-    for (auto& [number, hostUnit] : *units) {
-        hostUnit.record = session.workingRecords.find(number)->second.record;
-        convertLibraryToHost(hostUnit.record);
+    // host's map is either written whole or not at all. Both maps are sorted,
+    // so one walk finds every unit.
+    UnitMap& working = session.workingRecords;
+    std::vector<const FtpClientUnitParam*> sources;
+    sources.reserve(units->size());
+    auto w = working.begin();
+    for (const auto& entry : *units) {
+        while (w != working.end() && w->first < entry.first) ++w;
+        if (w == working.end() || w->first != entry.first) w = working.try_emplace(w, entry.first);
+        sources.push_back(&w->second.record);
+    }
+    auto source = sources.begin();
+    for (auto& entry : *units) {
+        entry.second.record = **source++;
+        convertLibraryToHost(entry.second.record);
     }
 }
 

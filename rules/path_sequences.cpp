@@ -64,7 +64,9 @@ FieldOutcome checkSourceFile(std::string_view root, std::string_view typed, bool
 {
     constexpr Focus focus = Focus::SourceFile;
     const std::string typedFull = joined(root, typed);
-    if (!passesWildcardTest(folderPart(typedFull)))
+    // A backslash will become a folder separator, so it already ends a folder here:
+    // "d*\a.csv" has its wildcard in a folder.
+    if (!passesWildcardTest(folderPart(convertBackslashes(typedFull).text)))
         return refused(std::string(typed), {}, wildcardInFolderMessage(), focus);
     if (!passesDoubledTest(typedFull, '*'))
         return refused(std::string(typed), {}, doubledAsteriskMessage(), focus);

@@ -7,6 +7,9 @@
 #include "text/server_label.h"
 #include "text/string_table.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace wexftp {
 
 namespace {
@@ -18,46 +21,55 @@ enum : int {
     kDeviceValueNo = 21109,
 };
 
+void assignDecimal(std::string& out, unsigned value)
+{
+    char digits[16];
+    const auto r = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.assign(digits, r.ptr);
+}
+
 } // namespace
 
-PrintLetterTexts printLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
-                                  const TransferTextEnv& env)
+void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+                          const TransferTextEnv& env, PrintLetterTexts& t)
 {
-    PrintLetterTexts t;
-    if (!isConfigured(hostEntry)) return t;
-    FtpFileTransSetting e = hostEntry;
-    t[kLetterServer] = serverLabel(servers, serverNumber(e));
+    for (std::string& text : t) text.clear();
+    if (!isConfigured(hostEntry)) return;
+    const FtpFileTransSetting& e = hostEntry;
+    appendServerLabel(t[kLetterServer], servers, serverNumber(e));
     t[kLetterDirection] = directionText(e);
     t[kLetterObject] = objectText(e);
-    t[kLetterDestination] = destinationText(e);
+    appendDestinationText(t[kLetterDestination], e);
     if (!isDevice(e) || isGet(e)) {
-        t[kLetterSource] = sourceText(e);
+        appendSourceText(t[kLetterSource], e);
         t[kLetterDeleteSource] =
             loadString((e.transferFlags & FTP_TRANS_DELETE_SOURCE) ? kDeleteYes : kDeleteNo);
-        return t;
+        return;
     }
-    convertHostToLibrary(e);
-    t[kLetterDevice] = deviceText(e, env.services, env.hostContext);
-    if (!env.services.isBitDev(e.deviceType)) {
+    // Device codes are converted on a copy: the host's record stays as it is.
+    const std::uint8_t type = hostToLibraryDeviceCode(e.deviceType);
+    const std::uint8_t referenceType = hostToLibraryDeviceCode(e.referenceDeviceType);
+    t[kLetterDevice] = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
+    if (!env.services.isBitDev(type)) {
         t[kLetterDataFormat] = dataFormatName(e.dataFormat);
-        t[kLetterWordCount] = std::to_string(e.wordCount);
+        assignDecimal(t[kLetterWordCount], e.wordCount);
     }
-    t[kLetterContinuousCount] = std::to_string(e.continuousCount);
+    assignDecimal(t[kLetterContinuousCount], e.continuousCount);
     t[kLetterDeviceValueInFileName] =
         loadString((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) ? kDeviceValueYes : kDeviceValueNo);
     t[kLetterReferenceDevice] =
-        makeDeviceText(env.services, env.hostContext, e.referenceDeviceType, e.referenceDeviceNumber);
-    t[kLetterSendFileName] = sendFileNameText(e, env.clock);
-    return t;
+        makeDeviceText(env.services, env.hostContext, referenceType, e.referenceDeviceNumber);
+    appendSendFileNameText(t[kLetterSendFileName], sendFileName(e), e.fileNameOptions, env.clock);
 }
 
-std::string detailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
-                             const TransferTextEnv& env)
+void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+                          const TransferTextEnv& env, std::string& text)
 {
-    if (!isConfigured(hostEntry) || hostEntry.enableFlag != 1) return {};
+    text.clear();
+    if (!isConfigured(hostEntry) || hostEntry.enableFlag != 1) return;
     FtpFileTransSetting e = hostEntry;
     convertHostToLibrary(e);
-    return transferDetailText(e, servers, env);
+    appendTransferDetailText(text, e, servers, env);
 }
 
 } // namespace wexftp

@@ -32,11 +32,13 @@ static_assert(sizeof(FtpFileTransPrintLetters) == kPrintLetterCount * sizeof(Ftp
 
 using PrintLetterTexts = std::array<std::string, kPrintLetterCount>;
 
-// All empty for an entry that is not configured.
-PrintLetterTexts printLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
-                                  const TransferTextEnv& env);
-// The detail text of a configured and enabled entry; empty otherwise.
-std::string detailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
-                             const TransferTextEnv& env);
+// Replaces texts by the print letter texts of the entry (all empty for an entry
+// that is not configured). Callers keep one PrintLetterTexts for many entries so
+// that its strings keep their capacity.
+void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+                          const TransferTextEnv& env, PrintLetterTexts& texts);
+// Replaces text by the detail text of a configured and enabled entry, or empties it.
+void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+                          const TransferTextEnv& env, std::string& text);
 
 } // namespace wexftp

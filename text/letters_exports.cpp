@@ -12,36 +12,42 @@
 #include <array>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace wexftp {
 namespace {
 
 using TextBuffer = std::unique_ptr<char[]>;
 
-// A letter that is ready to be handed over once every text of the call is made.
-struct PendingLetter {
-    FtpLetter* letter;
-    std::uint32_t size;
-    TextBuffer text;
-};
-
-void addPending(std::vector<PendingLetter>& pending, FtpLetter& letter, const std::string& text)
-{
-    if (text.empty()) return;
-    const std::size_t size = text.size() + 1;
-    auto buffer = std::make_unique<char[]>(size); // value-initialised: zero-filled
-    std::memcpy(buffer.get(), text.data(), text.size());
-    pending.push_back({&letter, static_cast<std::uint32_t>(size), std::move(buffer)});
-}
-
-void handOver(std::vector<PendingLetter>& pending) noexcept
-{
-    for (PendingLetter& p : pending) {
-        p.letter->size = p.size;
-        p.letter->text = p.text.release();
+// Letters that are handed over together once every text of the call is made.
+template <std::size_t Capacity> class PendingLetters {
+public:
+    void add(FtpLetter& letter, const std::string& text)
+    {
+        if (text.empty()) return;
+        const std::size_t size = text.size() + 1;
+        auto buffer = std::make_unique<char[]>(size); // value-initialised: zero-filled
+        std::memcpy(buffer.get(), text.data(), text.size());
+        items_[count_++] = {&letter, static_cast<std::uint32_t>(size), std::move(buffer)};
     }
-}
+
+    void handOver() noexcept
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            items_[i].letter->size = items_[i].size;
+            items_[i].letter->text = items_[i].text.release();
+        }
+        count_ = 0;
+    }
+
+private:
+    struct Item {
+        FtpLetter* letter = nullptr;
+        std::uint32_t size = 0;
+        TextBuffer text;
+    };
+    std::array<Item, Capacity> items_{};
+    std::size_t count_ = 0;
+};
 
 void release(FtpLetter& letter) noexcept
 {
@@ -89,15 +95,14 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(std::
     if (!record || !letters) return 0;
     try {
         const TransferTextEnv env = liveEnv(hostContext);
-        std::vector<PendingLetter> pending;
-        pending.reserve(kFileTransCount * kPrintLetterCount);
+        PendingLetters<kFileTransCount * kPrintLetterCount> pending;
+        PrintLetterTexts texts;
         for (int n = 0; n < kFileTransCount; ++n) {
-            const PrintLetterTexts texts =
-                printLetterTexts(record->fileTransBlock.entries[n], record->serverBlock, env);
+            makePrintLetterTexts(record->fileTransBlock.entries[n], record->serverBlock, env, texts);
             const auto slots = lettersOf(letters[n]);
-            for (std::size_t i = 0; i < kPrintLetterCount; ++i) addPending(pending, *slots[i], texts[i]);
+            for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i]);
         }
-        handOver(pending);
+        pending.handOver();
         return 1;
     } catch (...) {
         return 0;
@@ -118,12 +123,14 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetDetailLetters(std:
     if (!record || !letters) return 0;
     try {
         const TransferTextEnv env = liveEnv(hostContext);
-        std::vector<PendingLetter> pending;
-        pending.reserve(kFileTransCount);
-        for (int n = 0; n < kFileTransCount; ++n)
-            addPending(pending, letters[n],
-                       detailLetterText(record->fileTransBlock.entries[n], record->serverBlock, env));
-        handOver(pending);
+        PendingLetters<kFileTransCount> pending;
+        std::string text;
+        text.reserve(512);
+        for (int n = 0; n < kFileTransCount; ++n) {
+            makeDetailLetterText(record->fileTransBlock.entries[n], record->serverBlock, env, text);
+            pending.add(letters[n], text);
+        }
+        pending.handOver();
         return 1;
     } catch (...) {
         return 0;

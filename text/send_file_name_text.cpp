@@ -23,35 +23,40 @@ constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
     {FTP_NAME_SECOND, 21063},
 }};
 
-// Standard C time formatting into at most 127 bytes; empty on failure.
-std::string formatTime(const std::string& fmt, const Clock& clock)
+// Standard C time formatting into at most 127 bytes; nothing on failure.
+void appendTime(std::string& out, const std::string& fmt, const Clock& clock)
 {
     const std::optional<std::tm> now = clock.localNow();
-    if (!now) return {};
+    if (!now) return;
     char buf[128];
-    const std::size_t n = std::strftime(buf, sizeof buf, fmt.c_str(), &*now);
-    return std::string(buf, n);
+    out.append(buf, std::strftime(buf, sizeof buf, fmt.c_str(), &*now));
 }
 
 } // namespace
 
 std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock)
 {
-    std::string out(name);
-    if (options & FTP_NAME_DEVICE_VALUE) out += loadString(kDeviceValuePlaceholder);
-    std::string fmt;
-    for (const auto& [bit, id] : kTimeParts)
-        if (options & bit) fmt += loadString(id);
-    if (!fmt.empty()) {
-        out += loadString(kUnderscore);
-        out += formatTime(fmt, clock);
-    }
+    std::string out;
+    appendSendFileNameText(out, name, options, clock);
     return out;
 }
 
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock)
 {
     return sendFileNameText(sendFileName(e), e.fileNameOptions, clock);
+}
+
+void appendSendFileNameText(std::string& out, std::string_view name, std::uint8_t options, const Clock& clock)
+{
+    out += name;
+    if (options & FTP_NAME_DEVICE_VALUE) out += loadString(kDeviceValuePlaceholder);
+    std::string fmt;
+    for (const auto& [bit, id] : kTimeParts)
+        if (options & bit) fmt += loadString(id);
+    if (!fmt.empty()) {
+        out += loadString(kUnderscore);
+        appendTime(out, fmt, clock);
+    }
 }
 
 } // namespace wexftp

@@ -15,5 +15,7 @@ namespace wexftp {
 // options: the file name option bits (FTP_NAME_*).
 std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock);
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock);
+void appendSendFileNameText(std::string& out, std::string_view name, std::uint8_t options,
+                            const Clock& clock);
 
 } // namespace wexftp

@@ -16,8 +16,15 @@ std::string serverLabel(int serverNumber, std::string_view address)
 
 std::string serverLabel(const FtpServerBlock& block, int serverNumber)
 {
+    std::string out;
+    appendServerLabel(out, block, serverNumber);
+    return out;
+}
+
+void appendServerLabel(std::string& out, const FtpServerBlock& block, int serverNumber)
+{
     const FtpServerSetting* s = serverFor(block, serverNumber);
-    return serverLabel(serverNumber, s ? address(*s) : std::string_view{});
+    appendFormat(out, loadString(kServerLabel), {serverNumber, s ? address(*s) : std::string_view{}});
 }
 
 } // namespace wexftp

@@ -33,27 +33,56 @@ enum : int {
 
 constexpr std::array<int, 8> kDataFormatNames{21066, 21067, 21068, 21069, 21070, 21071, 21072, 21073};
 
-std::string onServer(std::string_view path) { return "~" + std::string(path); }
+void appendPath(std::string& out, std::string_view path, bool onServer)
+{
+    if (onServer) out += '~';
+    out += path;
+}
+
+const std::string& objectWord(const FtpFileTransSetting& e)
+{
+    return loadString(isDevice(e) ? kDevice : kFile);
+}
+const std::string& directionWord(const FtpFileTransSetting& e) { return loadString(isGet(e) ? kGet : kPut); }
+const std::string& deleteWord(const FtpFileTransSetting& e)
+{
+    return loadString((e.transferFlags & FTP_TRANS_DELETE_SOURCE) ? kDelete : kKeep);
+}
+const std::string& dataFormatWord(std::uint8_t code)
+{
+    static const std::string none;
+    return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : none;
+}
 
 } // namespace
 
-std::string objectText(const FtpFileTransSetting& e) { return loadString(isDevice(e) ? kDevice : kFile); }
+std::string objectText(const FtpFileTransSetting& e) { return objectWord(e); }
+std::string directionText(const FtpFileTransSetting& e) { return directionWord(e); }
+std::string deleteText(const FtpFileTransSetting& e) { return deleteWord(e); }
+std::string dataFormatName(std::uint8_t code) { return dataFormatWord(code); }
 
-std::string directionText(const FtpFileTransSetting& e) { return loadString(isGet(e) ? kGet : kPut); }
+void appendDestinationText(std::string& out, const FtpFileTransSetting& e)
+{
+    appendPath(out, destinationPath(e), !isGet(e));
+}
+
+void appendSourceText(std::string& out, const FtpFileTransSetting& e)
+{
+    appendPath(out, sourcePath(e), isGet(e));
+}
 
 std::string destinationText(const FtpFileTransSetting& e)
 {
-    return isGet(e) ? std::string(destinationPath(e)) : onServer(destinationPath(e));
+    std::string out;
+    appendDestinationText(out, e);
+    return out;
 }
 
 std::string sourceText(const FtpFileTransSetting& e)
 {
-    return isGet(e) ? onServer(sourcePath(e)) : std::string(sourcePath(e));
-}
-
-std::string deleteText(const FtpFileTransSetting& e)
-{
-    return loadString((e.transferFlags & FTP_TRANS_DELETE_SOURCE) ? kDelete : kKeep);
+    std::string out;
+    appendSourceText(out, e);
+    return out;
 }
 
 std::string deviceText(const FtpFileTransSetting& e, const FtpHostServices& services,
@@ -62,36 +91,52 @@ std::string deviceText(const FtpFileTransSetting& e, const FtpHostServices& serv
     return makeDeviceText(services, hostContext, e.deviceType, e.deviceNumber);
 }
 
-std::string dataFormatName(std::uint8_t code)
-{
-    return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : std::string();
-}
-
 std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBlock& servers,
                                const TransferTextEnv& env)
 {
-    if (!isConfigured(e)) return {};
+    std::string out;
+    appendTransferDetailText(out, e, servers, env);
+    return out;
+}
+
+void appendTransferDetailText(std::string& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
+                              const TransferTextEnv& env)
+{
+    if (!isConfigured(e)) return;
     const bool device = isDevice(e);
     const bool get = isGet(e);
-    std::string out;
-    appendLine(out, kServerLabel, serverLabel(servers, serverNumber(e)));
-    appendLine(out, kObjectLabel, objectText(e));
-    appendLine(out, kDirectionLabel, directionText(e));
-    if (!(device && get)) appendLine(out, kDestinationLabel, destinationText(e));
-    if (!(device && !get)) appendLine(out, kSourceLabel, sourceText(e) + deleteText(e));
-    if (device && !get) {
-        std::string line = deviceText(e, env.services, env.hostContext);
-        if (!env.services.isBitDev(e.deviceType)) {
-            line += ',';
-            line += dataFormatName(e.dataFormat);
-            line += formatString(kWordCount, {e.wordCount});
-        }
-        appendLine(out, kDeviceLabel, line);
-        out += formatString(kContinuousCount, {e.continuousCount});
+    const bool putOfDevice = device && !get;
+
+    out += loadString(kServerLabel);
+    appendServerLabel(out, servers, serverNumber(e));
+    out += "\r\n";
+    appendLine(out, kObjectLabel, objectWord(e));
+    appendLine(out, kDirectionLabel, directionWord(e));
+    if (!(device && get)) {
+        out += loadString(kDestinationLabel);
+        appendDestinationText(out, e);
         out += "\r\n";
-        appendLine(out, kSendFileNameLabel, sendFileNameText(e, env.clock));
     }
-    return out;
+    if (!putOfDevice) {
+        out += loadString(kSourceLabel);
+        appendSourceText(out, e);
+        out += deleteWord(e);
+        out += "\r\n";
+        return;
+    }
+    out += loadString(kDeviceLabel);
+    out += deviceText(e, env.services, env.hostContext);
+    if (!env.services.isBitDev(e.deviceType)) {
+        out += ',';
+        out += dataFormatWord(e.dataFormat);
+        appendFormat(out, loadString(kWordCount), {e.wordCount});
+    }
+    out += "\r\n";
+    appendFormat(out, loadString(kContinuousCount), {e.continuousCount});
+    out += "\r\n";
+    out += loadString(kSendFileNameLabel);
+    appendSendFileNameText(out, sendFileName(e), e.fileNameOptions, env.clock);
+    out += "\r\n";
 }
 
 } // namespace wexftp

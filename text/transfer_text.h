@@ -28,6 +28,8 @@ std::string directionText(const FtpFileTransSetting& e);
 // Server-side paths get "~" in front: the destination of a PUT, the source of a GET.
 std::string destinationText(const FtpFileTransSetting& e);
 std::string sourceText(const FtpFileTransSetting& e);
+void appendDestinationText(std::string& out, const FtpFileTransSetting& e);
+void appendSourceText(std::string& out, const FtpFileTransSetting& e);
 // "(传输成功时删除文件)" or "(传输成功时不删除文件)".
 std::string deleteText(const FtpFileTransSetting& e);
 // Device text of the send device.
@@ -39,5 +41,7 @@ std::string dataFormatName(std::uint8_t code);
 // Lines separated and ended by CR LF; empty for an entry that is not configured.
 std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBlock& servers,
                                const TransferTextEnv& env);
+void appendTransferDetailText(std::string& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
+                              const TransferTextEnv& env);
 
 } // namespace wexftp

@@ -21,6 +21,8 @@ struct DevTextCall {
 
 inline std::vector<DevTextCall> devTextCalls;
 inline std::vector<std::uint8_t> bitDevCalls;
+// Benchmarks switch the log off.
+inline bool logCalls = true;
 
 inline void clearLog()
 {
@@ -69,7 +71,7 @@ inline std::int32_t WEXFTP_CALL getDevRange(std::uint8_t, std::uint32_t* lo, std
 }
 inline std::int32_t WEXFTP_CALL isBitDev(std::uint8_t type)
 {
-    bitDevCalls.push_back(type);
+    if (logCalls) bitDevCalls.push_back(type);
     return isBit(type) ? 1 : 0;
 }
 inline std::int32_t WEXFTP_CALL hasWordFormats(std::uint8_t) { return 1; }
@@ -79,7 +81,7 @@ inline const char* WEXFTP_CALL getDevTypeAltName(std::uint8_t type) { return typ
 inline const char* WEXFTP_CALL formatDevText(std::int32_t context, std::uint8_t type, std::uint32_t number,
                                              std::int32_t a, std::int32_t b)
 {
-    devTextCalls.push_back({context, type, number, a, b});
+    if (logCalls) devTextCalls.push_back({context, type, number, a, b});
     static std::string text;
     text = typeName(type) + std::to_string(number);
     return text.c_str();

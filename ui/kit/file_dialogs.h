@@ -10,6 +10,8 @@ class QWidget;
 
 namespace wexftp::ui {
 
+enum class FileDialogKind { Save, Open };
+
 struct FileDialogRequest {
     std::string filterDescription; // code page, e.g. string 21099
     std::string filterPattern;     // e.g. "*.fcb"
@@ -21,8 +23,10 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<std::filesystem::path> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual std::optional<std::filesystem::path> openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> saveFileName(QWidget* parent,
+                                                              const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> openFileName(QWidget* parent,
+                                                              const FileDialogRequest& request) = 0;
 };
 
 } // namespace wexftp::ui

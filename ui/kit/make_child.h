@@ -8,8 +8,7 @@
 
 namespace wexftp::ui {
 
-template <class T, class Parent, class... Args>
-T* makeChild(Parent* parent, Args&&... args)
+template <class T, class Parent, class... Args> T* makeChild(Parent* parent, Args&&... args)
 {
     static_assert(std::is_base_of_v<QObject, T>);
     return new T(std::forward<Args>(args)..., parent); // NOLINT: owned by parent

@@ -20,6 +20,34 @@ struct MessageBoxRequest {
     MsgAnswer defaultButton = MsgAnswer::Ok;
 };
 
+// The answer of a box closed without a button (Escape, window close).
+constexpr MsgAnswer closedAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        break;
+    }
+    return MsgAnswer::Ok;
+}
+
+// True when a box with buttons can give answer.
+constexpr bool offers(MsgButtons buttons, MsgAnswer answer)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return answer == MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+        return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+    case MsgButtons::YesNoCancel:
+        return answer != MsgAnswer::Ok;
+    }
+    return false;
+}
+
 class Prompter {
 public:
     virtual ~Prompter() = default;

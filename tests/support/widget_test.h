@@ -1,0 +1,19 @@
+// Base of widget tests: the application object exists (headless unless the
+// environment chooses a platform) before any widget is made.
+#pragma once
+
+#include <gtest/gtest.h>
+
+class QApplication;
+
+namespace wexftp::test {
+
+// The application object the library itself would use.
+QApplication& testApplication();
+
+class WidgetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testApplication(); }
+};
+
+} // namespace wexftp::test

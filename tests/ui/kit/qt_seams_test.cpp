@@ -1,0 +1,185 @@
+// The real seams: what the user would see in the message box and file dialog.
+#include "support/widget_test.h"
+#include "text/code_page.h"
+#include "text/string_table.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_file_dialogs.h"
+#include "ui/kit/qt_modal_runner.h"
+#include "ui/kit/qt_prompter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace wexftp::test {
+namespace {
+
+using ui::MsgAnswer;
+using ui::MsgButtons;
+using ui::MsgIcon;
+
+// Runs act on the next modal widget of type W once it is up.
+template <class W> void onNextModal(std::function<void(W&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (w == nullptr) {
+            ADD_FAILURE() << "no modal widget of the expected type";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        act(*w);
+    });
+}
+
+struct SeenBox {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class QtSeamsTest : public WidgetTest {};
+
+TEST_F(QtSeamsTest, PrompterShowsTheRequestedBox)
+{
+    struct Case {
+        MsgIcon icon;
+        MsgButtons buttons;
+        MsgAnswer def;
+        QMessageBox::StandardButton click;
+        QMessageBox::Icon wantIcon;
+        QMessageBox::StandardButtons wantButtons;
+        QMessageBox::StandardButton wantDefault;
+        MsgAnswer wantAnswer;
+    };
+    const Case cases[] = {
+        {MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok, QMessageBox::Ok, QMessageBox::Warning,
+         QMessageBox::Ok, QMessageBox::Ok, MsgAnswer::Ok},
+        {MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No, QMessageBox::Yes, QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::No, MsgAnswer::Yes},
+        {MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes, QMessageBox::Cancel,
+         QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+         MsgAnswer::Cancel},
+        {MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok, QMessageBox::Ok, QMessageBox::Information,
+         QMessageBox::Ok, QMessageBox::Ok, MsgAnswer::Ok},
+    };
+    for (const Case& c : cases) {
+        SeenBox seen;
+        onNextModal<QMessageBox>([&seen, click = c.click](QMessageBox& box) {
+            seen = {box.icon(), box.windowTitle(), box.text(), box.standardButtons(),
+                    box.standardButton(box.defaultButton())};
+            box.button(click)->click();
+        });
+        ui::QtPrompter prompter;
+        const std::string text = activeCodePage().fromUtf8("设定已被更改。\n是否更新?");
+        EXPECT_EQ(c.wantAnswer, prompter.show(nullptr, {text, {}, c.icon, c.buttons, c.def}));
+        EXPECT_EQ(c.wantIcon, seen.icon);
+        EXPECT_EQ(QString::fromStdString(loadStringUtf8(21010)), seen.title);
+        EXPECT_EQ(QStringLiteral("设定已被更改。\n是否更新?"), seen.text);
+        EXPECT_EQ(c.wantButtons, seen.buttons);
+        EXPECT_EQ(c.wantDefault, seen.defaultButton);
+    }
+}
+
+TEST_F(QtSeamsTest, PrompterUsesAGivenTitleAndShowsTextLiterally)
+{
+    SeenBox seen;
+    onNextModal<QMessageBox>([&seen](QMessageBox& box) {
+        seen.title = box.windowTitle();
+        seen.text = box.text();
+        seen.defaultButton = box.textFormat() == Qt::PlainText ? QMessageBox::Ok : QMessageBox::NoButton;
+        box.button(QMessageBox::Ok)->click();
+    });
+    ui::QtPrompter prompter;
+    const CodePage& cp = activeCodePage();
+    prompter.show(nullptr, {cp.fromUtf8("<b>a</b> & 文"), cp.fromUtf8("标题"), MsgIcon::None, MsgButtons::Ok,
+                            MsgAnswer::Ok});
+    EXPECT_EQ(QStringLiteral("标题"), seen.title);
+    EXPECT_EQ(QStringLiteral("<b>a</b> & 文"), seen.text);
+    EXPECT_EQ(QMessageBox::Ok, seen.defaultButton) << "texts are never read as markup";
+}
+
+TEST_F(QtSeamsTest, PrompterClosedWithEscapeGivesTheSafeAnswer)
+{
+    onNextModal<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    ui::QtPrompter prompter;
+    EXPECT_EQ(MsgAnswer::Cancel,
+              prompter.show(nullptr, {"x", {}, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes}));
+}
+
+ui::FileDialogRequest settingsFileRequest(bool confirm)
+{
+    return {loadString(21099), "*" + loadString(21098), loadString(21098), confirm};
+}
+
+TEST_F(QtSeamsTest, FileDialogSetUp)
+{
+    for (const auto kind : {ui::FileDialogKind::Save, ui::FileDialogKind::Open}) {
+        for (const bool confirm : {true, false}) {
+            QFileDialog dialog;
+            ui::configureFileDialog(dialog, settingsFileRequest(confirm), kind);
+            const bool save = kind == ui::FileDialogKind::Save;
+            EXPECT_EQ(QStringList{QStringLiteral("FTP客户端设定文件(*.fcb)")}, dialog.nameFilters());
+            EXPECT_EQ(QStringLiteral("fcb"), dialog.defaultSuffix());
+            EXPECT_EQ(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, dialog.acceptMode());
+            EXPECT_EQ(QFileDialog::AnyFile, dialog.fileMode()) << "a missing file may be named";
+            EXPECT_EQ(!(save && confirm), dialog.testOption(QFileDialog::DontConfirmOverwrite));
+            EXPECT_TRUE(dialog.isSizeGripEnabled());
+        }
+    }
+}
+
+TEST_F(QtSeamsTest, FileDialogFilterWithoutPatternInItsDescription)
+{
+    QFileDialog dialog;
+    ui::configureFileDialog(dialog, {"Settings", "*.fcb", ".fcb", false}, ui::FileDialogKind::Open);
+    EXPECT_EQ(QStringList{QStringLiteral("Settings (*.fcb)")}, dialog.nameFilters());
+}
+
+TEST_F(QtSeamsTest, SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wexftp_qt_seams_test";
+    std::filesystem::create_directories(dir);
+    const QString before = QDir::currentPath();
+    onNextModal<QFileDialog>([&dir](QFileDialog& dialog) {
+        dialog.setDirectory(QString::fromStdString(dir.string()));
+        dialog.selectFile(QStringLiteral("单元1"));
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    ui::QtFileDialogs dialogs;
+    const std::optional<std::filesystem::path> path =
+        dialogs.saveFileName(nullptr, settingsFileRequest(true));
+    ASSERT_TRUE(path);
+    EXPECT_EQ(dir / "单元1.fcb", *path);
+    EXPECT_EQ(before, QDir::currentPath());
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(QtSeamsTest, CancelledFileDialogGivesNothing)
+{
+    onNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    ui::QtFileDialogs dialogs;
+    EXPECT_EQ(std::nullopt, dialogs.openFileName(nullptr, settingsFileRequest(false)));
+}
+
+TEST_F(QtSeamsTest, ModalRunnerReturnsTheDialogResult)
+{
+    for (const int want : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, [&dialog, want] { dialog.done(want); });
+        ui::QtModalRunner runner;
+        EXPECT_EQ(want, runner.run(dialog));
+    }
+}
+
+} // namespace
+} // namespace wexftp::test

@@ -1,0 +1,53 @@
+#include "ui/kit/dialog_font.h"
+
+#include <QFontDatabase>
+
+namespace wexftp::ui {
+
+namespace {
+
+const QStringList& templateFaceNames()
+{
+    static const QStringList names{QStringLiteral("宋体"), QStringLiteral("SimSun")};
+    return names;
+}
+
+} // namespace
+
+QStringList cjkFallbackFamilies()
+{
+    static const QStringList candidates{QStringLiteral("SimSun"),
+                                        QStringLiteral("NSimSun"),
+                                        QStringLiteral("WenQuanYi Zen Hei"),
+                                        QStringLiteral("Noto Sans CJK SC"),
+                                        QStringLiteral("Noto Serif CJK SC"),
+                                        QStringLiteral("Source Han Sans SC"),
+                                        QStringLiteral("AR PL UMing CN"),
+                                        QStringLiteral("Droid Sans Fallback")};
+    QStringList present;
+    for (const QString& family : candidates)
+        if (QFontDatabase::hasFamily(family)) present << family;
+    return present;
+}
+
+void installCjkFontFallback()
+{
+    const QStringList fallback = cjkFallbackFamilies();
+    if (fallback.isEmpty()) return;
+    for (const QString& face : templateFaceNames())
+        if (!QFontDatabase::hasFamily(face)) QFont::insertSubstitutions(face, fallback);
+}
+
+QFont dialogFont(const QString& family, int points)
+{
+    QString chosen = family;
+    if (!QFontDatabase::hasFamily(family)) {
+        const QStringList fallback = cjkFallbackFamilies();
+        if (!fallback.isEmpty()) chosen = fallback.front();
+    }
+    QFont font(chosen);
+    font.setPointSize(points > 0 ? points : 9);
+    return font;
+}
+
+} // namespace wexftp::ui
