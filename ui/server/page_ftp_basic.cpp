@@ -66,7 +66,7 @@ CPageFtpBasic::~CPageFtpBasic() = default;
 
 bool CPageFtpBasic::OnInitDialog()
 {
-    createControls();
+    if (!createControls()) return false;
     setUpGrid();
     LoadFromUnit();
     layoutControls();
@@ -104,8 +104,6 @@ void CPageFtpBasic::setUpGrid()
         refreshDetail();
     });
 }
-
-QString CPageFtpBasic::caption() const { return QStringLiteral("基本"); }
 
 // ---- page base operations ------------------------------------------------
 

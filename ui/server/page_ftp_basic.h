@@ -59,7 +59,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void createControls();
+    bool createControls();
     void setUpGrid();
     void layoutControls();
 

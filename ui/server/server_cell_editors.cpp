@@ -29,10 +29,7 @@ constexpr Qt::InputMethodHints kSensitiveHints =
 
 } // namespace
 
-QStyle* makeAsteriskPasswordStyle(QObject* owner)
-{
-    return makeChild<AsteriskPasswordStyle>(owner);
-}
+QStyle* makeAsteriskPasswordStyle(QObject* owner) { return makeChild<AsteriskPasswordStyle>(owner); }
 
 void takeInputMethodAway(QWidget& widget)
 {
