@@ -1,5 +1,7 @@
 // Cost of the letters exports against a baseline that only allocates and copies
 // the same final texts. Target: each export pair at most 3x its baseline.
+// The host is the tests' fake with its call log off, so that the figures are
+// the library's own cost and not a device model's.
 #include "model/unit_param.h"
 #include "text/fake_host.h"
 

@@ -5,10 +5,10 @@
 #include "rules/messages.h"
 #include "rules/normalisation.h"
 #include "rules/path_text.h"
-#include "rules/send_file_name.h"
 #include "rules/string_ids.h"
 #include "rules/transfer_checks.h"
 #include "text/code_page.h"
+#include "text/send_file_name_text.h"
 
 namespace wexftp::rules {
 

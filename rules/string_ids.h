@@ -19,17 +19,6 @@ inline constexpr int kCardSourceFileName = 21137;
 inline constexpr int kServerRootLabel = 21132;
 inline constexpr int kCardRootLabel = 21133;
 
-// Memory-card root and the parts of a send file name.
-inline constexpr int kCardRoot = 21047;
-inline constexpr int kYearFormat = 21058;
-inline constexpr int kMonthFormat = 21059;
-inline constexpr int kDayFormat = 21060;
-inline constexpr int kHourFormat = 21061;
-inline constexpr int kMinuteFormat = 21062;
-inline constexpr int kSecondFormat = 21063;
-inline constexpr int kTimeSeparator = 21074;
-inline constexpr int kDeviceValuePlaceholder = 21075;
-
 // Slash positions inserted into 21080.
 inline constexpr int kAtStart = 21081;
 inline constexpr int kAtEnd = 21082;

@@ -1,5 +1,6 @@
 // The letters exports driven through the shared library as a host loads it.
 // The library has its own service table, filled here through its export.
+#include "demo/sample_services.h"
 #include "fake_host.h"
 #include "gbk.h"
 #include "model/unit_param.h"
@@ -64,10 +65,9 @@ bool allZero(const void* p, std::size_t n)
 
 class LettersExports : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { dllFTPClientSetGFunction(&fake::resolve); }
-
     void SetUp() override
     {
+        dllFTPClientSetGFunction(&fake::resolve);
         fake::clearLog();
         setAddress(rec.serverBlock.servers[0], "10.0.0.1");
         setAddress(rec.serverBlock.servers[1], "ftp.plant");
@@ -327,6 +327,37 @@ TEST_F(LettersExports, RecordOfUnreadableBytesStaysInBounds)
         EXPECT_EQ(textOf(print[n].source).value_or("").size(), 1u + 248u);
         EXPECT_EQ(detail[n].size, 0u) << "enable flag 0xB0 is not 1";
     }
+}
+
+// The same exports against the sample host's device model.
+class LettersWithSampleHost : public LettersExports {
+protected:
+    void SetUp() override
+    {
+        LettersExports::SetUp();
+        dllFTPClientSetGFunction(demo::sampleResolver());
+    }
+};
+
+TEST_F(LettersWithSampleHost, HostCodedDevicesAreNamedByTheModel)
+{
+    setPutDevice(0, 0x30, 0x24); // timer value (word) and internal relay (bit), host-coded
+    setPutDevice(1, 0x24, 6);    // internal relay as the sent device: a bit device
+    ASSERT_EQ(getPrint(0), 1);
+    EXPECT_EQ(textOf(print[0].device), "T200");
+    EXPECT_EQ(textOf(print[0].referenceDevice), "M7");
+    EXPECT_EQ(textOf(print[0].dataFormat), gbk("16进制数16BIT"));
+    EXPECT_EQ(filled(print[1]), (std::vector<std::size_t>{0, 1, 2, 3, 6, 9, 10, 11, 12}));
+    EXPECT_EQ(textOf(print[1].device), "M200");
+    EXPECT_EQ(textOf(print[1].referenceDevice), "D7");
+}
+
+TEST_F(LettersWithSampleHost, ContextReachesTheHostsNotation)
+{
+    setPutDevice(0, 0x30, 6);
+    ASSERT_EQ(getDetail(1), 1); // bit 0 of the sample host's context: alternative names
+    const std::string text = textOf(detail[0]).value_or("");
+    EXPECT_NE(text.find(gbk("发送软元件:TV200,16进制数16BIT(字数: 1)\r\n")), std::string::npos) << text;
 }
 
 } // namespace
