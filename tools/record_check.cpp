@@ -5,11 +5,11 @@
 #include "rules/messages.h"
 #include "rules/path_sequences.h"
 #include "rules/root_directory.h"
-#include "rules/send_file_name.h"
 #include "rules/server_completeness.h"
 #include "rules/server_fields.h"
 #include "rules/transfer_checks.h"
 #include "text/code_page.h"
+#include "text/send_file_name_text.h"
 #include "text/string_table.h"
 
 #include <array>
@@ -203,8 +203,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
     if (device && !get) {
         const bool anyOption = (e.fileNameOptions & 0x7F) != 0;
         f.add(where + ": send file name", rules::checkSendFileName(sendFileName(e), anyOption));
-        f.add(where + ": send file path",
-              rules::checkSendFilePath(dst, rules::sendFileNameText(e, systemClock())));
+        f.add(where + ": send file path", rules::checkSendFilePath(dst, sendFileNameText(e, systemClock())));
     }
     if (device) {
         if (e.continuousCount > kMaxContinuousCount)
