@@ -1,13 +1,15 @@
 #include "ui/kit/cvs_flex_grid.h"
 
-#include "text/code_page.h"
 #include "ui/kit/grid_cell_delegate.h"
 #include "ui/kit/grid_keys.h"
 #include "ui/kit/grid_layouts.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,10 +25,6 @@ namespace {
 constexpr int kRawTextRole = Qt::UserRole + 1;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kDefaultColumnTwips = 1200;
-
-QString toQ(std::string_view text) { return QString::fromStdString(activeCodePage().toUtf8(text)); }
-
-std::string fromQ(const QString& text) { return activeCodePage().fromUtf8(text.toStdString()); }
 
 bool isValidAlignment(int alignment) { return alignment >= 0 && alignment <= 9; }
 
@@ -133,7 +131,7 @@ int CVSFlexGrid::CursorColumn() const { return currentColumn(); }
 
 void CVSFlexGrid::SetCursorColumn(int column)
 {
-    if (isDataCell(CursorRow(), column)) moveCursorTo(CursorRow(), column);
+    if (isDataCell(CursorRow(), column)) programMoveTo(CursorRow(), column);
 }
 
 void CVSFlexGrid::SetEnabledLook(int look)
@@ -161,14 +159,14 @@ std::string CVSFlexGrid::EditorText() const
 {
     if (!editor_) return {};
     const QString shown = editor_->text();
-    return shown == editorShown_ ? editorBytes_ : fromQ(shown);
+    return shown == editorShown_ ? editorBytes_ : toCodePage(shown);
 }
 
 void CVSFlexGrid::SetEditorText(std::string_view text)
 {
     if (!editor_) return;
     editorBytes_ = std::string(text);
-    editorShown_ = toQ(text);
+    editorShown_ = toQString(text);
     editor_->setText(editorShown_);
 }
 
@@ -190,7 +188,7 @@ std::string CVSFlexGrid::CellText(int row, int column) const
     if (!item) return {};
     const QVariant raw = item->data(kRawTextRole);
     if (raw.isValid()) return raw.toByteArray().toStdString();
-    return fromQ(item->text());
+    return toCodePage(item->text());
 }
 
 void CVSFlexGrid::SetCellText(int row, int column, std::string_view text)
@@ -202,7 +200,7 @@ void CVSFlexGrid::setCellRaw(int row, int column, std::string_view text)
 {
     QTableWidgetItem* item = cell(row, column);
     item->setData(kRawTextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    item->setText(toQ(text));
+    item->setText(toQString(text));
 }
 
 void CVSFlexGrid::SetHeaderAlignment(int column, int alignment)
@@ -313,7 +311,7 @@ void CVSFlexGrid::SetColumnButtonList(int column, std::string_view list)
 
 void CVSFlexGrid::SelectCell(int row, int column)
 {
-    if (isDataCell(row, column)) moveCursorTo(row, column);
+    if (isDataCell(row, column)) programMoveTo(row, column);
 }
 
 void CVSFlexGrid::GetSelection(int& top, int& left, int& bottom, int& right) const
@@ -396,6 +394,15 @@ void CVSFlexGrid::moveCursorTo(int row, int column)
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
 }
 
+void CVSFlexGrid::programMoveTo(int row, int column)
+{
+    // The program moving the cursor ends an open edit as the user leaving the
+    // cell does; a refused edit keeps the editor and the cursor.
+    if (editor_ && !finishEdit()) return;
+    moveCursorTo(row, column);
+    cursorSetByProgram_ = true;
+}
+
 void CVSFlexGrid::setSelectionToCursor()
 {
     const QModelIndex current = currentIndex();
@@ -404,7 +411,8 @@ void CVSFlexGrid::setSelectionToCursor()
 
 void CVSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    // A move the user did not make through the editor drops the open edit.
+    // The grid's own moves end an edit first; any other move (the model's)
+    // drops it, as the editor cannot stay on a cell the cursor left.
     if (editor_) discardEdit();
     QTableWidget::currentChanged(current, previous);
     emit CursorMoved(previous.row(), previous.column(), current.row(), current.column());
@@ -603,7 +611,10 @@ void CVSFlexGrid::handleGridKey(QKeyEvent* event)
         event->accept();
         return;
     }
+    cursorSetByProgram_ = false;
     QTableWidget::keyPressEvent(event);
+    // A CursorMoved handler that moved the cursor again also gets the selection.
+    if (cursorSetByProgram_) setSelectionToCursor();
 }
 
 void CVSFlexGrid::keyReleaseEvent(QKeyEvent* event)
@@ -642,7 +653,25 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
         toggleCheck(row, column);
         return;
     }
+    cursorSetByProgram_ = false;
     QTableWidget::mousePressEvent(event);
+    if (cursorSetByProgram_) setSelectionToCursor();
+}
+
+void CVSFlexGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text composed with an input method starts an edit as typed text does.
+    if (editor_) {
+        QCoreApplication::sendEvent(editor_.data(), event);
+        return;
+    }
+    const QString text = event->commitString();
+    if (text.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    startEdit(CursorRow(), CursorColumn(), EditStart::Typed, text);
+    event->accept();
 }
 
 void CVSFlexGrid::mouseMoveEvent(QMouseEvent* event)
