@@ -62,6 +62,7 @@ private:
     bool createControls();
     void setUpGrid();
     void layoutControls();
+    void fitRowsToGrid();
 
     int serverOfRow(int row) const;
     int rowOfServer(int server) const;

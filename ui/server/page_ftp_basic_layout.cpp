@@ -9,6 +9,7 @@
 #include "ui/server/server_cell_editors.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -54,9 +55,23 @@ void CPageFtpBasic::layoutControls()
     };
     setRightEdge(*group_, width() - mx);
     setRightEdge(*grid_, group_->geometry().x() + group_->width() - mx);
+    fitRowsToGrid();
     const QRect d = detailText_->geometry();
     detailText_->setGeometry(d.x(), d.y(), std::max(0, width() - mx - d.x()),
                              std::max(0, height() - my - d.y()));
+}
+
+void CPageFtpBasic::fitRowsToGrid()
+{
+    // The grid keeps its template height, and four servers are few enough to
+    // show all at once: rows give up spacing (never below the text's height)
+    // rather than hide a server behind a scroll bar.
+    QHeaderView& rows = *grid_->verticalHeader();
+    const int inner = grid_->height() - 2 * grid_->frameWidth();
+    const int fit = inner / std::max(1, grid_->RowCount());
+    const int least = grid_->fontMetrics().height() + 2;
+    const int height = std::max(least, std::min(rows.defaultSectionSize(), fit));
+    if (height != rows.defaultSectionSize()) rows.setDefaultSectionSize(height);
 }
 
 } // namespace wexftp::ui

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace wexftp::ui::test {
 namespace {
@@ -165,6 +166,17 @@ TEST_F(ServerPageTest, ResizeStretchesGroupGridAndDetailToTheRightAndBottom)
     EXPECT_EQ(d.topLeft(), detailBefore.topLeft());
     EXPECT_EQ(d.x() + d.width(), page->width() - mx);
     EXPECT_EQ(d.y() + d.height(), page->height() - my);
+}
+
+TEST_F(ServerPageTest, EveryServerRowIsVisibleWithoutScrolling)
+{
+    open();
+    QApplication::processEvents();
+    EXPECT_FALSE(grid().verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid().horizontalScrollBar()->isVisible());
+    const QRect last = grid().visualRect(grid().model()->index(row(3), Page::kDetailColumn));
+    EXPECT_TRUE(grid().viewport()->rect().contains(last)) << last.y() << "+" << last.height();
+    EXPECT_GE(grid().rowHeight(row(3)), grid().fontMetrics().height());
 }
 
 TEST_F(ServerPageTest, InputMethodIsTakenAwayInAddressUserIdAndPasswordColumns)
