@@ -79,7 +79,11 @@ CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* paren
     applyLayout(layout);
 }
 
-CVSFlexGrid::~CVSFlexGrid() = default;
+CVSFlexGrid::~CVSFlexGrid()
+{
+    // An editor still open is destroyed with the viewport, after this object.
+    delegate_->detach();
+}
 
 void CVSFlexGrid::applyLayout(const GridLayout& layout)
 {
