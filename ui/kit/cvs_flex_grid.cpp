@@ -6,7 +6,7 @@
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -640,8 +640,9 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
     emit MouseDown(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(inGrid.x(), logicalDpiX()), pixelsToTwips(inGrid.y(), logicalDpiY()));
     event->accept();
-    // A refused edit keeps the editor and the cursor where they are.
-    if (editor_ && !finishEdit()) return;
+    // A refused edit keeps the editor and the cursor where they are. When the
+    // click took the focus from the editor, that already ended (or refused) it.
+    if (editor_ && (QApplication::focusWidget() != editor_ || !finishEdit())) return;
     if (event->button() != Qt::LeftButton) return; // other buttons leave the cursor alone
     const QModelIndex index = indexAt(pos);
     const int row = index.row();
@@ -666,7 +667,7 @@ void CVSFlexGrid::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text composed with an input method starts an edit as typed text does.
     if (editor_) {
-        QCoreApplication::sendEvent(editor_.data(), event);
+        QApplication::sendEvent(editor_.data(), event);
         return;
     }
     const QString text = event->commitString();
