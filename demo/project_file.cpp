@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t kMaxFileSize = 64u << 20; // far above 1024 units
 
-std::uint32_t crc32(std::string_view bytes)
+} // namespace
+
+std::uint32_t projectChecksum(std::string_view bytes)
 {
     static const auto table = [] {
         std::array<std::uint32_t, 256> t{};
@@ -31,6 +33,8 @@ std::uint32_t crc32(std::string_view bytes)
     for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 template <class T> void put(std::string& out, T value)
 {
@@ -141,7 +145,7 @@ std::string encodeProject(const Project& project, std::string& problem)
         out += data.attachedText;
         out.append(reinterpret_cast<const char*>(&data.record), kRecordSize);
     }
-    put(out, crc32(out));
+    put(out, projectChecksum(out));
     return out;
 }
 
@@ -227,7 +231,7 @@ std::optional<Project> decodeProject(std::string_view bytes, std::string& proble
         problem = "damaged: " + std::to_string(in.left()) + " bytes follow the checksum";
         return std::nullopt;
     }
-    if (stored != crc32(bytes.substr(0, covered))) {
+    if (stored != projectChecksum(bytes.substr(0, covered))) {
         problem = "damaged: the checksum does not match the contents";
         return std::nullopt;
     }

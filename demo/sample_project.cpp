@@ -107,12 +107,13 @@ void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& 
     setDestinationPath(e, gbk(destination));
 }
 
-void getDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& d, std::string_view source)
+// GET of a device names only the file on the server; its device part keeps
+// its defaults, as the settings window stores it.
+void getDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, std::string_view source)
 {
     f.device = true;
     f.get = true;
     FtpFileTransSetting& e = startEntry(rec, id, f);
-    setDevicePart(e, d);
     setSourcePath(e, gbk(source));
 }
 
@@ -166,16 +167,14 @@ FtpClientUnitParam packingLine()
                     .referenceType = kD,
                     .referenceNumber = 200},
                    "/data/dev");
-    // Host codes '$' and '0' in both device type bytes.
+    // Host codes '$' and '0' in the two device type bytes.
     putDeviceEntry(rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
                    {.name = "BITS",
                     .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND,
                     .referenceType = kT,
                     .referenceNumber = 5},
                    "/bits");
-    getDeviceEntry(rec, 4, {.server = 1},
-                   {.type = kT, .number = 10, .count = 8, .dataFormat = 0, .wordCount = 1},
-                   "/data/in/timers.csv");
+    getDeviceEntry(rec, 4, {.server = 1}, "/data/in/timers.csv");
     fileEntry(rec, 5, {.server = 0, .enabled = false}, "/MMC/日志/报警.csv", "/alarm");
     putDeviceEntry(rec, 6, {.server = 1},
                    {.type = kC, .number = 4, .count = 2, .dataFormat = 6, .wordCount = 4},
@@ -204,7 +203,7 @@ FtpClientUnitParam fillingLine()
     putDeviceEntry(rec, 1, {.server = 0},
                    {.type = kL, .number = 10, .count = 4, .dataFormat = 3, .wordCount = 2},
                    {.name = "LONG", .options = FTP_NAME_SECOND}, "/plc2/long");
-    fileEntry(rec, 2, {.server = 0}, "/plc2/in/?.txt", "/MMC/IN");
+    fileEntry(rec, 2, {.server = 0, .get = true}, "/plc2/in/?.txt", "/MMC/IN");
     logEntry(rec, 0, 0, true, false, "/plc2/log");
     return rec;
 }
@@ -217,15 +216,19 @@ FtpClientUnitParam warehouse()
     setServer(rec, 0, {.address = "storage-server", .root = "/", .user = "", .password = ""});
     setServer(rec, 1,
               {.address = "172.16.5.5", .root = "/plc/unit5/", .user = "wh5", .password = "sample04"});
-    getDeviceEntry(rec, 0, {.server = 1},
-                   {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
-                   "/plc/unit5/w/data.csv");
+    getDeviceEntry(rec, 0, {.server = 1}, "/plc/unit5/w/data.csv");
     // A send file name of exactly 16 bytes fills its field without a NUL.
     putDeviceEntry(rec, 1, {.server = 1},
                    {.type = kR, .number = 500, .count = 100, .dataFormat = 4, .wordCount = 1},
                    {.name = "WAREHOUSE_STOCK1", .options = FTP_NAME_DEVICE_VALUE, .referenceType = kU},
                    "/plc/unit5/stock");
     fileEntry(rec, 2, {.server = 1, .deleteSource = true}, "/MMC/出库记录.csv", "/plc/unit5/出库");
+    putDeviceEntry(rec, 3, {.server = 1},
+                   {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
+                   {.name = "WDATA",
+                    .options = FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY | FTP_NAME_HOUR |
+                               FTP_NAME_MINUTE | FTP_NAME_SECOND},
+                   "/plc/unit5/w");
     logEntry(rec, 0, 1, true, true, "/plc/unit5/log");
     return rec;
 }

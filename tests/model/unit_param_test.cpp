@@ -123,7 +123,7 @@ TEST(TextFields, WritingAShorterTextClearsTheOldOne)
     setSourcePath(e, "/MMC/a.csv");
     EXPECT_EQ(sourcePath(e), "/MMC/a.csv");
     for (std::size_t i = 10; i < sizeof e.sourcePath; ++i) ASSERT_EQ(e.sourcePath[i], '\0') << i;
-    EXPECT_EQ(e.deviceNumber, 0u); // the neighbour is untouched
+    EXPECT_EQ(std::uint32_t{e.deviceNumber}, 0u); // the neighbour is untouched
 }
 
 TEST(Configured, ServerNeedsAddressAndUserId)

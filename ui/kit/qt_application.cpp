@@ -3,6 +3,8 @@
 #include "ui/kit/dialog_font.h"
 
 #include <QApplication>
+#include <QInputDevice>
+#include <QPointingDevice>
 #include <memory>
 
 namespace wexftp::ui {
@@ -14,18 +16,28 @@ int appArgc = 1;
 char appName[] = "WexFTPClient";
 char* appArgv[] = {appName, nullptr};
 
-std::unique_ptr<QApplication>& ownApplication()
+bool owned = false;
+
+// The holder is registered for destruction only after the application object
+// and the input devices exist: statics are destroyed in reverse order, and the
+// application's destructor still needs the Qt globals that these made.
+QApplication* makeOwnApplication()
 {
-    static std::unique_ptr<QApplication> app;
-    return app;
+    static const std::unique_ptr<QApplication> app = [] {
+        auto made = std::make_unique<QApplication>(appArgc, appArgv);
+        QInputDevice::primaryKeyboard();
+        QPointingDevice::primaryPointingDevice();
+        return made;
+    }();
+    owned = true;
+    return app.get();
 }
 
 } // namespace
 
 QApplication* ensureApplication()
 {
-    if (QCoreApplication::instance() == nullptr)
-        ownApplication() = std::make_unique<QApplication>(appArgc, appArgv);
+    if (QCoreApplication::instance() == nullptr) makeOwnApplication();
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr) return nullptr;
     static const bool fallbackInstalled = [] {
@@ -36,6 +48,6 @@ QApplication* ensureApplication()
     return app;
 }
 
-bool ownsApplication() { return ownApplication() != nullptr; }
+bool ownsApplication() { return owned; }
 
 } // namespace wexftp::ui
