@@ -1,5 +1,6 @@
 #include "ui/kit/cvs_flex_grid.h"
 
+#include "ui/kit/control_lookup.h"
 #include "ui/kit/grid_cell_delegate.h"
 #include "ui/kit/grid_keys.h"
 #include "ui/kit/grid_layouts.h"
@@ -60,8 +61,7 @@ CVSFlexGrid::CVSFlexGrid(int controlId, QWidget* parent)
 CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* parent)
     : QTableWidget(parent), controlId_(controlId)
 {
-    setProperty("controlId", controlId);
-    setObjectName(QStringLiteral("c%1").arg(controlId));
+    tagControl(*this, controlId);
     delegate_ = makeChild<GridCellDelegate>(this, *this);
     setItemDelegate(delegate_);
     horizontalHeader()->hide();
