@@ -37,6 +37,12 @@ TEST_F(SheetWindowTest, ShowsItsControlsWithTheirTexts)
     EXPECT_EQ(button(CSheetFtpMain::kOkId)->text(), QStringLiteral("OK"));
     EXPECT_EQ(button(CSheetFtpMain::kCancelId)->text(), QStringLiteral("取消"));
     EXPECT_TRUE(button(CSheetFtpMain::kOkId)->isDefault());
+    for (const int id : {21065, 21059, 21060, 21061, 21062, 1, 2}) {
+        const QWidget* w = ctl<QWidget>(id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_EQ(w->parentWidget(), sheet.get()) << id;
+        EXPECT_TRUE(w->isVisible()) << id;
+    }
     ASSERT_EQ(tabs()->count(), 3);
     EXPECT_EQ(tabs()->tabText(0), QStringLiteral("基本"));
     EXPECT_EQ(tabs()->tabText(1), QStringLiteral("FTP 文件传输"));
