@@ -1,7 +1,6 @@
 // The sheet's own controls, their first placement and the layout on resize.
 #include "host/session.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/kit/dialog_font.h"
 #include "ui/kit/dialog_units.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
@@ -49,14 +48,11 @@ QSize pageSize(const CFtpPropertyPage& page, const DialogUnits& units)
 
 void CSheetFtpMain::createControls()
 {
-    const DialogTemplate* layout = findDialogTemplate(kLayoutTemplateId);
-    if (layout) setFont(dialogFont(QString::fromStdString(layout->fontFamily), layout->fontPoints));
-
-    // The layout template only lends its controls: they are made in a hidden
-    // widget and move to the sheet at their template positions.
+    // The layout template only lends its font and its controls: they are made
+    // in a hidden widget and move to the sheet at their template positions.
     {
         QWidget hidden;
-        if (layout) buildFromTemplate(*layout, hidden);
+        if (buildFromTemplate(kLayoutTemplateId, hidden)) setFont(hidden.font());
         const auto take = [&]<class T>(T*& member, int id) {
             member = control<T>(&hidden, id);
             if (!member) {
