@@ -7,7 +7,6 @@ CPageFtpBasic::CPageFtpBasic(FtpClientSession&, const UiSeams&, QWidget* parent)
 {
 }
 
-QString CPageFtpBasic::caption() const { return QStringLiteral("基本"); }
 void CPageFtpBasic::SetFunctionEnabled(const bool*, bool) {}
 void CPageFtpBasic::LoadFromUnit() {}
 void CPageFtpBasic::SaveToUnit() {}
