@@ -25,16 +25,29 @@ public:
 
     void clear();
     // Working record of unitNumbers[selectedUnit] (inserted as a default record
-    // when missing).
+    // when missing). A session without units, or with selectedUnit past the
+    // end, answers a detached default record instead: edits to it never reach
+    // the working records or the host, and clear() resets it.
     FtpClientUnitParam& selectedRecord();
-    // Host's number of the selected unit (0 when the session holds no units).
+    // True when selectedUnit names one of the session's units.
+    bool hasSelectedUnit() const;
+    // Host's number of the selected unit (0 when no unit is selected).
     std::int32_t selectedUnitNumber() const;
+    // Selects the first unit with that number; the first unit when it is not there.
     void selectUnitByNumber(std::int32_t number);
+    // Copies the record bytes over the selected record; the attached values stay.
     void replaceSelectedRecord(const FtpClientUnitParam& rec);
+    // True when every snapshot record equals the working record of its unit
+    // byte for byte. A snapshot unit missing from the working records counts
+    // as changed; working units without a snapshot are not compared.
     bool isUnchanged() const;
     std::vector<std::string> unitNamesCopy() const;
-    // Root directory text of server n (0..3) of the selected record.
+    // Root directory text of server n (0..3) of the selected record; empty for
+    // any other n.
     std::string rootDirectoryOf(int server);
+
+private:
+    FtpClientUnitData detached_;
 };
 
 } // namespace wexftp

@@ -7,9 +7,8 @@ namespace wexftp {
 
 std::string_view readText(std::span<const char> field, std::size_t capacity)
 {
-    const std::size_t limit = std::min(capacity, field.size());
-    const auto end = std::find(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(limit), '\0');
-    return {field.data(), static_cast<std::size_t>(end - field.begin())};
+    const std::string_view text(field.data(), std::min(capacity, field.size()));
+    return text.substr(0, text.find('\0'));
 }
 
 void writeText(std::span<char> field, std::size_t capacity, std::string_view text)

@@ -69,6 +69,8 @@ CodePage& activeStorage()
     return page;
 }
 
+unsigned generation = 0;
+
 } // namespace
 
 CodePage::CodePage(std::string name) : name_(std::move(name)) {}
@@ -127,6 +129,12 @@ std::string CodePage::fromUtf16(std::u16string_view utf16) const
 
 const CodePage& activeCodePage() { return activeStorage(); }
 
-void setActiveCodePage(const std::string& name) { activeStorage() = CodePage(name); }
+void setActiveCodePage(const std::string& name)
+{
+    activeStorage() = CodePage(name);
+    ++generation;
+}
+
+unsigned activeCodePageGeneration() { return generation; }
 
 } // namespace wexftp

@@ -43,5 +43,8 @@ private:
 // The code page in force for the whole library (GBK unless changed).
 const CodePage& activeCodePage();
 void setActiveCodePage(const std::string& name);
+// Changes with every setActiveCodePage, so caches of converted texts can tell
+// cheaply that they are stale.
+unsigned activeCodePageGeneration();
 
 } // namespace wexftp

@@ -2,8 +2,9 @@
 
 #include "text/code_page.h"
 
+#include <algorithm>
 #include <charconv>
-#include <map>
+#include <iterator>
 
 namespace wexftp {
 
@@ -23,10 +24,18 @@ std::string unescape(std::string_view s)
             continue;
         }
         switch (s[++i]) {
-        case 'n': out.push_back('\n'); break;
-        case 'r': out.push_back('\r'); break;
-        case 't': out.push_back('\t'); break;
-        case '\\': out.push_back('\\'); break;
+        case 'n':
+            out.push_back('\n');
+            break;
+        case 'r':
+            out.push_back('\r');
+            break;
+        case 't':
+            out.push_back('\t');
+            break;
+        case '\\':
+            out.push_back('\\');
+            break;
         default:
             out.push_back('\\');
             out.push_back(s[i]);
@@ -35,25 +44,47 @@ std::string unescape(std::string_view s)
     return out;
 }
 
+// Texts by id - firstId: the ids are dense, and the renderers look texts up
+// dozens of times per entry. Ids without a text hold an empty string.
 struct Table {
-    std::map<int, std::string> codePage;
-    std::map<int, std::string> utf8;
-    std::string codePageName;
+    int firstId = 0;
+    std::vector<std::string> codePage;
+    std::vector<std::string> utf8;
+    unsigned generation = 0;
+    bool loaded = false;
+
+    const std::string* find(const std::vector<std::string>& texts, int id) const
+    {
+        if (id < firstId) return nullptr;
+        const auto i = static_cast<std::size_t>(id - firstId);
+        return i < texts.size() ? &texts[i] : nullptr;
+    }
 };
+
+// Kept out of line: the lookups stay cheap.
+[[gnu::noinline]] void load(Table& t)
+{
+    const CodePage& cp = activeCodePage();
+    std::vector<StringEntry> entries = parseStringTable(res::strings());
+    const auto [lo, hi] = std::minmax_element(entries.begin(), entries.end(),
+                                              [](const auto& a, const auto& b) { return a.id < b.id; });
+    t.firstId = entries.empty() ? 0 : lo->id;
+    const std::size_t count = entries.empty() ? 0 : static_cast<std::size_t>(hi->id - lo->id) + 1;
+    t.codePage.assign(count, std::string());
+    t.utf8.assign(count, std::string());
+    for (auto& e : entries) {
+        const auto i = static_cast<std::size_t>(e.id - t.firstId);
+        t.codePage[i] = cp.fromUtf8(e.utf8);
+        t.utf8[i] = std::move(e.utf8);
+    }
+    t.generation = activeCodePageGeneration();
+    t.loaded = true;
+}
 
 const Table& table()
 {
     static Table t;
-    const CodePage& cp = activeCodePage();
-    if (t.utf8.empty() || t.codePageName != cp.name()) {
-        t.codePage.clear();
-        t.utf8.clear();
-        for (auto& e : parseStringTable(res::strings())) {
-            t.codePage[e.id] = cp.fromUtf8(e.utf8);
-            t.utf8[e.id] = std::move(e.utf8);
-        }
-        t.codePageName = cp.name();
-    }
+    if (!t.loaded || t.generation != activeCodePageGeneration()) load(t);
     return t;
 }
 
@@ -81,29 +112,39 @@ std::vector<StringEntry> parseStringTable(std::string_view text)
 const std::string& loadString(int id)
 {
     static const std::string empty;
-    const auto& t = table().codePage;
-    const auto it = t.find(id);
-    return it == t.end() ? empty : it->second;
+    const Table& t = table();
+    const std::string* text = t.find(t.codePage, id);
+    return text ? *text : empty;
 }
 
 std::string loadStringUtf8(int id)
 {
-    const auto& t = table().utf8;
-    const auto it = t.find(id);
-    return it == t.end() ? std::string{} : it->second;
+    const Table& t = table();
+    const std::string* text = t.find(t.utf8, id);
+    return text ? *text : std::string{};
 }
 
 std::string format(std::string_view fmt, std::initializer_list<FormatArg> args)
 {
     std::string out;
     out.reserve(fmt.size() + 16);
+    appendFormat(out, fmt, args);
+    return out;
+}
+
+void appendFormat(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
+{
     auto next = args.begin();
-    for (std::size_t i = 0; i < fmt.size(); ++i) {
-        if (fmt[i] != '%' || i + 1 == fmt.size()) {
-            out.push_back(fmt[i]);
-            continue;
+    std::size_t i = 0;
+    while (i < fmt.size()) {
+        const std::size_t pct = fmt.find('%', i);
+        if (pct == std::string_view::npos || pct + 1 == fmt.size()) {
+            out.append(fmt.substr(i));
+            return;
         }
-        const char d = fmt[++i];
+        out.append(fmt.substr(i, pct - i));
+        const char d = fmt[pct + 1];
+        i = pct + 2;
         if (d == '%') {
             out.push_back('%');
             continue;
@@ -115,14 +156,19 @@ std::string format(std::string_view fmt, std::initializer_list<FormatArg> args)
         }
         if (next == args.end()) continue;
         const FormatArg& a = *next++;
-        if (d == 'd' && std::holds_alternative<std::int64_t>(a))
-            out += std::to_string(std::get<std::int64_t>(a));
-        else if (d == 's' && std::holds_alternative<std::string_view>(a))
+        if (d == 'd' && std::holds_alternative<std::int64_t>(a)) {
+            char digits[24];
+            const auto r = std::to_chars(std::begin(digits), std::end(digits), std::get<std::int64_t>(a));
+            out.append(digits, r.ptr);
+        } else if (d == 's' && std::holds_alternative<std::string_view>(a)) {
             out += std::get<std::string_view>(a);
+        }
     }
-    return out;
 }
 
-std::string formatString(int id, std::initializer_list<FormatArg> args) { return format(loadString(id), args); }
+std::string formatString(int id, std::initializer_list<FormatArg> args)
+{
+    return format(loadString(id), args);
+}
 
 } // namespace wexftp

@@ -23,6 +23,8 @@ using FormatArg = std::variant<std::int64_t, std::string_view>;
 // matching argument (or of the other kind) expands to nothing; surplus
 // arguments are ignored. Safe for any argument text.
 std::string format(std::string_view fmt, std::initializer_list<FormatArg> args);
+// The same, appended to out (no temporary text).
+void appendFormat(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args);
 // format(loadString(id), args).
 std::string formatString(int id, std::initializer_list<FormatArg> args);
 

@@ -2,7 +2,9 @@
 
 namespace wexftp::ui {
 
-CFtpPropertyPage::CFtpPropertyPage(int templateId, QWidget* parent) : QWidget(parent), templateId_(templateId) {}
+CFtpPropertyPage::CFtpPropertyPage(int templateId, QWidget* parent) : QWidget(parent), templateId_(templateId)
+{
+}
 
 CFtpPropertyPage::~CFtpPropertyPage() = default;
 

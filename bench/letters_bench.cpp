@@ -1,0 +1,191 @@
+// Cost of the letters exports against a baseline that only allocates and copies
+// the same final texts. Target: each export pair at most 3x its baseline.
+// The host is the tests' fake with its call log off, so that the figures are
+// the library's own cost and not a device model's.
+#include "model/unit_param.h"
+#include "text/fake_host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace wexftp;
+
+constexpr std::int32_t kContext = 1;
+
+// Ten configured entries: four files, three GETs of a device, three PUTs of a
+// device (word, bit, and a host-coded word device with date/time parts).
+FtpClientUnitParam benchRecord()
+{
+    FtpClientUnitParam rec = defaultRecord();
+    setAddress(rec.serverBlock.servers[0], "192.168.10.20");
+    setAddress(rec.serverBlock.servers[1], "ftp.plant.local");
+    for (int n = 0; n < 10; ++n) {
+        FtpFileTransSetting& e = rec.fileTransBlock.entries[n];
+        e.enableFlag = 1;
+        if (n < 4) {
+            e.transferFlags = static_cast<std::uint8_t>((n % 2) | (n >= 2 ? FTP_TRANS_GET : 0));
+            setDestinationPath(e, n >= 2 ? "/MMC/recv/" : "/upload/line1/");
+            setSourcePath(e, n >= 2 ? "/export/report.csv" : "/MMC/log/data.csv");
+        } else if (n < 7) {
+            e.transferFlags = FTP_TRANS_DEVICE | FTP_TRANS_GET | FTP_TRANS_DELETE_SOURCE;
+            setSourcePath(e, "/recipes/recipe01.bin");
+        } else {
+            e.transferFlags = FTP_TRANS_DEVICE | 1;
+            setDestinationPath(e, "/plc/values/");
+            e.deviceType = n == 8 ? 27 : (n == 9 ? 0x30 : 6);
+            e.deviceNumber = 1000u * static_cast<std::uint32_t>(n);
+            e.dataFormat = 5;
+            e.wordCount = 2;
+            e.continuousCount = 100;
+            e.fileNameOptions = n == 9 ? 0x7F : FTP_NAME_DEVICE_VALUE;
+            e.referenceDeviceNumber = 50;
+            setSendFileName(e, "VALUES");
+        }
+    }
+    return rec;
+}
+
+// The texts one get call hands over, by letter position.
+struct FinalTexts {
+    std::vector<std::pair<std::size_t, std::string>> letters;
+};
+
+template <class Letter> FinalTexts collect(const Letter* array, std::size_t count)
+{
+    FinalTexts out;
+    const auto* letters = reinterpret_cast<const FtpLetter*>(array);
+    for (std::size_t i = 0; i < count; ++i)
+        if (letters[i].size) out.letters.emplace_back(i, letters[i].text);
+    return out;
+}
+
+// Hands over copies of fixed texts the way the exports do, then frees them.
+void allocateAndCopy(const FinalTexts& texts, FtpLetter* letters)
+{
+    for (const auto& [i, text] : texts.letters) {
+        auto buffer = std::make_unique<char[]>(text.size() + 1);
+        std::memcpy(buffer.get(), text.data(), text.size());
+        letters[i].size = static_cast<std::uint32_t>(text.size() + 1);
+        letters[i].text = buffer.release();
+    }
+}
+
+void freeAll(FtpLetter* letters, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!letters[i].size) continue;
+        std::unique_ptr<char[]>{letters[i].text}.reset();
+        letters[i] = FtpLetter{};
+    }
+}
+
+struct Setup {
+    Setup()
+    {
+        fake::logCalls = false;
+        dllFTPClientSetGFunction(&fake::resolve);
+    }
+    FtpClientUnitParam rec = benchRecord();
+};
+Setup& setup()
+{
+    static Setup s;
+    return s;
+}
+
+void BM_PrintLetters(benchmark::State& state)
+{
+    std::array<FtpFileTransPrintLetters, 10> letters{};
+    for (auto _ : state) {
+        dllFTPClientGetPrintLetters(kContext, &setup().rec, 0, letters.data());
+        benchmark::DoNotOptimize(letters.data());
+        dllFTPClientReleasePrintLetters(letters.data());
+    }
+}
+
+void BM_PrintLettersBaseline(benchmark::State& state)
+{
+    std::array<FtpFileTransPrintLetters, 10> letters{};
+    dllFTPClientGetPrintLetters(kContext, &setup().rec, 0, letters.data());
+    const FinalTexts texts = collect(letters.data(), 130);
+    dllFTPClientReleasePrintLetters(letters.data());
+    auto* flat = reinterpret_cast<FtpLetter*>(letters.data());
+    for (auto _ : state) {
+        allocateAndCopy(texts, flat);
+        benchmark::DoNotOptimize(flat);
+        freeAll(flat, 130);
+    }
+}
+
+void BM_DetailLetters(benchmark::State& state)
+{
+    std::array<FtpLetter, 10> letters{};
+    for (auto _ : state) {
+        dllFTPClientGetDetailLetters(kContext, &setup().rec, 0, letters.data());
+        benchmark::DoNotOptimize(letters.data());
+        dllFTPClientReleaseDetailLetters(letters.data());
+    }
+}
+
+void BM_DetailLettersBaseline(benchmark::State& state)
+{
+    std::array<FtpLetter, 10> letters{};
+    dllFTPClientGetDetailLetters(kContext, &setup().rec, 0, letters.data());
+    const FinalTexts texts = collect(letters.data(), 10);
+    dllFTPClientReleaseDetailLetters(letters.data());
+    for (auto _ : state) {
+        allocateAndCopy(texts, letters.data());
+        benchmark::DoNotOptimize(letters.data());
+        freeAll(letters.data(), 10);
+    }
+}
+
+BENCHMARK(BM_PrintLetters);
+BENCHMARK(BM_PrintLettersBaseline);
+BENCHMARK(BM_DetailLetters);
+BENCHMARK(BM_DetailLettersBaseline);
+
+// Console output plus the CPU time per iteration of each benchmark, for the
+// ratios: the median when repetitions are asked for, else the single run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || median)
+                times[r.run_name.function_name] = r.GetAdjustedCPUTime();
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const char* name : {"BM_PrintLetters", "BM_DetailLetters"}) {
+        const auto measured = reporter.times.find(name);
+        const auto baseline = reporter.times.find(std::string(name) + "Baseline");
+        if (measured == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0)
+            continue;
+        std::printf("%s / baseline: %.2fx (target <= 3.00x)\n", name, measured->second / baseline->second);
+    }
+    return 0;
+}

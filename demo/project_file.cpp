@@ -1,0 +1,318 @@
+#include "demo/project_file.h"
+
+#include "model/unit_param.h"
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wexftp::demo {
+
+namespace {
+
+constexpr std::size_t kMaxFileSize = 64u << 20; // far above 1024 units
+
+} // namespace
+
+std::uint32_t projectChecksum(std::string_view bytes)
+{
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+namespace {
+
+template <class T> void put(std::string& out, T value)
+{
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<char>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xFF));
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+    template <class T> bool get(T& value)
+    {
+        if (bytes_.size() - pos_ < sizeof(T)) return false;
+        std::uint64_t v = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+        value = static_cast<T>(v);
+        pos_ += sizeof(T);
+        return true;
+    }
+    bool take(std::size_t n, std::string_view& out)
+    {
+        if (bytes_.size() - pos_ < n) return false;
+        out = bytes_.substr(pos_, n);
+        pos_ += n;
+        return true;
+    }
+    std::size_t pos() const { return pos_; }
+    std::size_t left() const { return bytes_.size() - pos_; }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};
+
+bool hasRecordHeads(const FtpClientUnitParam& r)
+{
+    return r.headerLength == 8 && r.headerIdentifier == 0x0100 && r.serverBlock.head.length == 2360 &&
+           r.serverBlock.head.identifier == 0x0200 && r.fileTransBlock.head.length == 5368 &&
+           r.fileTransBlock.head.identifier == 0x0300 && r.logTraceBlock.head.length == 2528 &&
+           r.logTraceBlock.head.identifier == 0x0400;
+}
+
+std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// Closes on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { close(); }
+    int get() const { return fd_; }
+    bool close()
+    {
+        if (fd_ < 0) return true;
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string encodeProject(const Project& project, std::string& problem)
+{
+    if (project.units.size() != project.names.size()) {
+        problem = "the project has " + std::to_string(project.units.size()) + " units but " +
+                  std::to_string(project.names.size()) + " unit names";
+        return {};
+    }
+    if (project.units.size() > kMaxProjectUnits) {
+        problem = "the project has more than " + std::to_string(kMaxProjectUnits) + " units";
+        return {};
+    }
+    std::string out(kProjectMagic);
+    put(out, kProjectVersion);
+    put(out, static_cast<std::uint32_t>(project.units.size()));
+    std::size_t i = 0;
+    for (const auto& [number, data] : project.units) {
+        const std::string& name = project.names[i++];
+        if (name.size() > kMaxProjectText || data.attachedText.size() > kMaxProjectText) {
+            problem = "unit " + std::to_string(number) + ": name or attached text longer than " +
+                      std::to_string(kMaxProjectText) + " bytes";
+            return {};
+        }
+        put(out, number);
+        put(out, data.attachedNumber);
+        for (const std::int32_t v : data.attachedValues) put(out, v);
+        put(out, static_cast<std::uint16_t>(name.size()));
+        out += name;
+        put(out, static_cast<std::uint16_t>(data.attachedText.size()));
+        out += data.attachedText;
+        out.append(reinterpret_cast<const char*>(&data.record), kRecordSize);
+    }
+    put(out, projectChecksum(out));
+    return out;
+}
+
+std::optional<Project> decodeProject(std::string_view bytes, std::string& problem)
+{
+    Reader in(bytes);
+    std::string_view magic;
+    if (!in.take(kProjectMagic.size(), magic) || magic != kProjectMagic) {
+        problem = "not a project file (it does not start with \"" + std::string(kProjectMagic) + "\")";
+        return std::nullopt;
+    }
+    std::uint32_t version = 0;
+    std::uint32_t count = 0;
+    if (!in.get(version) || !in.get(count)) {
+        problem = "truncated: the file ends inside its header";
+        return std::nullopt;
+    }
+    if (version != kProjectVersion) {
+        problem = "unsupported format version " + std::to_string(version);
+        return std::nullopt;
+    }
+    if (count > kMaxProjectUnits) {
+        problem =
+            "damaged: unit count " + std::to_string(count) + " is above " + std::to_string(kMaxProjectUnits);
+        return std::nullopt;
+    }
+
+    Project project;
+    bool first = true;
+    std::int32_t previous = 0;
+    for (std::uint32_t u = 0; u < count; ++u) {
+        const std::string where = "unit entry " + std::to_string(u + 1) + " of " + std::to_string(count);
+        std::int32_t number = 0;
+        FtpClientUnitData data;
+        std::uint16_t nameLength = 0;
+        std::uint16_t textLength = 0;
+        std::string_view name;
+        std::string_view text;
+        std::string_view record;
+        bool whole = in.get(number) && in.get(data.attachedNumber);
+        for (std::int32_t& v : data.attachedValues) whole = whole && in.get(v);
+        whole = whole && in.get(nameLength);
+        if (whole && nameLength > kMaxProjectText) {
+            problem = "damaged: " + where + " has a name of " + std::to_string(nameLength) + " bytes";
+            return std::nullopt;
+        }
+        whole = whole && in.take(nameLength, name) && in.get(textLength);
+        if (whole && textLength > kMaxProjectText) {
+            problem =
+                "damaged: " + where + " has an attached text of " + std::to_string(textLength) + " bytes";
+            return std::nullopt;
+        }
+        whole = whole && in.take(textLength, text) && in.take(kRecordSize, record);
+        if (!whole) {
+            problem = "truncated: the file ends inside " + where;
+            return std::nullopt;
+        }
+        if (!first && number <= previous) {
+            problem = "damaged: unit " + std::to_string(number) + " follows unit " +
+                      std::to_string(previous) + " (units must be unique and ascending)";
+            return std::nullopt;
+        }
+        first = false;
+        previous = number;
+        data.attachedText = std::string(text);
+        std::memcpy(&data.record, record.data(), kRecordSize);
+        if (!hasRecordHeads(data.record)) {
+            problem = "damaged: the record of unit " + std::to_string(number) +
+                      " does not have the block heads of a unit settings record";
+            return std::nullopt;
+        }
+        project.units.emplace(number, std::move(data));
+        project.names.emplace_back(name);
+    }
+
+    const std::size_t covered = in.pos();
+    std::uint32_t stored = 0;
+    if (!in.get(stored)) {
+        problem = "truncated: the file ends before its checksum";
+        return std::nullopt;
+    }
+    if (in.left() != 0) {
+        problem = "damaged: " + std::to_string(in.left()) + " bytes follow the checksum";
+        return std::nullopt;
+    }
+    if (stored != projectChecksum(bytes.substr(0, covered))) {
+        problem = "damaged: the checksum does not match the contents";
+        return std::nullopt;
+    }
+    return project;
+}
+
+std::optional<Project> readProjectFile(const std::string& path, std::string& error)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = systemError(path + ": cannot open");
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        error = systemError(path + ": cannot read");
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = path + ": not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize) {
+        error = path + ": too large to be a project file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 65536> buf{};
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = systemError(path + ": cannot read");
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buf.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxFileSize) {
+            error = path + ": too large to be a project file";
+            return std::nullopt;
+        }
+    }
+    std::string problem;
+    auto project = decodeProject(bytes, problem);
+    if (!project) error = path + ": " + problem;
+    return project;
+}
+
+bool writeProjectFile(const std::string& path, const Project& project, std::string& error)
+{
+    std::string problem;
+    const std::string bytes = encodeProject(project, problem);
+    if (bytes.empty()) {
+        error = path + ": cannot save: " + problem;
+        return false;
+    }
+    static std::atomic<unsigned> counter{0};
+    const std::string temp =
+        path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0) {
+        error = systemError(path + ": cannot create " + temp);
+        return false;
+    }
+    // An existing file keeps its permissions.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd.get(), st.st_mode & 07777);
+    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    const int writeErrno = errno;
+    if (!fd.close() || !written) {
+        if (!written) errno = writeErrno;
+        error = systemError(path + ": cannot write " + temp);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = systemError(path + ": cannot replace the file");
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace wexftp::demo

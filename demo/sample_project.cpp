@@ -1,0 +1,263 @@
+#include "demo/sample_project.h"
+
+#include "model/device_codes.h"
+#include "model/unit_param.h"
+#include "text/code_page.h"
+
+#include <string>
+#include <string_view>
+
+namespace wexftp::demo {
+
+namespace {
+
+std::string gbk(std::string_view utf8) { return activeCodePage().fromUtf8(utf8); }
+
+struct ServerSpec {
+    std::string_view address;
+    std::string_view root;
+    std::string_view user;
+    std::string_view password; // placeholder only: sample data, not a real account
+    bool passive = false;
+    std::uint16_t port = 21;
+    std::uint16_t timeout = 60;
+    std::uint16_t retryInterval = 15;
+    std::uint8_t retryUnit = 1;
+    std::uint8_t retryCount = 3;
+};
+
+void setServer(FtpClientUnitParam& rec, int n, const ServerSpec& spec)
+{
+    FtpServerSetting& s = server(rec, n);
+    setAddress(s, gbk(spec.address));
+    setRootDirectory(s, gbk(spec.root));
+    setUserId(s, gbk(spec.user));
+    setPassword(s, gbk(spec.password));
+    s.openMode = spec.passive ? 1 : 0;
+    s.portNumber = spec.port;
+    s.timeout = spec.timeout;
+    s.retryInterval = spec.retryInterval;
+    s.retryIntervalUnit = spec.retryUnit;
+    s.retryCount = spec.retryCount;
+}
+
+struct Flags {
+    int server = 0;
+    bool get = false;
+    bool device = false;
+    bool deleteSource = false;
+    bool enabled = true;
+};
+
+FtpFileTransSetting& startEntry(FtpClientUnitParam& rec, int id, const Flags& f)
+{
+    FtpFileTransSetting& e = fileTrans(rec, id);
+    e = defaultFileTrans();
+    e.enableFlag = f.enabled ? 1 : 0;
+    e.transferFlags = static_cast<std::uint8_t>(
+        (f.server & FTP_TRANS_SERVER_MASK) | (f.device ? FTP_TRANS_DEVICE : 0) | (f.get ? FTP_TRANS_GET : 0) |
+        (f.deleteSource ? FTP_TRANS_DELETE_SOURCE : 0));
+    return e;
+}
+
+void fileEntry(FtpClientUnitParam& rec, int id, Flags f, std::string_view source,
+               std::string_view destination)
+{
+    f.device = false;
+    FtpFileTransSetting& e = startEntry(rec, id, f);
+    setSourcePath(e, gbk(source));
+    setDestinationPath(e, gbk(destination));
+}
+
+struct DeviceSpec {
+    std::uint8_t type; // library-side code; stored in the host's code
+    std::uint32_t number;
+    std::uint16_t count;
+    std::uint8_t dataFormat = 0; // bit devices: 0 with word count 0
+    std::uint8_t wordCount = 0;
+};
+
+struct NameSpec {
+    std::string_view name;
+    std::uint8_t options = 0;
+    std::uint8_t referenceType = 6; // library-side code
+    std::uint32_t referenceNumber = 0;
+};
+
+void setDevicePart(FtpFileTransSetting& e, const DeviceSpec& d)
+{
+    e.deviceType = libraryToHostDeviceCode(d.type);
+    e.deviceNumber = d.number;
+    e.continuousCount = d.count;
+    e.dataFormat = d.dataFormat;
+    e.wordCount = d.wordCount;
+}
+
+void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& d, const NameSpec& n,
+                    std::string_view destination)
+{
+    f.device = true;
+    f.get = false;
+    FtpFileTransSetting& e = startEntry(rec, id, f);
+    setDevicePart(e, d);
+    setSendFileName(e, gbk(n.name));
+    e.fileNameOptions = n.options;
+    e.referenceDeviceType = libraryToHostDeviceCode(n.referenceType);
+    e.referenceDeviceNumber = n.referenceNumber;
+    setDestinationPath(e, gbk(destination));
+}
+
+// GET of a device names only the file on the server; its device part keeps
+// its defaults, as the settings window stores it.
+void getDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, std::string_view source)
+{
+    f.device = true;
+    f.get = true;
+    FtpFileTransSetting& e = startEntry(rec, id, f);
+    setSourcePath(e, gbk(source));
+}
+
+void logEntry(FtpClientUnitParam& rec, int id, int serverNo, bool control, bool deleteFile,
+              std::string_view destination)
+{
+    FtpLogTraceSetting& e = logTrace(rec, id);
+    e = defaultLogTrace();
+    e.enableFlag = 1;
+    e.logFlags = static_cast<std::uint8_t>((serverNo & FTP_LOG_SERVER_MASK) |
+                                           (control ? FTP_LOG_TRANSFER_CONTROL : 0) |
+                                           (deleteFile ? FTP_LOG_DELETE_FILE : 0));
+    setDestinationPath(e, gbk(destination));
+}
+
+// Library-side device codes of the sample model (see sample_device_model.cpp).
+constexpr std::uint8_t kM = 4, kD = 6, kN = 17, kW = 18, kT = 19, kR = 23, kC = 28, kU = 32, kL = 44;
+
+FtpClientUnitData unitData(std::int32_t number, const FtpClientUnitParam& rec)
+{
+    FtpClientUnitData d;
+    d.record = rec;
+    d.attachedNumber = static_cast<std::int16_t>(number);
+    d.attachedText = "unit-" + std::to_string(number);
+    d.attachedValues[0] = number;
+    return d;
+}
+
+FtpClientUnitParam packingLine()
+{
+    FtpClientUnitParam rec = defaultRecord();
+    rec.functionSwitch = 1;
+    setServer(rec, 0, {.address = "192.168.1.10", .root = "/", .user = "plc01", .password = "sample01"});
+    setServer(rec, 1,
+              {.address = "ftp.example.com",
+               .root = "/data/",
+               .user = "line1",
+               .password = "sample02",
+               .passive = true,
+               .port = 2121,
+               .timeout = 120,
+               .retryInterval = 30,
+               .retryUnit = 0,
+               .retryCount = 1});
+    fileEntry(rec, 0, {.server = 0}, "/MMC/LOG/prod.csv", "/out");
+    fileEntry(rec, 1, {.server = 1, .get = true, .deleteSource = true}, "/data/recipe/a*.csv", "/MMC/RECIPE");
+    putDeviceEntry(rec, 2, {.server = 1},
+                   {.type = kD, .number = 100, .count = 10, .dataFormat = 0, .wordCount = 1},
+                   {.name = "PROD",
+                    .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY,
+                    .referenceType = kD,
+                    .referenceNumber = 200},
+                   "/data/dev");
+    // Host codes '$' and '0' in the two device type bytes.
+    putDeviceEntry(rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
+                   {.name = "BITS",
+                    .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND,
+                    .referenceType = kT,
+                    .referenceNumber = 5},
+                   "/bits");
+    getDeviceEntry(rec, 4, {.server = 1}, "/data/in/timers.csv");
+    fileEntry(rec, 5, {.server = 0, .enabled = false}, "/MMC/日志/报警.csv", "/alarm");
+    putDeviceEntry(rec, 6, {.server = 1},
+                   {.type = kC, .number = 4, .count = 2, .dataFormat = 6, .wordCount = 4},
+                   {.name = "ASCIIDATA"}, "/data/ascii");
+    logEntry(rec, 0, 0, true, false, "/logs");
+    logEntry(rec, 1, 1, false, true, "/data/trace");
+    return rec;
+}
+
+FtpClientUnitParam fillingLine()
+{
+    FtpClientUnitParam rec = defaultRecord();
+    rec.functionSwitch = 1;
+    setServer(rec, 0,
+              {.address = "10.0.0.20",
+               .root = "/plc2/",
+               .user = "filler",
+               .password = "sample03",
+               .passive = true,
+               .timeout = 30,
+               .retryInterval = 2,
+               .retryUnit = 2,
+               .retryCount = 0});
+    putDeviceEntry(rec, 0, {.server = 0}, {.type = kN, .number = 0x1A0, .count = 32},
+                   {.name = "NETBITS", .options = FTP_NAME_HOUR | FTP_NAME_MINUTE}, "/plc2/net");
+    putDeviceEntry(rec, 1, {.server = 0},
+                   {.type = kL, .number = 10, .count = 4, .dataFormat = 3, .wordCount = 2},
+                   {.name = "LONG", .options = FTP_NAME_SECOND}, "/plc2/long");
+    fileEntry(rec, 2, {.server = 0, .get = true}, "/plc2/in/?.txt", "/MMC/IN");
+    logEntry(rec, 0, 0, true, false, "/plc2/log");
+    return rec;
+}
+
+FtpClientUnitParam warehouse()
+{
+    FtpClientUnitParam rec = defaultRecord();
+    rec.functionSwitch = 1;
+    // An address without a user ID: not a configured server.
+    setServer(rec, 0, {.address = "storage-server", .root = "/", .user = "", .password = ""});
+    setServer(rec, 1,
+              {.address = "172.16.5.5", .root = "/plc/unit5/", .user = "wh5", .password = "sample04"});
+    getDeviceEntry(rec, 0, {.server = 1}, "/plc/unit5/w/data.csv");
+    // A send file name of exactly 16 bytes fills its field without a NUL.
+    putDeviceEntry(rec, 1, {.server = 1},
+                   {.type = kR, .number = 500, .count = 100, .dataFormat = 4, .wordCount = 1},
+                   {.name = "WAREHOUSE_STOCK1", .options = FTP_NAME_DEVICE_VALUE, .referenceType = kU},
+                   "/plc/unit5/stock");
+    fileEntry(rec, 2, {.server = 1, .deleteSource = true}, "/MMC/出库记录.csv", "/plc/unit5/出库");
+    putDeviceEntry(rec, 3, {.server = 1},
+                   {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
+                   {.name = "WDATA",
+                    .options = FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY | FTP_NAME_HOUR |
+                               FTP_NAME_MINUTE | FTP_NAME_SECOND},
+                   "/plc/unit5/w");
+    logEntry(rec, 0, 1, true, true, "/plc/unit5/log");
+    return rec;
+}
+
+FtpClientUnitParam spare()
+{
+    FtpClientUnitParam rec = defaultRecord(); // function off, settings kept
+    setServer(rec, 0, {.address = "192.168.7.1", .root = "/", .user = "spare", .password = "sample05"});
+    fileEntry(rec, 0, {.server = 0}, "/MMC/spare.csv", "/spare");
+    return rec;
+}
+
+} // namespace
+
+FtpClientUnitMap sampleUnits()
+{
+    FtpClientUnitMap units;
+    units.emplace(1, unitData(1, packingLine()));
+    units.emplace(2, unitData(2, fillingLine()));
+    units.emplace(5, unitData(5, warehouse()));
+    units.emplace(7, unitData(7, spare()));
+    return units;
+}
+
+FtpClientUnitNames sampleUnitNames()
+{
+    return {gbk("1号机 包装线"), gbk("2号机 灌装线"), gbk("5号机 仓储"), gbk("7号机 备用")};
+}
+
+Project sampleProject() { return Project{sampleUnits(), sampleUnitNames()}; }
+
+} // namespace wexftp::demo

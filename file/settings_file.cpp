@@ -1,0 +1,128 @@
+#include "file/settings_file.h"
+
+#include "file/replace_file.h"
+#include "text/string_table.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wexftp {
+
+namespace {
+
+constexpr std::string_view kMagic{"FCBFILE\0", 8};
+constexpr std::uint32_t kFileHeadValue = 1;
+constexpr std::uint8_t kFileHeadKind = 2;
+constexpr std::uint16_t kDataHeadValue = 1;
+constexpr std::uint32_t kDataHeadLength = 10248;
+constexpr std::uint32_t kDataHeadCount = 1;
+constexpr int kExtensionId = 21098;
+constexpr int kDescriptionId = 21099;
+
+static_assert(kSettingsFileRecordOffset + sizeof(FtpClientUnitParam) == kSettingsFileSize);
+
+template <class T> void put(SettingsFileBytes& bytes, std::size_t offset, T value)
+{
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+template <class T> T get(std::span<const std::uint8_t> bytes, std::size_t offset)
+{
+    T value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+bool readAll(int fd, std::span<std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+SettingsFileDialog dialogValues(bool confirmOverwrite)
+{
+    SettingsFileDialog d;
+    d.filterDescription = loadString(kDescriptionId);
+    d.defaultExtension = loadString(kExtensionId);
+    d.filterPattern = "*" + d.defaultExtension;
+    d.filter = d.filterDescription + "|" + d.filterPattern + "|";
+    d.confirmOverwrite = confirmOverwrite;
+    return d;
+}
+
+} // namespace
+
+SettingsFileBytes encodeSettingsFile(const FtpClientUnitParam& record)
+{
+    SettingsFileBytes bytes{};
+    std::memcpy(bytes.data(), kMagic.data(), kMagic.size());
+    put(bytes, 8, kFileHeadValue);
+    put(bytes, 12, kFileHeadKind);
+    put(bytes, 16, kDataHeadValue);
+    put(bytes, 18, kDataHeadLength);
+    put(bytes, 22, kDataHeadCount);
+    std::memcpy(bytes.data() + kSettingsFileRecordOffset, &record, sizeof record);
+    return bytes;
+}
+
+int decodeSettingsFile(std::span<const std::uint8_t> bytes, FtpClientUnitParam& buffer)
+{
+    if (bytes.size() != kSettingsFileSize) return kFileWrongSize;
+    const bool headOk = std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) == 0 &&
+                        get<std::uint32_t>(bytes, 8) == kFileHeadValue && bytes[12] == kFileHeadKind;
+    if (!headOk) return kFileError;
+    std::memcpy(&buffer, bytes.data() + kSettingsFileRecordOffset, sizeof buffer);
+    return kFileOk;
+}
+
+int writeSettingsFile(const std::filesystem::path& path, const FtpClientUnitParam& record)
+{
+    try {
+        const SettingsFileBytes bytes = encodeSettingsFile(record);
+        switch (replaceFile(path, bytes)) {
+        case ReplaceResult::Ok:
+            return kFileOk;
+        case ReplaceResult::OpenFailed:
+            return kFileOpenFailed;
+        case ReplaceResult::WriteFailed:
+            return kFileError;
+        }
+    } catch (...) {
+    }
+    return kFileError;
+}
+
+int readSettingsFile(const std::filesystem::path& path, FtpClientUnitParam& buffer)
+{
+    // Non-blocking so that a named pipe cannot stall the window; it is refused
+    // below like every other file that is not a regular one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return kFileOpenFailed;
+    struct stat st {};
+    int result = kFileOk;
+    SettingsFileBytes bytes;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        result = kFileOpenFailed;
+    else if (st.st_size != static_cast<off_t>(kSettingsFileSize))
+        result = kFileWrongSize;
+    else if (!readAll(fd, bytes))
+        result = kFileError;
+    ::close(fd);
+    return result == kFileOk ? decodeSettingsFile(bytes, buffer) : result;
+}
+
+SettingsFileDialog settingsFileSaveDialog() { return dialogValues(true); }
+SettingsFileDialog settingsFileOpenDialog() { return dialogValues(false); }
+
+} // namespace wexftp

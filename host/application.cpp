@@ -1,0 +1,26 @@
+#include "host/application.h"
+
+#include "text/string_table.h"
+
+namespace wexftp {
+
+namespace {
+constexpr int kApplicationNameId = 21010;
+} // namespace
+
+Application::Application() : name_(loadString(kApplicationNameId)) {}
+
+Application& application()
+{
+    // Function-local so that a call from another object's start-up code still
+    // finds it constructed.
+    static Application app;
+    return app;
+}
+
+namespace {
+// Creates the object while the library loads rather than on first use.
+[[maybe_unused]] const Application& loaded = application();
+} // namespace
+
+} // namespace wexftp

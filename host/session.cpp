@@ -1,0 +1,59 @@
+#include "host/session.h"
+
+#include "model/unit_param.h"
+
+#include <algorithm>
+
+namespace wexftp {
+
+void FtpClientSession::clear()
+{
+    snapshotRecords.clear();
+    workingRecords.clear();
+    deviceNotation = 0;
+    unitNames.clear();
+    unitNumbers.clear();
+    selectedUnit = 0;
+    detached_ = FtpClientUnitData();
+}
+
+bool FtpClientSession::hasSelectedUnit() const { return selectedUnit < unitNumbers.size(); }
+
+FtpClientUnitParam& FtpClientSession::selectedRecord()
+{
+    if (!hasSelectedUnit()) return detached_.record;
+    return workingRecords[unitNumbers[selectedUnit]].record;
+}
+
+std::int32_t FtpClientSession::selectedUnitNumber() const
+{
+    return hasSelectedUnit() ? unitNumbers[selectedUnit] : 0;
+}
+
+void FtpClientSession::selectUnitByNumber(std::int32_t number)
+{
+    const auto it = std::find(unitNumbers.begin(), unitNumbers.end(), number);
+    selectedUnit = it == unitNumbers.end() ? 0u : static_cast<std::uint32_t>(it - unitNumbers.begin());
+}
+
+void FtpClientSession::replaceSelectedRecord(const FtpClientUnitParam& rec) { selectedRecord() = rec; }
+
+bool FtpClientSession::isUnchanged() const
+{
+    // Compared by unit number rather than by position: a working map that
+    // gained a unit must not shift the comparison onto another unit's record.
+    return std::all_of(snapshotRecords.begin(), snapshotRecords.end(), [this](const auto& entry) {
+        const auto it = workingRecords.find(entry.first);
+        return it != workingRecords.end() && sameBytes(entry.second.record, it->second.record);
+    });
+}
+
+std::vector<std::string> FtpClientSession::unitNamesCopy() const { return unitNames; }
+
+std::string FtpClientSession::rootDirectoryOf(int n)
+{
+    if (n < 0 || n >= kServerCount) return {};
+    return std::string(rootDirectory(server(selectedRecord(), n)));
+}
+
+} // namespace wexftp

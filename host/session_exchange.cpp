@@ -1,0 +1,59 @@
+#include "host/session_exchange.h"
+
+#include "model/device_codes.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace wexftp {
+
+void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, const FtpClientUnitNames* names,
+                   std::int32_t deviceNotation)
+{
+    // Cleared first, so that the old project's memory serves the new one.
+    session.clear();
+    if (units) {
+        session.unitNumbers.reserve(units->size());
+        for (const auto& [number, hostUnit] : *units) {
+            // Copied in place: the record is 10 KB, a temporary would double the
+            // work. The snapshot copy follows at once, while the record is in cache.
+            FtpClientUnitData& unit =
+                session.workingRecords.emplace_hint(session.workingRecords.end(), number, hostUnit)->second;
+            std::fill(std::begin(unit.attachedValues), std::end(unit.attachedValues), 0);
+            convertHostToLibrary(unit.record);
+            session.snapshotRecords.emplace_hint(session.snapshotRecords.end(), number, unit);
+            session.unitNumbers.push_back(number);
+        }
+    }
+    const std::size_t count = session.unitNumbers.size();
+    if (names)
+        session.unitNames.assign(
+            names->begin(), names->begin() + static_cast<std::ptrdiff_t>(std::min(names->size(), count)));
+    session.unitNames.resize(count);
+    session.deviceNotation = deviceNotation;
+}
+
+void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
+{
+    if (!units || units->size() != session.workingRecords.size()) return;
+    // Insert the missing units first: the only step that can fail, so the
+    // host's map is either written whole or not at all. Both maps are sorted,
+    // so one walk finds every unit.
+    UnitMap& working = session.workingRecords;
+    std::vector<const FtpClientUnitParam*> sources;
+    sources.reserve(units->size());
+    auto w = working.begin();
+    for (const auto& entry : *units) {
+        while (w != working.end() && w->first < entry.first) ++w;
+        if (w == working.end() || w->first != entry.first) w = working.try_emplace(w, entry.first);
+        sources.push_back(&w->second.record);
+    }
+    auto source = sources.begin();
+    for (auto& entry : *units) {
+        entry.second.record = **source++;
+        convertLibraryToHost(entry.second.record);
+    }
+}
+
+} // namespace wexftp

@@ -1,0 +1,252 @@
+// The exports in the test's own process, with a window runner of the test, so
+// that the session behind them can be inspected.
+#include "WexFTPClient.h"
+
+#include "host/application.h"
+#include "host/host_services.h"
+#include "host/host_units.h"
+#include "host/window_runner.h"
+#include "model/unit_param.h"
+#include "text/string_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace wexftp {
+
+namespace {
+struct RunnerCall {
+    bool readOnly;
+    std::int32_t unitNumber;
+    std::uint32_t selectedAtCall;
+};
+std::vector<RunnerCall> runnerCalls;
+std::function<std::int32_t()> runnerBody = [] { return 2; };
+} // namespace
+
+std::int32_t runSettingsWindow(bool readOnly, std::int32_t unitNumber)
+{
+    runnerCalls.push_back({readOnly, unitNumber, application().session.selectedUnit});
+    return runnerBody();
+}
+
+namespace {
+
+using test::hostUnits;
+using test::recordOfUnit;
+using test::sameRecord;
+
+class Exports : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        runnerCalls.clear();
+        runnerBody = [] { return 2; };
+        application().session.clear();
+        application().hostContext = 0;
+    }
+
+    void setData(FtpClientUnitMap units, FtpClientUnitNames names, std::int32_t notation = 0,
+                 std::int32_t context = 0)
+    {
+        units_ = std::move(units);
+        names_ = std::move(names);
+        FtpClientUnitMap* u = &units_;
+        FtpClientUnitNames* n = &names_;
+        dllFTPClientSetData(&u, &n, 0, notation, context);
+    }
+
+    FtpClientSession& session() { return application().session; }
+
+    FtpClientUnitMap units_;
+    FtpClientUnitNames names_;
+};
+
+TEST_F(Exports, ApplicationIsOneObjectNamedAfterString21010)
+{
+    EXPECT_EQ(&application(), &application());
+    EXPECT_EQ(application().name(), loadString(21010));
+    EXPECT_FALSE(application().name().empty());
+}
+
+TEST_F(Exports, SetDataTakesUnitsInAscendingOrderAndNamesAsGiven)
+{
+    FtpClientUnitMap units;
+    for (int n : {5, 1, 3}) units[n].record = recordOfUnit(n);
+    setData(units, {"一号", "三号", "五号"}, 1, 77);
+    EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{1, 3, 5}));
+    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"一号", "三号", "五号"}));
+    EXPECT_EQ(session().selectedUnit, 0u);
+    EXPECT_EQ(session().selectedUnitNumber(), 1);
+    EXPECT_EQ(session().deviceNotation, 1);
+    EXPECT_EQ(application().hostContext, 77);
+    EXPECT_TRUE(session().isUnchanged());
+}
+
+TEST_F(Exports, SetDataCopiesRecordNumberAndTextButNotTheAttachedValues)
+{
+    setData(hostUnits({2, 4}), {"a", "b"});
+    for (int n : {2, 4}) {
+        const FtpClientUnitData& w = session().workingRecords.at(n);
+        EXPECT_TRUE(sameRecord(w.record, recordOfUnit(n)));
+        EXPECT_EQ(w.attachedNumber, 100 + n);
+        EXPECT_EQ(w.attachedText, "text " + std::to_string(n));
+        EXPECT_EQ(w.attachedValues[0] | w.attachedValues[1] | w.attachedValues[2], 0);
+        const FtpClientUnitData& s = session().snapshotRecords.at(n);
+        EXPECT_TRUE(sameRecord(s.record, w.record));
+        EXPECT_EQ(s.attachedText, w.attachedText);
+    }
+}
+
+TEST_F(Exports, SecondSetDataReplacesEverything)
+{
+    setData(hostUnits({1, 2, 3}), {"a", "b", "c"}, 1, 5);
+    session().selectUnitByNumber(3);
+    session().selectedRecord().functionSwitch = 0;
+    setData(hostUnits({9}), {"z"}, 0, -1);
+    EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"z"}));
+    EXPECT_EQ(session().workingRecords.size(), 1u);
+    EXPECT_EQ(session().snapshotRecords.size(), 1u);
+    EXPECT_EQ(session().selectedUnit, 0u);
+    EXPECT_EQ(session().deviceNotation, 0);
+    EXPECT_EQ(application().hostContext, -1);
+}
+
+TEST_F(Exports, NameListOfTheWrongLengthIsFittedToTheUnits)
+{
+    setData(hostUnits({1, 2, 3}), {"a"});
+    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"a", "", ""}));
+    setData(hostUnits({1}), {"a", "b", "c"});
+    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(Exports, NullPointersInSetDataLeaveAnEmptyOrNamelessSession)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    FtpClientUnitMap* noMap = nullptr;
+    FtpClientUnitNames* noNames = nullptr;
+    dllFTPClientSetData(nullptr, nullptr, 0, 1, 3);
+    EXPECT_TRUE(session().workingRecords.empty()) << "the previous project must not linger";
+    EXPECT_EQ(application().hostContext, 3);
+
+    dllFTPClientSetData(&noMap, &noNames, 0, 0, 0);
+    EXPECT_TRUE(session().unitNumbers.empty());
+
+    FtpClientUnitMap units = hostUnits({4, 6});
+    FtpClientUnitMap* u = &units;
+    dllFTPClientSetData(&u, &noNames, 0, 0, 0);
+    EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{4, 6}));
+    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"", ""}));
+    dllFTPClientSetData(&u, nullptr, 0, 0, 0);
+    EXPECT_EQ(session().unitNames.size(), 2u);
+}
+
+TEST_F(Exports, DeviceCodesAreLibraryCodesInTheSessionAndHostCodesOutside)
+{
+    FtpClientUnitMap units = hostUnits({1});
+    FtpFileTransSetting& e = units[1].record.fileTransBlock.entries[2];
+    e.deviceType = 0x30;
+    e.referenceDeviceType = 0x24;
+    FtpFileTransSetting& f = units[1].record.fileTransBlock.entries[3];
+    f.deviceType = 19;
+    f.referenceDeviceType = 4;
+    setData(units, {"a"});
+    const FtpClientUnitParam& w = session().workingRecords.at(1).record;
+    EXPECT_EQ(w.fileTransBlock.entries[2].deviceType, 19);
+    EXPECT_EQ(w.fileTransBlock.entries[2].referenceDeviceType, 4);
+    EXPECT_TRUE(sameRecord(session().snapshotRecords.at(1).record, w));
+
+    FtpClientUnitMap* u = &units_;
+    dllFTPClientGetData(&u);
+    for (int i : {2, 3}) {
+        EXPECT_EQ(units_[1].record.fileTransBlock.entries[i].deviceType, 0x30);
+        EXPECT_EQ(units_[1].record.fileTransBlock.entries[i].referenceDeviceType, 0x24);
+    }
+    // The session keeps its own codes, so a window shown again sees the same devices.
+    EXPECT_EQ(w.fileTransBlock.entries[2].deviceType, 19);
+    EXPECT_TRUE(session().isUnchanged());
+}
+
+TEST_F(Exports, GetDataGivesUnitsTheSessionLacksADefaultRecord)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    FtpClientUnitMap other = hostUnits({1, 7});
+    FtpClientUnitMap* o = &other;
+    dllFTPClientGetData(&o);
+    EXPECT_TRUE(sameRecord(other[1].record, recordOfUnit(1)));
+    EXPECT_TRUE(sameRecord(other[7].record, defaultRecord()));
+    EXPECT_EQ(other[7].attachedValues[0], 1007) << "attached values stay the host's";
+    EXPECT_EQ(session().workingRecords.count(7), 1u);
+}
+
+TEST_F(Exports, ShowDlgSelectsTheUnitBeforeTheWindowRuns)
+{
+    setData(hostUnits({1, 3, 5}), {"a", "b", "c"});
+    EXPECT_EQ(dllFTPClientShowDlg(1, 5), 2);
+    EXPECT_EQ(dllFTPClientShowDlg(0, 4), 2);
+    ASSERT_EQ(runnerCalls.size(), 2u);
+    EXPECT_TRUE(runnerCalls[0].readOnly);
+    EXPECT_EQ(runnerCalls[0].unitNumber, 5);
+    EXPECT_EQ(runnerCalls[0].selectedAtCall, 2u);
+    EXPECT_FALSE(runnerCalls[1].readOnly);
+    EXPECT_EQ(runnerCalls[1].selectedAtCall, 0u) << "a unit that is not there opens the first";
+}
+
+TEST_F(Exports, ShowDlgAnswersOneOnlyForOk)
+{
+    setData(hostUnits({1}), {"a"});
+    struct Case {
+        std::int32_t window;
+        std::int32_t result;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{0, 2}, Case{-1, 2}, Case{3, 2}}) {
+        runnerBody = [&c] { return c.window; };
+        EXPECT_EQ(dllFTPClientShowDlg(0, 1), c.result) << c.window;
+    }
+    runnerBody = []() -> std::int32_t { throw std::runtime_error("window failed"); };
+    EXPECT_EQ(dllFTPClientShowDlg(0, 1), 2);
+}
+
+TEST_F(Exports, ShowDlgWithoutUnitsDoesNotCrash)
+{
+    runnerBody = [] {
+        application().session.selectedRecord().functionSwitch = 1;
+        return 1;
+    };
+    EXPECT_EQ(dllFTPClientShowDlg(0, 3), 1);
+    EXPECT_TRUE(session().workingRecords.empty());
+}
+
+TEST_F(Exports, CancelledEditsStillComeBackThroughGetData)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    runnerBody = [] {
+        setAddress(server(application().session.selectedRecord(), 3), "edited.example");
+        return 2;
+    };
+    EXPECT_EQ(dllFTPClientShowDlg(0, 2), 2);
+    EXPECT_FALSE(session().isUnchanged());
+    FtpClientUnitMap* u = &units_;
+    dllFTPClientGetData(&u);
+    EXPECT_EQ(address(server(units_[2].record, 3)), "edited.example");
+    EXPECT_TRUE(sameRecord(units_[1].record, recordOfUnit(1)));
+}
+
+intptr_t WEXFTP_CALL resolveFirst(int32_t n) { return n == 1 ? 1 : 0; }
+
+TEST_F(Exports, SetGFunctionFillsTheServiceTable)
+{
+    hostServices().clear();
+    dllFTPClientSetGFunction(resolveFirst);
+    EXPECT_EQ(hostServices().slot(1), 1);
+    EXPECT_FALSE(hostServices().has(2));
+    dllFTPClientSetGFunction(nullptr);
+    EXPECT_EQ(hostServices().slot(1), 1) << "a null resolver fetches nothing";
+    hostServices().clear();
+}
+
+} // namespace
+} // namespace wexftp

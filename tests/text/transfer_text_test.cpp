@@ -1,0 +1,217 @@
+#include "fake_host.h"
+#include "gbk.h"
+#include "model/unit_param.h"
+#include "text/device_text.h"
+#include "text/send_file_name_text.h"
+#include "text/server_label.h"
+#include "text/transfer_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace wexftp {
+namespace {
+
+std::tm at(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
+class TransferText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        services.fill(&fake::resolve);
+        fake::clearLog();
+        setAddress(rec.serverBlock.servers[0], "10.0.0.1");
+        setAddress(rec.serverBlock.servers[2], "ftp.example");
+    }
+
+    std::string detail(const FtpFileTransSetting& e, std::int32_t context = 5)
+    {
+        return transferDetailText(e, rec.serverBlock, {services, context, clock});
+    }
+
+    FtpFileTransSetting putDevice(std::uint8_t type)
+    {
+        FtpFileTransSetting e = defaultFileTrans();
+        e.transferFlags = 0x12; // server 2, device, PUT
+        setDestinationPath(e, "/data/");
+        e.deviceType = type;
+        e.deviceNumber = 100;
+        e.dataFormat = 1;
+        e.wordCount = 2;
+        e.continuousCount = 5;
+        setSendFileName(e, "LOG");
+        e.fileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_SECOND;
+        return e;
+    }
+
+    FtpHostServices services;
+    FixedClock clock{at(2024, 3, 5, 10, 20, 30)};
+    FtpClientUnitParam rec = defaultRecord();
+};
+
+TEST_F(TransferText, EntryWithoutPathsHasNoText)
+{
+    FtpFileTransSetting e = putDevice(6);
+    setDestinationPath(e, "");
+    e.enableFlag = 1;
+    EXPECT_EQ(detail(e), "");
+    EXPECT_TRUE(fake::devTextCalls.empty());
+}
+
+TEST_F(TransferText, PutOfAFileHasFiveLines)
+{
+    FtpFileTransSetting e = defaultFileTrans();
+    setDestinationPath(e, "/data/out");
+    setSourcePath(e, "/MMC/a.csv");
+    EXPECT_EQ(detail(e), gbk("连接目的FTP服务器: 0:10.0.0.1\r\n"
+                             "传输对象: 文件\r\n"
+                             "传输动作: 发送(PUT)\r\n"
+                             "传输目的: ~/data/out\r\n"
+                             "传输源: /MMC/a.csv(传输成功时不删除文件)\r\n"));
+}
+
+TEST_F(TransferText, GetOfAFileMarksTheServerSideSource)
+{
+    FtpFileTransSetting e = defaultFileTrans();
+    e.transferFlags = 0x62; // server 2, GET, delete
+    setDestinationPath(e, "/MMC/in");
+    setSourcePath(e, "/data/*.csv");
+    EXPECT_EQ(detail(e), gbk("连接目的FTP服务器: 2:ftp.example\r\n"
+                             "传输对象: 文件\r\n"
+                             "传输动作: 获取(GET)\r\n"
+                             "传输目的: /MMC/in\r\n"
+                             "传输源: ~/data/*.csv(传输成功时删除文件)\r\n"));
+}
+
+TEST_F(TransferText, GetOfADeviceHasNoDestinationLine)
+{
+    FtpFileTransSetting e = defaultFileTrans();
+    e.transferFlags = 0x30; // server 0, device, GET
+    setSourcePath(e, "/data/dev.bin");
+    EXPECT_EQ(detail(e), gbk("连接目的FTP服务器: 0:10.0.0.1\r\n"
+                             "传输对象: 软元件\r\n"
+                             "传输动作: 获取(GET)\r\n"
+                             "传输源: ~/data/dev.bin(传输成功时不删除文件)\r\n"));
+}
+
+TEST_F(TransferText, PutOfAWordDeviceHasSevenLines)
+{
+    EXPECT_EQ(detail(putDevice(6)), gbk("连接目的FTP服务器: 2:ftp.example\r\n"
+                                        "传输对象: 软元件\r\n"
+                                        "传输动作: 发送(PUT)\r\n"
+                                        "传输目的: ~/data/\r\n"
+                                        "发送软元件:D100,10进制数32BIT(字数: 2)\r\n"
+                                        "连续数量: 5\r\n"
+                                        "发送文件名: LOG000_2430\r\n"));
+    ASSERT_EQ(fake::devTextCalls.size(), 1u);
+    EXPECT_EQ(fake::devTextCalls[0], (fake::DevTextCall{5, 6, 100, 1, 1}));
+}
+
+TEST_F(TransferText, DeviceLineVariants)
+{
+    struct Case {
+        std::uint8_t type;
+        std::uint8_t format;
+        std::int32_t context;
+        const char* line;
+    };
+    const Case cases[] = {
+        {27, 1, 5, "发送软元件:M100\r\n"},          // bit device: no format part
+        {6, 9, 5, "发送软元件:D100,(字数: 2)\r\n"}, // unknown format code
+        {6, 7, 5, "发送软元件:D100,FLOAT(字数: 2)\r\n"},
+        {6, 2, -1, "发送软元件:,±10进制数16BIT(字数: 2)\r\n"}, // no device text
+        {27, 0, -1, "发送软元件:\r\n"},
+    };
+    for (const Case& c : cases) {
+        FtpFileTransSetting e = putDevice(c.type);
+        e.dataFormat = c.format;
+        EXPECT_NE(detail(e, c.context).find(gbk(c.line)), std::string::npos) << c.line;
+    }
+}
+
+TEST_F(TransferText, NoDeviceTextIsAskedForWithContextMinusOne)
+{
+    detail(putDevice(6), -1);
+    EXPECT_TRUE(fake::devTextCalls.empty());
+    EXPECT_EQ(makeDeviceText(services, -1, 6, 1), "");
+    EXPECT_EQ(makeDeviceText(services, 0, 6, 1), "D1");
+    EXPECT_EQ(fake::devTextCalls.back(), (fake::DevTextCall{0, 6, 1, 1, 1}));
+}
+
+TEST_F(TransferText, ServerLabelOfEveryServerNumber)
+{
+    EXPECT_EQ(serverLabel(rec.serverBlock, 0), "0:10.0.0.1");
+    EXPECT_EQ(serverLabel(rec.serverBlock, 1), "1:");
+    EXPECT_EQ(serverLabel(rec.serverBlock, 2), "2:ftp.example");
+    for (int n = 4; n <= 15; ++n) EXPECT_EQ(serverLabel(rec.serverBlock, n), std::to_string(n) + ":");
+    std::memset(rec.serverBlock.servers[3].address, 'h', sizeof rec.serverBlock.servers[3].address);
+    EXPECT_EQ(serverLabel(rec.serverBlock, 3), "3:" + std::string(256, 'h'));
+}
+
+TEST_F(TransferText, PathsWithoutNulStopAtTheirCapacity)
+{
+    FtpFileTransSetting e = defaultFileTrans();
+    std::memset(e.destinationPath, 'd', sizeof e.destinationPath);
+    std::memset(e.sourcePath, 's', sizeof e.sourcePath);
+    EXPECT_EQ(destinationText(e), "~" + std::string(248, 'd'));
+    EXPECT_EQ(sourceText(e), std::string(248, 's'));
+    e.transferFlags = FTP_TRANS_GET;
+    EXPECT_EQ(destinationText(e), std::string(248, 'd'));
+    EXPECT_EQ(sourceText(e), "~" + std::string(248, 's'));
+}
+
+TEST_F(TransferText, DataFormatNames)
+{
+    const char* names[] = {"10进制数16BIT", "10进制数32BIT", "±10进制数16BIT", "±10进制数32BIT",
+                           "16进制数16BIT", "16进制数32BIT", "ASCII16BIT",     "FLOAT"};
+    for (std::uint8_t code = 0; code < 8; ++code) EXPECT_EQ(dataFormatName(code), gbk(names[code]));
+    EXPECT_EQ(dataFormatName(8), "");
+    EXPECT_EQ(dataFormatName(255), "");
+}
+
+TEST(SendFileNameText, NameOptionsAndTime)
+{
+    const FixedClock clock{at(2024, 3, 5, 10, 20, 30)};
+    struct Case {
+        const char* name;
+        std::uint8_t options;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"LOG", 0x00, "LOG"},      {"LOG", 0x01, "LOG000"},
+        {"LOG", 0x42, "LOG_2430"}, {"LOG", 0x7F, "LOG000_240305102030"},
+        {"", 0x08, "_05"},         {"", 0x30, "_1020"},
+        {"LOG", 0x80, "LOG"}, // bit 7 means nothing
+    };
+    for (const Case& c : cases) EXPECT_EQ(sendFileNameText(c.name, c.options, clock), c.text) << c.text;
+}
+
+TEST(SendFileNameText, UnknownTimeLeavesOnlyTheUnderscore)
+{
+    const FixedClock clock{std::nullopt};
+    EXPECT_EQ(sendFileNameText("LOG", 0x03, clock), "LOG000_");
+}
+
+TEST(SendFileNameText, SixteenByteNameWithoutNul)
+{
+    const FixedClock clock{at(1999, 12, 31, 23, 59, 58)};
+    FtpFileTransSetting e = defaultFileTrans();
+    setSendFileName(e, "ABCDEFGHIJKLMNOP");
+    std::memset(e.reserved1, 'X', sizeof e.reserved1);
+    e.fileNameOptions = FTP_NAME_YEAR | FTP_NAME_MONTH;
+    EXPECT_EQ(sendFileNameText(e, clock), "ABCDEFGHIJKLMNOP_9912");
+}
+
+} // namespace
+} // namespace wexftp

@@ -1,0 +1,144 @@
+// The letters exports: texts of a record's file transfer entries handed to the
+// host. This is the one place the library hands the host raw memory: every text
+// is a zero-filled buffer of its length + 1 bytes that stays the library's until
+// the matching release export frees it.
+#include "WexFTPClient.h"
+#include "host/application.h"
+#include "host/host_services.h"
+#include "model/unit_param.h"
+#include "text/clock.h"
+#include "text/letter_texts.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace wexftp {
+namespace {
+
+using TextBuffer = std::unique_ptr<char[]>;
+
+// Letters that are handed over together once every text of the call is made.
+template <std::size_t Capacity> class PendingLetters {
+public:
+    void add(FtpLetter& letter, const std::string& text)
+    {
+        if (text.empty()) return;
+        const std::size_t size = text.size() + 1;
+        auto buffer = std::make_unique<char[]>(size); // value-initialised: zero-filled
+        std::memcpy(buffer.get(), text.data(), text.size());
+        items_[count_++] = {&letter, static_cast<std::uint32_t>(size), std::move(buffer)};
+    }
+
+    void handOver() noexcept
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            items_[i].letter->size = items_[i].size;
+            items_[i].letter->text = items_[i].text.release();
+        }
+        count_ = 0;
+    }
+
+private:
+    struct Item {
+        FtpLetter* letter = nullptr;
+        std::uint32_t size = 0;
+        TextBuffer text;
+    };
+    std::array<Item, Capacity> items_{};
+    std::size_t count_ = 0;
+};
+
+void release(FtpLetter& letter) noexcept
+{
+    if (letter.size == 0) return;
+    TextBuffer{letter.text}.reset();
+    letter.size = 0;
+    letter.text = nullptr;
+}
+
+std::array<FtpLetter*, kPrintLetterCount> lettersOf(FtpFileTransPrintLetters& p)
+{
+    return {&p.server,
+            &p.direction,
+            &p.object,
+            &p.destination,
+            &p.source,
+            &p.deleteSource,
+            &p.device,
+            &p.dataFormat,
+            &p.wordCount,
+            &p.continuousCount,
+            &p.deviceValueInFileName,
+            &p.referenceDevice,
+            &p.sendFileName};
+}
+
+TransferTextEnv liveEnv(std::int32_t hostContext)
+{
+    application().hostContext = hostContext;
+    return {hostServices(), application().hostContext, systemClock()};
+}
+
+} // namespace
+} // namespace wexftp
+
+using namespace wexftp;
+
+// Every text is made and allocated before the first letter is written, so a
+// failure (out of memory) leaves the array as it was.
+extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(std::int32_t hostContext,
+                                                                           const FtpClientUnitParam* record,
+                                                                           std::int32_t,
+                                                                           FtpFileTransPrintLetters* letters)
+{
+    if (!record || !letters) return 0;
+    try {
+        const TransferTextEnv env = liveEnv(hostContext);
+        PendingLetters<kFileTransCount * kPrintLetterCount> pending;
+        PrintLetterTexts texts;
+        for (int n = 0; n < kFileTransCount; ++n) {
+            makePrintLetterTexts(record->fileTransBlock.entries[n], record->serverBlock, env, texts);
+            const auto slots = lettersOf(letters[n]);
+            for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i]);
+        }
+        pending.handOver();
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+extern "C" WEXFTP_API void WEXFTP_CALL dllFTPClientReleasePrintLetters(FtpFileTransPrintLetters* letters)
+{
+    if (!letters) return;
+    for (int n = 0; n < kFileTransCount; ++n)
+        for (FtpLetter* letter : lettersOf(letters[n])) release(*letter);
+}
+
+extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetDetailLetters(std::int32_t hostContext,
+                                                                            const FtpClientUnitParam* record,
+                                                                            std::int32_t, FtpLetter* letters)
+{
+    if (!record || !letters) return 0;
+    try {
+        const TransferTextEnv env = liveEnv(hostContext);
+        PendingLetters<kFileTransCount> pending;
+        std::string text;
+        text.reserve(512);
+        for (int n = 0; n < kFileTransCount; ++n) {
+            makeDetailLetterText(record->fileTransBlock.entries[n], record->serverBlock, env, text);
+            pending.add(letters[n], text);
+        }
+        pending.handOver();
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+extern "C" WEXFTP_API void WEXFTP_CALL dllFTPClientReleaseDetailLetters(FtpLetter* letters)
+{
+    if (!letters) return;
+    for (int n = 0; n < kFileTransCount; ++n) release(letters[n]);
+}

@@ -1,0 +1,37 @@
+#include "text/log_trace_text.h"
+
+#include "model/unit_param.h"
+#include "text/server_label.h"
+#include "text/string_table.h"
+#include "text/text_lines.h"
+
+namespace wexftp {
+
+namespace {
+
+enum : int {
+    kServerLabel = 21048,
+    kDestinationLabel = 21049,
+    kDeleteLabel = 21050,
+    kControlLabel = 21051,
+    kYes = 21052,
+    kNo = 21053,
+    kEnabled = 21054,
+    kDisabled = 21055,
+};
+
+} // namespace
+
+std::string logTraceDetailText(const FtpLogTraceSetting& e, const FtpServerBlock& servers)
+{
+    if (!isConfigured(e)) return {};
+    std::string out;
+    appendLine(out, kServerLabel, serverLabel(servers, serverNumber(e)));
+    appendLine(out, kDestinationLabel, "~" + std::string(destinationPath(e)));
+    appendLine(out, kDeleteLabel, loadString((e.logFlags & FTP_LOG_DELETE_FILE) ? kYes : kNo));
+    appendLine(out, kControlLabel,
+               loadString((e.logFlags & FTP_LOG_TRANSFER_CONTROL) ? kEnabled : kDisabled));
+    return out;
+}
+
+} // namespace wexftp

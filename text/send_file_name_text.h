@@ -1,0 +1,21 @@
+// The name a device transfer gives its file on the server: the stored name,
+// "000" standing for the reference device's value, and "_" with the local
+// date and time in the parts the file name options ask for.
+#pragma once
+
+#include "WexFTPClient.h"
+#include "text/clock.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace wexftp {
+
+// options: the file name option bits (FTP_NAME_*).
+std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock);
+std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock);
+void appendSendFileNameText(std::string& out, std::string_view name, std::uint8_t options,
+                            const Clock& clock);
+
+} // namespace wexftp

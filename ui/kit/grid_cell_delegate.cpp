@@ -1,0 +1,91 @@
+#include "ui/kit/grid_cell_delegate.h"
+
+#include "ui/kit/cvs_flex_grid.h"
+#include "ui/kit/make_child.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace wexftp::ui {
+
+QRect cellButtonArea(const QRect& cellRect)
+{
+    const int width = std::min(cellRect.width(), std::max(cellRect.height(), 16));
+    return {cellRect.right() - width + 1, cellRect.top(), width, cellRect.height()};
+}
+
+GridCellDelegate::GridCellDelegate(CVSFlexGrid& grid, QObject* parent)
+    : QStyledItemDelegate(parent), grid_(grid)
+{
+}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    const int row = index.row();
+    const int column = index.column();
+    if (grid_.isFixedCell(row, column)) {
+        paintFixedCell(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.displayAlignment = grid_.alignmentOf(row, column);
+    if (!grid_.EnabledLook()) {
+        opt.state &= ~QStyle::State_Enabled;
+        opt.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    QRect buttonRect;
+    if (grid_.HasCellButton(row, column)) {
+        buttonRect = cellButtonArea(opt.rect);
+        opt.rect.setRight(buttonRect.left() - 1);
+    }
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    if (!buttonRect.isNull()) {
+        QStyleOptionButton button;
+        button.rect = buttonRect;
+        button.text = QStringLiteral("...");
+        button.palette = opt.palette;
+        button.fontMetrics = opt.fontMetrics;
+        button.state = QStyle::State_Raised | (opt.state & QStyle::State_Enabled);
+        style->drawControl(QStyle::CE_PushButton, &button, painter, opt.widget);
+    }
+}
+
+void GridCellDelegate::paintFixedCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    // Fixed cells are not enabled items (so the cursor skips them) but are
+    // drawn in the colours of the grid itself.
+    const QPalette::ColorGroup group = grid_.isEnabled() ? QPalette::Normal : QPalette::Disabled;
+    const QVariant background = index.data(Qt::BackgroundRole);
+    painter->save();
+    painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
+                                                        : grid_.palette().brush(group, QPalette::Button));
+    painter->setPen(grid_.palette().color(group, QPalette::ButtonText));
+    painter->setFont(option.font);
+    const QRect textRect = option.rect.adjusted(3, 0, -3, 0);
+    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                       textRect.width());
+    painter->drawText(textRect, static_cast<int>(grid_.alignmentOf(index.row(), index.column())), text);
+    painter->restore();
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex&) const
+{
+    auto* editor = makeChild<QLineEdit>(parent);
+    editor->setFrame(false);
+    grid_.onEditorCreated(editor);
+    return editor;
+}
+
+bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_.Editor()) return grid_.handleEditorEvent(event);
+    return false;
+}
+
+} // namespace wexftp::ui
