@@ -45,8 +45,13 @@ QApplication* ensureApplication()
         // Globals every window needs, made now so that the destruction scheduled next comes before them.
         QInputDevice::primaryKeyboard();
         QPointingDevice::primaryPointingDevice();
-        scheduleDestruction();
+        // No main loop of ours runs; the host's process does not end with our windows.
+        ownApplication()->setQuitOnLastWindowClosed(false);
+        // A window run makes globals of its own; once it is over, come before them too.
+        QObject::connect(ownApplication().get(), &QGuiApplication::lastWindowClosed,
+                         [] { scheduleDestruction(); });
     }
+    scheduleDestruction();
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr) return nullptr;
     static const bool fallbackInstalled = [] {

@@ -16,7 +16,8 @@ bool ownsApplication();
 // One use of the application: a window run, a test. Makes the application
 // when needed. When a use ends, the library's own application is set to be
 // destroyed, at unload or exit, before the Qt globals that the use created:
-// the application's destructor still needs them.
+// the application's destructor still needs them. (ensureApplication() and the
+// closing of the last window do the same.)
 class ApplicationUse {
 public:
     ApplicationUse();
