@@ -95,6 +95,14 @@ RepairedText repairOverLimit(const CodePage& cp, std::string_view previous, std:
     out.text.append(change.inserted.substr(0, kept));
     out.text.append(previous.substr(change.start + change.removed));
     out.caret = change.start + kept;
+    // A text that was over the limit already (the limit shrank) is cut to it.
+    if (out.text.size() > limit) {
+        std::size_t cut = 0;
+        while (cut < out.text.size() && cut + cp.charLength(out.text, cut) <= limit)
+            cut += cp.charLength(out.text, cut);
+        out.text.resize(cut);
+        out.caret = std::min(out.caret, cut);
+    }
     return out;
 }
 

@@ -17,9 +17,9 @@ struct RepairedText {
 };
 
 // previous: the last accepted text; changed: the text after the change, with
-// the caret at byte caret. A plain insertion before the caret is recognised as
-// such; any other change (a replaced selection, an input method rewriting the
-// text) is taken as the difference between the two texts.
+// the caret at byte caret. The result is never longer than limit. A plain insertion before the caret is
+// recognised as such; any other change (a replaced selection, an input method rewriting the text) is taken as
+// the difference between the two texts.
 RepairedText repairOverLimit(const CodePage& cp, std::string_view previous, std::string_view changed,
                              std::size_t caret, std::size_t limit);
 

@@ -33,8 +33,6 @@ QString codePageCharactersOnly(const QString& text, int cursor, int& removedBefo
 
 CWexEdit::CWexEdit(QWidget* parent) : CodePageEdit(parent) {}
 
-void CWexEdit::setByteLimit(int bytes) { byteLimit_ = std::max(0, bytes); }
-
 void CWexEdit::judgeChange(const QString& typed)
 {
     int removed = 0;
@@ -45,7 +43,7 @@ void CWexEdit::judgeChange(const QString& typed)
         if (text != typed) repairText(text, cursor);
         return;
     }
-    if (bytes.size() <= static_cast<std::size_t>(byteLimit_)) {
+    if (bytes.size() <= static_cast<std::size_t>(byteLimit())) {
         if (text != typed) repairText(text, cursor);
         acceptChange(std::move(bytes));
         return;
@@ -53,8 +51,8 @@ void CWexEdit::judgeChange(const QString& typed)
 
     onTextOverLimit();
     const std::size_t caret = toCodePage(text.left(cursor)).size();
-    const RepairedText repaired =
-        repairOverLimit(activeCodePage(), lastAccepted(), bytes, caret, static_cast<std::size_t>(byteLimit_));
+    const RepairedText repaired = repairOverLimit(activeCodePage(), lastAccepted(), bytes, caret,
+                                                  static_cast<std::size_t>(byteLimit()));
     const QString shown = toQString(repaired.text);
     repairText(shown,
                static_cast<int>(toQString(std::string_view(repaired.text).substr(0, repaired.caret)).size()));

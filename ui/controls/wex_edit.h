@@ -14,9 +14,10 @@ class CWexEdit : public CodePageEdit {
 public:
     explicit CWexEdit(QWidget* parent = nullptr);
 
-    // Limit in code-page bytes. A text already longer stays until it is edited.
-    void setByteLimit(int bytes);
-    int byteLimit() const { return byteLimit_; }
+    // The limit in code-page bytes is the edit's maximum length, so
+    // setMaxLength() sets it too. A longer text is cut to the new limit.
+    void setByteLimit(int bytes) { setMaxLength(bytes); }
+    int byteLimit() const { return maxLength(); }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -24,9 +25,6 @@ protected:
     void judgeChange(const QString& text) override;
     // Called when a change has made the text longer than the limit, before the repair.
     virtual void onTextOverLimit() {}
-
-private:
-    int byteLimit_ = 32767;
 };
 
 // text without the characters that the active code page cannot hold and

@@ -38,8 +38,9 @@ TEST(ByteLimitRepairTest, KeepsWhatFitsOfTheInput)
         {"a trail byte that looks like a lead byte", cp("中"), cp("中文字"), 6, 5, cp("中文"), 4},
         {"replacing a selection with a longer text", "abcd", "aXYZcd", 4, 5, "aXYcd", 3},
         {"replacing everything", "abcd", "0123456789", 10, 6, "012345", 6},
-        {"a deletion from a text already over its limit", "abcdefgh", "abcdefg", 7, 4, "abcdefg", 7},
-        {"an insertion into a text already over its limit", "abcdefgh", "abcdXefgh", 5, 4, "abcdefgh", 4},
+        {"a deletion from a text already over its limit", "abcdefgh", "abcdefg", 7, 4, "abcd", 4},
+        {"an insertion into a text already over its limit", "abcdefgh", "abcdXefgh", 5, 4, "abcd", 4},
+        {"a text over its limit is cut between characters", cp("中文字"), cp("中文字x"), 7, 5, cp("中文"), 4},
         {"the caret does not match the change", "abcd", "abcdXYZ", 0, 5, "abcdX", 5},
         {"a repeated character at the caret", "aa", "aaaa", 2, 3, "aaa", 1},
     };
@@ -47,7 +48,7 @@ TEST(ByteLimitRepairTest, KeepsWhatFitsOfTheInput)
         const RepairedText r = repairOverLimit(gbk, c.previous, c.changed, c.caret, c.limit);
         EXPECT_EQ(c.want, r.text) << c.what;
         EXPECT_EQ(c.wantCaret, r.caret) << c.what;
-        EXPECT_LE(r.text.size(), std::max(c.limit, c.previous.size())) << c.what;
+        EXPECT_LE(r.text.size(), c.limit) << c.what;
     }
 }
 

@@ -156,16 +156,25 @@ TEST_F(WexEditTest, CharactersTheCodePageCannotHoldAreDropped)
     EXPECT_EQ(before, accepted.count());
 }
 
-TEST_F(WexEditTest, AnExistingLongTextStaysWhenTheLimitShrinks)
+TEST_F(WexEditTest, AProgramsTextIsLimitedToo)
 {
     edit.setText(QString(20, QLatin1Char('x')));
-    EXPECT_EQ(16u, byteCount()) << "a program's text is limited too";
-    edit.setByteLimit(8);
-    EXPECT_EQ(16u, byteCount());
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    EXPECT_EQ(15u, byteCount()) << "deleting is always possible";
-    test::typeText(&edit, "y");
-    EXPECT_EQ(QString(15, QLatin1Char('x')), edit.text()) << "growing is not";
+    EXPECT_EQ(QString(16, QLatin1Char('x')), edit.text());
+    edit.setText(QStringLiteral("一二三四五六七八九十"));
+    EXPECT_EQ(QStringLiteral("一二三四五六七八"), edit.text());
+}
+
+TEST_F(WexEditTest, ShrinkingTheLimitCutsTheTextBetweenCharacters)
+{
+    edit.setText(QStringLiteral("中文中文中文"));
+    edit.setByteLimit(5);
+    EXPECT_EQ(QStringLiteral("中文"), edit.text());
+    EXPECT_EQ(edit.bytes(), edit.lastAccepted());
+    edit.setByteLimit(16);
+    edit.setText(QStringLiteral("a中文中文中文"));
+    edit.setMaxLength(4); // the same limit by the edit's own name
+    EXPECT_EQ(4, edit.byteLimit());
+    EXPECT_EQ(QStringLiteral("a中"), edit.text());
 }
 
 TEST_F(WexEditTest, AnyInputKeepsTheLimitAndTheTextInTheCodePage)
