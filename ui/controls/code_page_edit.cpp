@@ -2,6 +2,8 @@
 
 #include "ui/kit/qt_text.h"
 
+#include <algorithm>
+
 namespace wexftp::ui {
 
 CodePageEdit::CodePageEdit(QWidget* parent) : QLineEdit(parent)
