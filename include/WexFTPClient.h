@@ -354,12 +354,14 @@ WEXFTP_API void WEXFTP_CALL dllFTPClientSetGFunction(FtpHostResolver resolver);
 /* Copies the host's units and names into the session. units and names point
    at variables holding the addresses of the host's containers; the library
    keeps copies and never holds on to the host's containers. names must have
-   as many entries as units; extra names are ignored, missing ones shown empty. */
+   as many entries as units; extra names are ignored, missing ones shown empty.
+   A null map (either pointer) leaves the session empty, a null list nameless. */
 WEXFTP_API void WEXFTP_CALL dllFTPClientSetData(FtpClientUnitMap** units, FtpClientUnitNames** names,
                                                 int32_t unused, int32_t deviceNotation,
                                                 int32_t hostContext);
 /* Replaces the records of the host's map by the session's working records.
-   Does nothing when the map's size differs from the session's. */
+   Does nothing when the map's size differs from the session's, or for a null
+   pointer. The session keeps its own copies unchanged. */
 WEXFTP_API void WEXFTP_CALL dllFTPClientGetData(FtpClientUnitMap** units);
 #endif
 

@@ -23,6 +23,8 @@ constexpr int kNoServerMessage = 21057; // "请设定FTP服务器。"
 constexpr int kCardRootId = 21047;      // "/MMC/"
 constexpr std::uint16_t kMaxContinuousCount = 10000;
 constexpr std::uint8_t kDataFormatCount = 8;
+constexpr std::uint8_t kAllFileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH |
+                                             FTP_NAME_DAY | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND;
 
 class Findings {
 public:
@@ -189,7 +191,8 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
             pathsChecked = false;
         }
     }
-    if (!device && srcRoot) {
+    // The source file panel is shown for everything but PUT of a device.
+    if (!(device && !get) && srcRoot) {
         const std::string w = where + ": source file";
         if (auto typed = typedPart(src, *srcRoot, w, get ? serverRootName : "the memory card root", f))
             f.add(w, rules::checkSourceFile(*srcRoot, *typed, get));
@@ -201,11 +204,9 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
         f.add(where + ": memory card path", rules::checkMemoryCardCharacters(get, dst, src));
     }
     if (device && !get) {
-        const bool anyOption = (e.fileNameOptions & 0x7F) != 0;
+        const bool anyOption = (e.fileNameOptions & kAllFileNameOptions) != 0;
         f.add(where + ": send file name", rules::checkSendFileName(sendFileName(e), anyOption));
         f.add(where + ": send file path", rules::checkSendFilePath(dst, sendFileNameText(e, systemClock())));
-    }
-    if (device) {
         if (e.continuousCount > kMaxContinuousCount)
             f.add(where + ": continuous count " + std::to_string(e.continuousCount),
                   rules::integerRangeMessage(1, kMaxContinuousCount).text);

@@ -99,12 +99,12 @@ std::string settingsText(const FtpClientUnitParam& rec, const Clock& clock)
         out.codePageText(formatString(kTransferTitle, {i}), "");
         out.codePageText(enableLine(e.enableFlag));
         out.codePageText(transferDetailText(e, rec.serverBlock, env));
-        if (isDevice(e)) {
+        // Only PUT of a device uses the device part; the detail text leaves out its numbers.
+        if (isDevice(e) && !isGet(e)) {
             out.line("  device: type " + std::to_string(e.deviceType) + ", number " +
                      std::to_string(e.deviceNumber));
-            if (!isGet(e))
-                out.line("  reference device: type " + std::to_string(e.referenceDeviceType) + ", number " +
-                         std::to_string(e.referenceDeviceNumber));
+            out.line("  reference device: type " + std::to_string(e.referenceDeviceType) + ", number " +
+                     std::to_string(e.referenceDeviceNumber));
         }
     }
     out.line("");

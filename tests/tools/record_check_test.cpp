@@ -117,6 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"WildcardInSourceFolder",
               [](FtpClientUnitParam& r) { setSourcePath(fileTrans(r, 1), "/data/*/a.csv"); },
               {"file transfer 1: source file: 文件夹中无法使用通配符指定字符[*]和[?]。"}},
+        Fault{"GetOfADeviceChecksItsSourceFile",
+              [](FtpClientUnitParam& r) {
+                  FtpFileTransSetting& e = fileTrans(r, 4);
+                  e.transferFlags = FTP_TRANS_DEVICE | FTP_TRANS_GET;
+                  setSourcePath(e, "/data/a?/v.csv");
+                  e.continuousCount = 20000; // the device part is not this entry's
+              },
+              {"file transfer 4: source file: 文件夹中无法使用通配符指定字符[*]和[?]。"}},
         Fault{"SourceIsFolder",
               [](FtpClientUnitParam& r) { setSourcePath(fileTrans(r, 0), "/MMC/logs/"); },
               {"file transfer 0: source file: 无法指定文件夹。"}},
