@@ -1,6 +1,7 @@
 // The settings window against plain Qt of the same shape: opening and closing
 // it on a 64-unit project, and switching the unit. Prints each ratio to its
 // baseline at the end (targets: open <= 1.5x, unit switch <= 2x).
+#include "bench/bench_ratio.h"
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "tests/ui/sheet/inert_seams.h"
@@ -15,8 +16,6 @@
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -157,39 +156,12 @@ BENCHMARK(BM_SheetOpenClose)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainUnitSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetUnitSwitch)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run for the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
-void printRatio(const RatioReporter& r, const char* what, const char* sheet, const char* plain, double target)
-{
-    const auto s = r.times.find(sheet);
-    const auto p = r.times.find(plain);
-    if (s == r.times.end() || p == r.times.end() || p->second <= 0) return;
-    const double ratio = s->second / p->second;
-    std::printf("%-12s %.2fx baseline (target <= %.1fx) %s\n", what, ratio, target,
-                ratio <= target ? "ok" : "OVER");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatio(reporter, "open+close", "BM_SheetOpenClose", "BM_PlainOpenClose", 1.5);
-    printRatio(reporter, "unit switch", "BM_SheetUnitSwitch", "BM_PlainUnitSwitch", 2.0);
-    benchmark::Shutdown();
-    return 0;
+    return wexftp::bench::runWithRatios(
+        argc, argv,
+        {{"BM_SheetOpenClose", "BM_PlainOpenClose", 1.5}, {"BM_SheetUnitSwitch", "BM_PlainUnitSwitch", 2.0}});
 }

@@ -1,12 +1,13 @@
 #include "ui/kit/cvs_flex_grid.h"
 
+#include "ui/kit/control_lookup.h"
 #include "ui/kit/grid_cell_delegate.h"
 #include "ui/kit/grid_keys.h"
 #include "ui/kit/grid_layouts.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -60,8 +61,7 @@ CVSFlexGrid::CVSFlexGrid(int controlId, QWidget* parent)
 CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* parent)
     : QTableWidget(parent), controlId_(controlId)
 {
-    setProperty("controlId", controlId);
-    setObjectName(QStringLiteral("c%1").arg(controlId));
+    tagControl(*this, controlId);
     delegate_ = makeChild<GridCellDelegate>(this, *this);
     setItemDelegate(delegate_);
     horizontalHeader()->hide();
@@ -79,7 +79,11 @@ CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* paren
     applyLayout(layout);
 }
 
-CVSFlexGrid::~CVSFlexGrid() = default;
+CVSFlexGrid::~CVSFlexGrid()
+{
+    // An editor still open is destroyed with the viewport, after this object.
+    delegate_->detach();
+}
 
 void CVSFlexGrid::applyLayout(const GridLayout& layout)
 {
@@ -636,8 +640,9 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
     emit MouseDown(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(inGrid.x(), logicalDpiX()), pixelsToTwips(inGrid.y(), logicalDpiY()));
     event->accept();
-    // A refused edit keeps the editor and the cursor where they are.
-    if (editor_ && !finishEdit()) return;
+    // A refused edit keeps the editor and the cursor where they are. When the
+    // click took the focus from the editor, that already ended (or refused) it.
+    if (editor_ && (QApplication::focusWidget() != editor_ || !finishEdit())) return;
     if (event->button() != Qt::LeftButton) return; // other buttons leave the cursor alone
     const QModelIndex index = indexAt(pos);
     const int row = index.row();
@@ -662,7 +667,7 @@ void CVSFlexGrid::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text composed with an input method starts an edit as typed text does.
     if (editor_) {
-        QCoreApplication::sendEvent(editor_.data(), event);
+        QApplication::sendEvent(editor_.data(), event);
         return;
     }
     const QString text = event->commitString();

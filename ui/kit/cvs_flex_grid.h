@@ -21,6 +21,14 @@ class GridCellDelegate;
 // A RangeProperty value: nothing, a number or a code-page text.
 using GridValue = std::variant<std::monostate, std::int32_t, std::string>;
 
+// Editing: F2, Enter, typing or a double click on a data cell asks
+// BeforeCellEdit, then opens a line editor holding the cell's text selected
+// (EditorCreated). Enter, moving up or down, or the focus leaving ends the edit
+// through ValidateCellEdit (cancel keeps the editor open with its text and the
+// cell unchanged), stores it and raises AfterCellEdit; Escape drops it. Check
+// box cells toggle on a click or Space through the same three events. Cell
+// buttons work whatever the edit mode. KeyDown and MouseDown come before the
+// grid acts on the key or press.
 class CVSFlexGrid : public QTableWidget {
     Q_OBJECT
 public:

@@ -16,17 +16,22 @@ const QStringList& templateFaceNames()
 
 QStringList cjkFallbackFamilies()
 {
-    static const QStringList candidates{QStringLiteral("SimSun"),
-                                        QStringLiteral("NSimSun"),
-                                        QStringLiteral("WenQuanYi Zen Hei"),
-                                        QStringLiteral("Noto Sans CJK SC"),
-                                        QStringLiteral("Noto Serif CJK SC"),
-                                        QStringLiteral("Source Han Sans SC"),
-                                        QStringLiteral("AR PL UMing CN"),
-                                        QStringLiteral("Droid Sans Fallback")};
-    QStringList present;
-    for (const QString& family : candidates)
-        if (QFontDatabase::hasFamily(family)) present << family;
+    // Asking the font database for a missing family is slow (a fontconfig
+    // substitution each time) and every window built from a template asks.
+    static const QStringList present = [] {
+        static const QStringList candidates{QStringLiteral("SimSun"),
+                                            QStringLiteral("NSimSun"),
+                                            QStringLiteral("WenQuanYi Zen Hei"),
+                                            QStringLiteral("Noto Sans CJK SC"),
+                                            QStringLiteral("Noto Serif CJK SC"),
+                                            QStringLiteral("Source Han Sans SC"),
+                                            QStringLiteral("AR PL UMing CN"),
+                                            QStringLiteral("Droid Sans Fallback")};
+        QStringList found;
+        for (const QString& family : candidates)
+            if (QFontDatabase::hasFamily(family)) found << family;
+        return found;
+    }();
     return present;
 }
 

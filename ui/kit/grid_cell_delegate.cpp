@@ -84,7 +84,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 
 bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grid_.Editor()) return grid_.handleEditorEvent(event);
+    if (attached_ && watched == grid_.Editor()) return grid_.handleEditorEvent(event);
     return false;
 }
 

@@ -7,7 +7,6 @@ CPageFtpLogTrace::CPageFtpLogTrace(FtpClientSession&, const UiSeams&, QWidget* p
 {
 }
 
-QString CPageFtpLogTrace::caption() const { return QStringLiteral("日志/跟踪"); }
 void CPageFtpLogTrace::SetFunctionEnabled(const bool*, bool) {}
 void CPageFtpLogTrace::LoadFromUnit() {}
 void CPageFtpLogTrace::SaveToUnit() {}

@@ -19,7 +19,6 @@ public:
 
     CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 
-    QString caption() const override;
     void SetFunctionEnabled(const bool* enabled, bool isActive) override;
     void LoadFromUnit() override;
     void SaveToUnit() override;

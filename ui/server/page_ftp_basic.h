@@ -43,7 +43,6 @@ public:
     CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
     ~CPageFtpBasic() override;
 
-    QString caption() const override;
     void SetFunctionEnabled(const bool* enabled, bool isActive) override;
     void LoadFromUnit() override;
     void SaveToUnit() override;

@@ -4,7 +4,6 @@
 #include "ui/kit/ftp_server_grid.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_builder.h"
-#include "ui/kit/template_library.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/server/server_cell_editors.h"
 
@@ -14,12 +13,6 @@
 #include <QPlainTextEdit>
 
 namespace wexftp::ui {
-
-QString CPageFtpBasic::caption() const
-{
-    const DialogTemplate* tmpl = findDialogTemplate(kTemplateId);
-    return tmpl != nullptr ? QString::fromStdString(tmpl->caption) : QString();
-}
 
 bool CPageFtpBasic::createControls()
 {

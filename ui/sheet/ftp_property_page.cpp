@@ -1,5 +1,7 @@
 #include "ui/sheet/ftp_property_page.h"
 
+#include "ui/kit/template_library.h"
+
 namespace wexftp::ui {
 
 CFtpPropertyPage::CFtpPropertyPage(int templateId, QWidget* parent) : QWidget(parent), templateId_(templateId)
@@ -7,6 +9,12 @@ CFtpPropertyPage::CFtpPropertyPage(int templateId, QWidget* parent) : QWidget(pa
 }
 
 CFtpPropertyPage::~CFtpPropertyPage() = default;
+
+QString CFtpPropertyPage::caption() const
+{
+    const DialogTemplate* tmpl = findDialogTemplate(templateId_);
+    return tmpl ? QString::fromStdString(tmpl->caption) : QString();
+}
 
 bool CFtpPropertyPage::ensureCreated()
 {

@@ -16,8 +16,8 @@ public:
     ~CFtpPropertyPage() override;
 
     int templateId() const { return templateId_; }
-    // Tab caption: the caption of the page's template, in UTF-8.
-    virtual QString caption() const = 0;
+    // Tab caption: the caption of the page's template.
+    virtual QString caption() const;
 
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }

@@ -4,12 +4,11 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "text/string_table.h"
+#include "ui/kit/control_lookup.h"
 #include "ui/kit/cvs_flex_grid.h"
-#include "ui/kit/dialog_font.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/host_name_notice.h"
 #include "ui/sheet/sheet_icon.h"
-#include "ui/sheet/sheet_interim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,8 +38,6 @@ CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, co
     setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(false);
-    // The font of the sheet's templates; pages and dialog units follow it.
-    setFont(dialogFont(QStringLiteral("宋体"), 9));
     createControls();
     for (int i = 0; i < kSheetPageCount; ++i) {
         CFtpPropertyPage* page = pages ? pages(i, session_, seams_, tabs_) : nullptr;

@@ -1,10 +1,13 @@
 // The sheet's own controls, their first placement and the layout on resize.
 #include "host/session.h"
-#include "text/code_page.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/dialog_units.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/template_builder.h"
+#include "ui/kit/template_library.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/sheet_ftp_main.h"
-#include "ui/sheet/sheet_interim.h"
 #include "ui/sheet/unit_labels.h"
 
 #include <QCheckBox>
@@ -20,65 +23,58 @@ namespace wexftp::ui {
 
 namespace {
 
-// Layout template 21011, dialog units.
-constexpr QRect kUnitLabelRect{4, 6, 47, 8};
-constexpr QRect kUnitSelectorRect{54, 4, 136, 460};
-constexpr QRect kFunctionCheckRect{4, 20, 116, 10};
-constexpr QRect kSaveButtonRect{4, 182, 54, 14};
-constexpr QRect kReadButtonRect{61, 182, 54, 14};
-// A property sheet's own OK and Cancel.
-constexpr QRect kSheetButtonRect{0, 0, 50, 14};
+constexpr int kLayoutTemplateId = 21011;
+// A property sheet's own OK and Cancel, dialog units.
+constexpr int kSheetButtonWidth = 50;
+constexpr int kSheetButtonHeight = 14;
+// Margin between the sheet's controls and its edges, dialog units.
+constexpr int kMargin = 4;
 
-struct PageSize {
-    int templateId;
-    QSize size;
-};
-constexpr PageSize kPageSizes[] = {{21000, {325, 225}}, {21001, {329, 225}}, {21002, {329, 225}}};
-
-QSize pageTemplateSize(int templateId)
+// A rectangle grown where the widget's text needs more room than the template
+// gave it (a fallback font can be wider than the template's).
+QRect fitted(const QWidget& widget)
 {
-    for (const PageSize& p : kPageSizes)
-        if (p.templateId == templateId) return p.size;
-    return {};
+    const QRect r = widget.geometry();
+    return {r.topLeft(), r.size().expandedTo(widget.sizeHint())};
 }
 
-// A template rectangle in pixels, grown where the widget's text needs more room
-// than the template font gave it.
-QRect fitted(QRect pixels, const QWidget& widget)
+QSize pageSize(const CFtpPropertyPage& page, const DialogUnits& units)
 {
-    const QSize hint = widget.sizeHint();
-    return {pixels.topLeft(), pixels.size().expandedTo(hint)};
-}
-
-QString utf8(const std::string& codePageText)
-{
-    return QString::fromStdString(activeCodePage().toUtf8(codePageText));
+    const DialogTemplate* tmpl = findDialogTemplate(page.templateId());
+    return tmpl ? units.size(tmpl->width, tmpl->height) : QSize();
 }
 
 } // namespace
 
 void CSheetFtpMain::createControls()
 {
-    unitLabel_ = makeChild<QLabel>(this, QStringLiteral("选择单元(&U)"));
-    unitSelector_ = makeChild<QComboBox>(this);
-    functionCheck_ = makeChild<QCheckBox>(this, QStringLiteral("使用 FTP 客户端功能(&F)"));
-    tabs_ = makeChild<QTabWidget>(this);
-    saveButton_ = makeChild<QPushButton>(this, QStringLiteral("保存设定(&S)"));
-    readButton_ = makeChild<QPushButton>(this, QStringLiteral("读取设定(&O)"));
+    // The layout template only lends its font and its controls: they are made
+    // in a hidden widget and move to the sheet at their template positions.
+    {
+        QWidget hidden;
+        if (buildFromTemplate(kLayoutTemplateId, hidden)) setFont(hidden.font());
+        const auto take = [&]<class T>(T*& member, int id) {
+            member = control<T>(&hidden, id);
+            if (!member) {
+                // A missing template control still gets its widget, so the sheet works.
+                member = makeChild<T>(&hidden);
+                tagControl(*member, id);
+            }
+            member->setParent(this);
+        };
+        take(unitLabel_, kUnitLabelId);
+        take(unitSelector_, kUnitSelectorId);
+        take(functionCheck_, kFunctionCheckId);
+        tabs_ = makeChild<QTabWidget>(this);
+        take(saveButton_, kSaveButtonId);
+        take(readButton_, kReadButtonId);
+    }
     okButton_ = makeChild<QPushButton>(this, QStringLiteral("OK"));
     cancelButton_ = makeChild<QPushButton>(this, QStringLiteral("取消"));
-
-    tagControl(unitLabel_, kUnitLabelId);
-    tagControl(unitSelector_, kUnitSelectorId);
-    tagControl(functionCheck_, kFunctionCheckId);
-    tagControl(saveButton_, kSaveButtonId);
-    tagControl(readButton_, kReadButtonId);
-    tagControl(okButton_, kOkId);
-    tagControl(cancelButton_, kCancelId);
+    tagControl(*okButton_, kOkId);
+    tagControl(*cancelButton_, kCancelId);
 
     unitLabel_->setBuddy(unitSelector_);
-    unitSelector_->setEditable(false);
-    unitSelector_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     okButton_->setDefault(true);
     for (QPushButton* b : {saveButton_, readButton_, cancelButton_}) b->setAutoDefault(false);
 
@@ -92,32 +88,33 @@ void CSheetFtpMain::createControls()
 
 void CSheetFtpMain::firstLayout()
 {
-    const QRect margin = duToPixels(*this, {0, 0, 4, 4});
-    const int mx = margin.width();
-    const int my = margin.height();
+    const DialogUnits units = DialogUnits::of(*this);
+    const int mx = units.x(kMargin);
+    const int my = units.y(kMargin);
 
-    unitLabel_->setGeometry(duToPixels(*this, kUnitLabelRect));
-    const QRect selector = duToPixels(*this, kUnitSelectorRect);
-    unitSelector_->setGeometry(selector.x(), selector.y(), selector.width(),
-                               unitSelector_->sizeHint().height());
-    const int itemHeight = std::max(1, unitSelector_->fontMetrics().height() + 2);
-    unitSelector_->setMaxVisibleItems(std::max(1, selector.height() / itemHeight));
-    functionCheck_->setGeometry(fitted(duToPixels(*this, kFunctionCheckRect), *functionCheck_));
+    // The label's text may be wider than its template room; the selector
+    // then moves right rather than covering it.
+    const QRect label = fitted(*unitLabel_);
+    QRect selector = unitSelector_->geometry();
+    selector.moveLeft(std::max(selector.left(), label.right() + 1 + mx / 2));
+    unitSelector_->setGeometry(selector);
+    unitLabel_->setGeometry(label.x(), selector.y(), label.width(), selector.height());
+    functionCheck_->setGeometry(fitted(*functionCheck_));
 
     // The tab control holds the largest page.
-    for (CFtpPropertyPage* page : pages_)
-        page->setMinimumSize(duToPixels(*this, {{0, 0}, pageTemplateSize(page->templateId())}).size());
+    for (CFtpPropertyPage* page : pages_) page->setMinimumSize(pageSize(*page, units));
     const QSize tabSize = tabs_->minimumSizeHint();
     const int tabTop = functionCheck_->geometry().bottom() + 1 + my;
     tabs_->setGeometry(mx, tabTop, tabSize.width(), tabSize.height());
 
-    const QSize fileButton = fitted(duToPixels(*this, kSaveButtonRect), *saveButton_).size();
-    const QSize readButton = fitted(duToPixels(*this, kReadButtonRect), *readButton_).size();
-    const QSize sheetButton = duToPixels(*this, kSheetButtonRect).size();
+    const QSize saveSize = fitted(*saveButton_).size();
+    const QSize readSize = fitted(*readButton_).size();
+    const QSize sheetButton = units.size(kSheetButtonWidth, kSheetButtonHeight)
+                                  .expandedTo(okButton_->sizeHint())
+                                  .expandedTo(cancelButton_->sizeHint());
     const int buttonTop = tabTop + tabSize.height() + my;
-    saveButton_->setGeometry(mx, buttonTop, fileButton.width(), fileButton.height());
-    readButton_->setGeometry(mx + fileButton.width() + mx, buttonTop, readButton.width(),
-                             readButton.height());
+    saveButton_->setGeometry(mx, buttonTop, saveSize.width(), saveSize.height());
+    readButton_->setGeometry(mx + saveSize.width() + mx, buttonTop, readSize.width(), readSize.height());
     const int tabRight = mx + tabSize.width();
     cancelButton_->setGeometry(tabRight - sheetButton.width(), buttonTop, sheetButton.width(),
                                sheetButton.height());
@@ -126,7 +123,8 @@ void CSheetFtpMain::firstLayout()
 
     fillUnitSelector();
 
-    initialSize_ = QSize(tabRight + mx, buttonTop + std::max(fileButton.height(), sheetButton.height()) + my);
+    const int buttonHeight = std::max({saveSize.height(), readSize.height(), sheetButton.height()});
+    initialSize_ = QSize(tabRight + mx, buttonTop + buttonHeight + my);
     setMinimumSize(initialSize_);
     resize(initialSize_);
     layoutControls();
@@ -136,7 +134,7 @@ void CSheetFtpMain::fillUnitSelector()
 {
     const QSignalBlocker block(unitSelector_);
     unitSelector_->clear();
-    for (const std::string& label : unitLabels(session_)) unitSelector_->addItem(utf8(label));
+    for (const std::string& label : unitLabels(session_)) unitSelector_->addItem(toQString(label));
     unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit));
 }
 
@@ -161,9 +159,9 @@ void CSheetFtpMain::resizeEvent(QResizeEvent* event)
 
 void CSheetFtpMain::layoutControls()
 {
-    const QRect margin = duToPixels(*this, {0, 0, 4, 4});
-    const int mx = margin.width();
-    const int my = margin.height();
+    const DialogUnits units = DialogUnits::of(*this);
+    const int mx = units.x(kMargin);
+    const int my = units.y(kMargin);
     const int w = width();
     const int h = height();
 

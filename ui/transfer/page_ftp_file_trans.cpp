@@ -7,7 +7,6 @@ CPageFtpFileTrans::CPageFtpFileTrans(FtpClientSession&, const UiSeams&, QWidget*
 {
 }
 
-QString CPageFtpFileTrans::caption() const { return QStringLiteral("FTP 文件传输"); }
 void CPageFtpFileTrans::SetFunctionEnabled(const bool*, bool) {}
 void CPageFtpFileTrans::LoadFromUnit() {}
 void CPageFtpFileTrans::SaveToUnit() {}

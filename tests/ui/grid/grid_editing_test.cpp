@@ -131,7 +131,7 @@ TEST_F(GridFixture, RefusedValidationOnAClickElsewhereKeepsEditorAndCursor)
     EXPECT_EQ(grid.CursorRow(), 1);
     EXPECT_EQ(grid.CursorColumn(), 1);
     EXPECT_EQ(QApplication::focusWidget(), grid.Editor());
-    EXPECT_GE(events.only("Validate").size(), 1u);
+    EXPECT_EQ(events.only("Validate").size(), 1u); // one refusal, one message
     EXPECT_TRUE(events.only("After").empty());
 }
 

@@ -1,5 +1,6 @@
 // Stored layouts: the shapes, widths and edit modes the pages rely on.
 #include "grid_test_support.h"
+#include "ui/kit/control_lookup.h"
 #include "ui/kit/grid_layouts.h"
 
 namespace wexftp::ui::test {
@@ -24,8 +25,7 @@ TEST_P(StoredLayout, GridTakesItsShapeFromItsControlNumber)
     // The cursor starts on the first data cell.
     EXPECT_EQ(grid.CursorRow(), c.headerRows);
     EXPECT_EQ(grid.CursorColumn(), c.headerColumns);
-    EXPECT_EQ(grid.property("controlId").toInt(), c.controlId);
-    EXPECT_EQ(grid.objectName(), QStringLiteral("c%1").arg(c.controlId));
+    EXPECT_EQ(control<CVSFlexGrid>(&window(), c.controlId), &grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoredLayout,

@@ -2,6 +2,7 @@
 // tests can prove the order of calls across the three pages.
 #pragma once
 
+#include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
 #include "ui/sheet/ftp_property_page.h"
 
@@ -31,7 +32,6 @@ public:
     {
     }
 
-    QString caption() const override { return QStringLiteral("page %1").arg(index_); }
     void SetFunctionEnabled(const bool* enabled, bool isActive) override
     {
         functionEnabled = *enabled;
@@ -74,8 +74,7 @@ protected:
         log_.add(index_, "Init");
         if (!initResult) return false;
         edit = makeChild<QLineEdit>(this);
-        edit->setObjectName(QStringLiteral("c%1").arg(kEditId));
-        edit->setProperty("controlId", kEditId);
+        tagControl(*edit, kEditId);
         if (onInit) onInit(this);
         LoadFromUnit();
         return true;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "host/session.h"
-#include "support/test_seams.h"
-#include "support/widget_test.h"
 #include "model/unit_param.h"
 #include "recording_page.h"
+#include "support/test_seams.h"
+#include "support/widget_test.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <QAbstractItemView>

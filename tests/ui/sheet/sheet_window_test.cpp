@@ -6,6 +6,9 @@
 #include "text/string_table.h"
 
 #include "ui/kit/ftp_server_grid.h"
+#include "ui/logtrace/page_ftp_log_trace.h"
+#include "ui/server/page_ftp_basic.h"
+#include "ui/transfer/page_ftp_file_trans.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,9 +37,32 @@ TEST_F(SheetWindowTest, ShowsItsControlsWithTheirTexts)
     EXPECT_EQ(button(CSheetFtpMain::kOkId)->text(), QStringLiteral("OK"));
     EXPECT_EQ(button(CSheetFtpMain::kCancelId)->text(), QStringLiteral("取消"));
     EXPECT_TRUE(button(CSheetFtpMain::kOkId)->isDefault());
+    for (const int id : {21065, 21059, 21060, 21061, 21062, 1, 2}) {
+        const QWidget* w = ctl<QWidget>(id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_EQ(w->parentWidget(), sheet.get()) << id;
+        EXPECT_TRUE(w->isVisible()) << id;
+    }
     ASSERT_EQ(tabs()->count(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs()->tabText(i), QStringLiteral("page %1").arg(i));
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("基本"));
+    EXPECT_EQ(tabs()->tabText(1), QStringLiteral("FTP 文件传输"));
+    EXPECT_EQ(tabs()->tabText(2), QStringLiteral("日志/跟踪"));
     EXPECT_EQ(tabs()->currentIndex(), 0);
+}
+
+TEST_F(SheetWindowTest, StandardPagesComeInOrderWithTheirTemplateCaptions)
+{
+    CSheetFtpMain standard(session, seams.seams);
+    ASSERT_TRUE(standard.initialize());
+    EXPECT_NE(dynamic_cast<CPageFtpBasic*>(standard.page(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CPageFtpFileTrans*>(standard.page(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CPageFtpLogTrace*>(standard.page(2)), nullptr);
+    const auto* tabWidget = standard.findChild<QTabWidget*>();
+    ASSERT_EQ(tabWidget->count(), 3);
+    EXPECT_EQ(tabWidget->tabText(0), QStringLiteral("基本"));
+    EXPECT_EQ(tabWidget->tabText(1), QStringLiteral("FTP 文件传输"));
+    EXPECT_EQ(tabWidget->tabText(2), QStringLiteral("日志/跟踪"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(standard.page(i)->templateId(), 21000 + i);
 }
 
 TEST_F(SheetWindowTest, SmallIconIsSixteenPixelsWithMagentaTransparent)
