@@ -173,7 +173,11 @@ void CPageFtpBasic::ApplyReadOnly()
 
 bool CPageFtpBasic::OnKillActive()
 {
-    if (grid_ != nullptr) grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+    if (grid_ == nullptr) return true;
+    // Leaving the page took the focus from an open editor, which ran the cell
+    // rule; an editor still open was refused and keeps the user here with it.
+    if (grid_->IsEditing()) return false;
+    grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
     return true;
 }
 

@@ -1,13 +1,17 @@
 // The server detail dialog, driven through the modal seam as the page runs it.
 #include "server_page_fixture.h"
 
+#include "support/keyboard.h"
+#include "ui/controls/ftp_num_edit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/up_down_control.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <functional>
+#include <stdexcept>
 
 namespace wexftp::ui::test {
 namespace {
@@ -24,10 +28,17 @@ protected:
         return seams.modal.run(dialog);
     }
 
-    static QLineEdit* edit(Dialog& d, int id) { return control<QLineEdit>(&d, id); }
-    static UpDownControl* spin(Dialog& d, int id) { return control<UpDownControl>(&d, id); }
-    static QComboBox* combo(Dialog& d, int id) { return control<QComboBox>(&d, id); }
-    static void click(Dialog& d, int id) { control<QPushButton>(&d, id)->click(); }
+    // The dialog's control numbered id; a missing one ends the test.
+    template <class T> static T& ctl(Dialog& d, int id)
+    {
+        T* found = control<T>(&d, id);
+        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
+        return *found;
+    }
+    static QLineEdit* edit(Dialog& d, int id) { return &ctl<QLineEdit>(d, id); }
+    static UpDownControl& spin(Dialog& d, int id) { return ctl<UpDownControl>(d, id); }
+    static QComboBox* combo(Dialog& d, int id) { return &ctl<QComboBox>(d, id); }
+    static void click(Dialog& d, int id) { ctl<QPushButton>(d, id).click(); }
     // Chooses a combo item with the keyboard, as a user does.
     static void choose(QComboBox& c, int index)
     {
@@ -60,10 +71,10 @@ TEST_F(DetailDialogTest, NewServerShowsTheDefaultsAndTheCaptionNamesUnitAndServe
             units << combo(d, Dialog::kUnitComboId)->itemText(i);
         EXPECT_EQ(units, QStringList({"秒", "分", "小时"}));
         EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->itemText(1), QStringLiteral("Passive"));
-        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId)->lower(), 30);
-        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId)->upper(), 300);
-        EXPECT_EQ(spin(d, Dialog::kRetryCountSpinId)->upper(), 3);
-        EXPECT_EQ(spin(d, Dialog::kPortSpinId)->upper(), 65535);
+        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId).lower(), 30);
+        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId).upper(), 300);
+        EXPECT_EQ(spin(d, Dialog::kRetryCountSpinId).upper(), 3);
+        EXPECT_EQ(spin(d, Dialog::kPortSpinId).upper(), 65535);
         EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->maxLength(), 3);
         EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->maxLength(), 1);
         EXPECT_EQ(edit(d, Dialog::kPortEditId)->maxLength(), 5);
@@ -87,9 +98,29 @@ TEST_F(DetailDialogTest, StoredValuesAreShown)
         EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->text(), QStringLiteral("0"));
         EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("24"));
         EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("小时"));
-        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId)->upper(), 24);
+        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).upper(), 24);
         EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Passive"));
         EXPECT_EQ(edit(d, Dialog::kPortEditId)->text(), QStringLiteral("65535"));
+        click(d, Dialog::kCancelId);
+    });
+}
+
+TEST_F(DetailDialogTest, NumberFieldsTakeDigitsOnly)
+{
+    run(0, [](Dialog& d) {
+        for (int id : {Dialog::kTimeoutEditId, Dialog::kRetryCountEditId, Dialog::kRetryIntervalEditId,
+                       Dialog::kPortEditId}) {
+            QLineEdit& field = *edit(d, id);
+            EXPECT_NE(dynamic_cast<CFtpNumEdit*>(&field), nullptr) << id;
+            field.setFocus();
+            field.selectAll();
+            QTest::keyClick(&field, Qt::Key_Backspace);
+            wexftp::test::typeText(&field, QStringLiteral("-a 1２."));
+            EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
+            QApplication::clipboard()->setText(QStringLiteral("a2"));
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
+        }
         click(d, Dialog::kCancelId);
     });
 }
@@ -134,8 +165,8 @@ TEST_F(DetailDialogTest, SixtyOneSecondsAreTwoMinutesAndHoursLimitTheEditToTwoDi
         choose(*combo(d, Dialog::kUnitComboId), 2);
         EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("1"));
         EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->maxLength(), 2);
-        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId)->lower(), 1);
-        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId)->upper(), 24);
+        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).lower(), 1);
+        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).upper(), 24);
         click(d, Dialog::kCancelId);
     });
 }
@@ -190,7 +221,7 @@ TEST_F(DetailDialogTest, OkStoresEveryValueIntoThatServerOnly)
     const FtpServerSetting others[] = {server(record(), 0), server(record(), 2), server(record(), 3)};
     const int result = run(1, [](Dialog& d) {
         retype(*edit(d, Dialog::kTimeoutEditId), QStringLiteral("120"));
-        spin(d, Dialog::kRetryCountSpinId)->stepBy(-1);
+        spin(d, Dialog::kRetryCountSpinId).stepBy(-1);
         choose(*combo(d, Dialog::kUnitComboId), 0);
         retype(*edit(d, Dialog::kRetryIntervalEditId), QStringLiteral("3600"));
         choose(*combo(d, Dialog::kOpenModeComboId), 1);
