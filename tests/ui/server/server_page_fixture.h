@@ -4,6 +4,7 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "support/keyboard.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
@@ -93,15 +94,14 @@ protected:
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, k, mods);
     }
+    // One character at a time, each to whatever has the focus by then (the
+    // first character typed into the grid opens its editor).
     static void type(const QString& text)
     {
         for (const QChar ch : text) {
             QWidget* target = QApplication::focusWidget();
             ASSERT_NE(target, nullptr);
-            if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F)
-                QTest::keyClick(target, static_cast<char>(ch.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            wexftp::test::typeText(target, QString(ch));
         }
     }
     // Puts the cursor on a cell and types text into it: the first character

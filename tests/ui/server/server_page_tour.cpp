@@ -6,6 +6,7 @@
 #include "host/session.h"
 #include "host/session_exchange.h"
 #include "model/unit_param.h"
+#include "tests/ui/sheet/inert_seams.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/ftp_server_grid.h"
 #include "ui/kit/qt_text.h"
@@ -69,18 +70,6 @@ public:
     }
 };
 
-class NoFileDialogs final : public FileDialogs {
-public:
-    std::optional<std::filesystem::path> saveFileName(QWidget*, const FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> openFileName(QWidget*, const FileDialogRequest&) override
-    {
-        return std::nullopt;
-    }
-};
-
 // Runs each dialog for real and hands it to the next scripted step.
 class StepRunner final : public ModalRunner {
 public:
@@ -133,7 +122,7 @@ int main(int argc, char** argv)
     takeHostUnits(session, &units, &names, 0);
 
     PicturePrompter prompter;
-    NoFileDialogs files;
+    test::InertFileDialogs files;
     FixedClock clock{std::nullopt};
     StepRunner modal;
     UiSeams seams{prompter, files, clock, modal};
