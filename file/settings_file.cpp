@@ -1,5 +1,6 @@
 #include "file/settings_file.h"
 
+#include "file/file_descriptor.h"
 #include "file/replace_file.h"
 #include "text/string_table.h"
 
@@ -107,19 +108,14 @@ int readSettingsFile(const std::filesystem::path& path, FtpClientUnitParam& buff
 {
     // Non-blocking so that a named pipe cannot stall the window; it is refused
     // below like every other file that is not a regular one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return kFileOpenFailed;
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) return kFileOpenFailed;
     struct stat st {};
-    int result = kFileOk;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return kFileOpenFailed;
+    if (st.st_size != static_cast<off_t>(kSettingsFileSize)) return kFileWrongSize;
     SettingsFileBytes bytes;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        result = kFileOpenFailed;
-    else if (st.st_size != static_cast<off_t>(kSettingsFileSize))
-        result = kFileWrongSize;
-    else if (!readAll(fd, bytes))
-        result = kFileError;
-    ::close(fd);
-    return result == kFileOk ? decodeSettingsFile(bytes, buffer) : result;
+    if (!readAll(fd.get(), bytes)) return kFileError;
+    return decodeSettingsFile(bytes, buffer);
 }
 
 SettingsFileDialog settingsFileSaveDialog() { return dialogValues(true); }

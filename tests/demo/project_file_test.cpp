@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,7 @@ TEST_F(ProjectFileOnDisk, FailedWriteLeavesNothingBehind)
     error.clear();
     EXPECT_FALSE(writeProjectFile((dir / "no-such-dir" / "p.wfproj").string(), sampleProject(), error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << "says why: " << error;
 
     // A project that cannot be written does not touch the old file.
     const fs::path old = dir / "old.wfproj";
