@@ -26,6 +26,7 @@ constexpr int kExtensionId = 21098;
 constexpr int kDescriptionId = 21099;
 
 static_assert(kSettingsFileRecordOffset + sizeof(FtpClientUnitParam) == kSettingsFileSize);
+static_assert(kDataHeadReservedOffset + kDataHeadReservedSize == kSettingsFileRecordOffset);
 
 template <class T> void put(SettingsFileBytes& bytes, std::size_t offset, T value)
 {
@@ -68,11 +69,11 @@ SettingsFileBytes encodeSettingsFile(const FtpClientUnitParam& record)
 {
     SettingsFileBytes bytes{};
     std::memcpy(bytes.data(), kMagic.data(), kMagic.size());
-    put(bytes, 8, kFileHeadValue);
-    put(bytes, 12, kFileHeadKind);
-    put(bytes, 16, kDataHeadValue);
-    put(bytes, 18, kDataHeadLength);
-    put(bytes, 22, kDataHeadCount);
+    put(bytes, kFileHeadValueOffset, kFileHeadValue);
+    put(bytes, kFileHeadKindOffset, kFileHeadKind);
+    put(bytes, kDataHeadValueOffset, kDataHeadValue);
+    put(bytes, kDataHeadLengthOffset, kDataHeadLength);
+    put(bytes, kDataHeadCountOffset, kDataHeadCount);
     std::memcpy(bytes.data() + kSettingsFileRecordOffset, &record, sizeof record);
     return bytes;
 }
@@ -81,7 +82,8 @@ int decodeSettingsFile(std::span<const std::uint8_t> bytes, FtpClientUnitParam& 
 {
     if (bytes.size() != kSettingsFileSize) return kFileWrongSize;
     const bool headOk = std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) == 0 &&
-                        get<std::uint32_t>(bytes, 8) == kFileHeadValue && bytes[12] == kFileHeadKind;
+                        get<std::uint32_t>(bytes, kFileHeadValueOffset) == kFileHeadValue &&
+                        bytes[kFileHeadKindOffset] == kFileHeadKind;
     if (!headOk) return kFileError;
     std::memcpy(&buffer, bytes.data() + kSettingsFileRecordOffset, sizeof buffer);
     return kFileOk;
