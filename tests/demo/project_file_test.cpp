@@ -199,7 +199,7 @@ TEST_F(ProjectFileOnDisk, ReadErrorsNameTheFile)
 
 TEST_F(ProjectFileOnDisk, FailedWriteLeavesNothingBehind)
 {
-    // A directory in the way: the rename fails after the temporary file was written.
+    // A directory in the way is refused, and no temporary file stays behind.
     const fs::path blocked = dir / "blocked.wfproj";
     fs::create_directory(blocked);
     writeBytes(blocked / "inside", "keep");
