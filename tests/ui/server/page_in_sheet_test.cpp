@@ -4,6 +4,7 @@
 #include "server_page_fixture.h"
 
 #include "file/settings_file.h"
+#include "ui/kit/control_lookup.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <filesystem>
@@ -123,6 +124,29 @@ TEST_F(ServerPageInSheet, SaveByItsMnemonicWithARefusedEditStaysWithTheEditor)
     ASSERT_TRUE(sheetGrid().IsEditing());
     EXPECT_EQ(sheetGrid().Editor()->text(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(address(server(record(), 1)), "");
+}
+
+TEST_F(ServerPageInSheet, TabKeyWalksThePageBetweenTheTabsAndTheButtons)
+{
+    openSheet();
+    control<QWidget>(sheet.get(), CSheetFtpMain::kUnitSelectorId)->setFocus();
+    std::vector<QWidget*> seen;
+    for (int i = 0; i < 10; ++i) {
+        seen.push_back(QApplication::focusWidget());
+        key(Qt::Key_Tab);
+    }
+    const auto id = [&](int n) { return control<QWidget>(sheet.get(), n); };
+    const std::vector<QWidget*> expected{id(CSheetFtpMain::kUnitSelectorId),
+                                         id(CSheetFtpMain::kFunctionCheckId),
+                                         sheet->findChild<QTabWidget*>()->tabBar(),
+                                         serverPage->grid(),
+                                         control<QWidget>(serverPage, Page::kDetailTextId),
+                                         id(CSheetFtpMain::kSaveButtonId),
+                                         id(CSheetFtpMain::kReadButtonId),
+                                         id(CSheetFtpMain::kOkId),
+                                         id(CSheetFtpMain::kCancelId),
+                                         id(CSheetFtpMain::kUnitSelectorId)};
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace
