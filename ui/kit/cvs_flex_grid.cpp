@@ -51,10 +51,20 @@ float pixelsToTwips(int pixels, int dpi)
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// A grid without a stored layout: one header row over one data row.
+GridLayout plainLayout()
+{
+    GridLayout layout;
+    layout.rows = 2;
+    layout.headerRows = 1;
+    layout.columns = 2;
+    return layout;
+}
+
 } // namespace
 
 CVSFlexGrid::CVSFlexGrid(int controlId, QWidget* parent)
-    : CVSFlexGrid(controlId, storedGridLayout(controlId).value_or(GridLayout{}), parent)
+    : CVSFlexGrid(controlId, storedGridLayout(controlId).value_or(plainLayout()), parent)
 {
 }
 
@@ -91,7 +101,7 @@ void CVSFlexGrid::applyLayout(const GridLayout& layout)
     const int columns = std::max(layout.columns, 1);
     headerRows_ = std::clamp(layout.headerRows, 0, rows - 1);
     headerColumns_ = std::clamp(layout.headerColumns, 0, columns - 1);
-    editMode_ = layout.editMode;
+    editMode_ = layout.editInPlace ? kEditModeEdit : kEditModeNone;
     setRowCount(rows);
     setColumnCount(columns);
     const auto size = static_cast<std::size_t>(columns);
