@@ -1,6 +1,7 @@
 // Saves the README's pictures of the settings window, shown as a host shows
 // it on the sample project of the reference host: its three pages and the
-// detail dialog of server 1.
+// detail dialog of the first server (number 0), opened by a click as a user
+// opens it.
 //   readme_screenshots OUT_DIR
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
@@ -8,10 +9,13 @@
 #include "host/host_services.h"
 #include "host/session_exchange.h"
 #include "tools/screenshots/picture_seams.h"
+#include "ui/kit/ftp_server_grid.h"
 #include "ui/kit/qt_application.h"
+#include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"
 #include "ui/sheet/sheet_pages.h"
 
+#include <QTest>
 #include <cstdio>
 #include <filesystem>
 
@@ -86,7 +90,21 @@ int main(int argc, char** argv)
         }
         ok = screenshots::savePicture(sheet, out / p.file) && ok;
     }
+    // The detail dialog opens from the button in the first server's detail cell.
     sheet.activatePage(ui::kServerPageIndex);
+    auto* page = dynamic_cast<ui::CPageFtpBasic*>(sheet.page(ui::kServerPageIndex));
+    if (page == nullptr || page->grid() == nullptr) {
+        std::fprintf(stderr, "the server page has no grid\n");
+        return 1;
+    }
+    ui::CFtpServerGrid& grid = *page->grid();
+    const QRect button = grid.CellButtonRect(grid.HeaderRowCount(), ui::CPageFtpBasic::kDetailColumn);
+    seams.modal.nextFile = out / "server-detail-dialog.png";
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, button.center());
+    if (seams.modal.saved != 1) {
+        std::fprintf(stderr, "the server detail dialog did not open\n");
+        ok = false;
+    }
 
     if (seams.faults() != 0) ok = false;
     sheet.hide();
