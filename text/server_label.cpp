@@ -2,14 +2,10 @@
 
 #include "model/unit_param.h"
 #include "text/code_page_cache.h"
-#include "text/string_table.h"
-#include "text/text_template.h"
 
 namespace wexftp {
 
 namespace {
-
-constexpr int kServerLabel = 21056;
 
 enum class LabelField { number, address };
 
@@ -18,8 +14,7 @@ const TextTemplate<LabelField>& labelTemplate()
     static CodePageCache<TextTemplate<LabelField>> cache;
     return cache.get([] {
         TextTemplate<LabelField> t;
-        t.format(loadString(kServerLabel), {{LabelField::number, FormatDirective::number},
-                                            {LabelField::address, FormatDirective::text}});
+        addServerLabel(t, LabelField::number, LabelField::address);
         return t;
     });
 }
@@ -28,7 +23,7 @@ const TextTemplate<LabelField>& labelTemplate()
 
 std::string serverLabel(int serverNumber, std::string_view address)
 {
-    return formatString(kServerLabel, {serverNumber, address});
+    return formatString(kServerLabelFormat, {serverNumber, address});
 }
 
 std::string serverLabel(const FtpServerBlock& block, int serverNumber)
@@ -41,12 +36,17 @@ std::string serverLabel(const FtpServerBlock& block, int serverNumber)
 void appendServerLabel(TextBuffer& out, const FtpServerBlock& block, int serverNumber)
 {
     labelTemplate().appendTo(out, [&](TextBuffer& o, LabelField f) {
-        if (f == LabelField::number) {
+        if (f == LabelField::number)
             o += DecimalText(serverNumber).view();
-        } else if (const FtpServerSetting* s = serverFor(block, serverNumber)) {
-            o += address(*s);
-        }
+        else
+            o += serverLabelAddress(block, serverNumber);
     });
+}
+
+std::string_view serverLabelAddress(const FtpServerBlock& block, int serverNumber)
+{
+    const FtpServerSetting* s = serverFor(block, serverNumber);
+    return s ? address(*s) : std::string_view{};
 }
 
 } // namespace wexftp

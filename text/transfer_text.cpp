@@ -39,33 +39,33 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 constexpr std::array<int, 8> kDataFormatNames{21066, 21067, 21068, 21069, 21070, 21071, 21072, 21073};
 
+// A PUT sends to the server, a GET fetches from it.
+bool destinationOnServer(bool get) { return !get; }
+bool sourceOnServer(bool get) { return get; }
+
 void appendPath(TextBuffer& out, std::string_view path, bool onServer)
 {
     if (onServer) out += kOnServer;
     out += path;
 }
 
-const std::string& objectWord(const FtpFileTransSetting& e)
-{
-    return loadString(isDevice(e) ? kDevice : kFile);
-}
-const std::string& directionWord(const FtpFileTransSetting& e) { return loadString(isGet(e) ? kGet : kPut); }
-const std::string& deleteWord(const FtpFileTransSetting& e)
-{
-    return loadString((e.transferFlags & FTP_TRANS_DELETE_SOURCE) ? kDelete : kKeep);
-}
+const std::string& objectWord(bool device) { return loadString(device ? kDevice : kFile); }
+const std::string& directionWord(bool get) { return loadString(get ? kGet : kPut); }
+const std::string& deleteWord(bool deleteSource) { return loadString(deleteSource ? kDelete : kKeep); }
 const std::string& dataFormatWord(std::uint8_t code)
 {
     static const std::string none;
     return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : none;
 }
 
+bool deletesSource(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0; }
+
 // The values a detail text shows, in the places its template gives them.
 enum class DetailField {
-    serverLabel,
+    serverNumber,
+    serverAddress,
     destination,
     source,
-    deleteWord,
     sendDevice,
     dataFormat,
     wordCount,
@@ -73,29 +73,44 @@ enum class DetailField {
     sendFileName,
 };
 
-// Entries whose detail texts have different lines.
-enum class DetailKind { filePut, fileGet, deviceGet, wordDevicePut, bitDevicePut };
-constexpr std::size_t kDetailKinds = 5;
+// All of a detail text that follows from the entry's flags, and for a PUT of
+// a device from the host's word or bit answer: everything but the values.
+struct DetailLayout {
+    bool device = false;
+    bool get = false;
+    bool deleteSource = false;
+    bool bitDevice = false;
+
+    static constexpr std::size_t kCount = 16;
+    std::size_t index() const
+    {
+        return std::size_t{device} | std::size_t{get} << 1 | std::size_t{deleteSource} << 2 |
+               std::size_t{bitDevice} << 3;
+    }
+    static DetailLayout at(std::size_t i) { return {(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0}; }
+};
 
 using DetailTemplate = TextTemplate<DetailField>;
 
-DetailTemplate makeDetailTemplate(DetailKind kind)
+DetailTemplate makeDetailTemplate(const DetailLayout& l)
 {
     using enum DetailField;
-    const bool device = kind != DetailKind::filePut && kind != DetailKind::fileGet;
-    const bool get = kind == DetailKind::fileGet || kind == DetailKind::deviceGet;
-
     DetailTemplate t;
-    t.text(loadString(kServerLabel)).field(serverLabel).text(kLineEnd);
-    t.text(loadString(kObjectLabel)).text(loadString(device ? kDevice : kFile)).text(kLineEnd);
-    t.text(loadString(kDirectionLabel)).text(loadString(get ? kGet : kPut)).text(kLineEnd);
-    if (!(device && get)) t.text(loadString(kDestinationLabel)).field(destination).text(kLineEnd);
-    if (!device || get) {
-        t.text(loadString(kSourceLabel)).field(source).field(deleteWord).text(kLineEnd);
+    addServerLabel(t.text(loadString(kServerLabel)), serverNumber, serverAddress);
+    t.text(kLineEnd);
+    t.text(loadString(kObjectLabel)).text(objectWord(l.device)).text(kLineEnd);
+    t.text(loadString(kDirectionLabel)).text(directionWord(l.get)).text(kLineEnd);
+    if (!(l.device && l.get)) {
+        t.text(loadString(kDestinationLabel)).text(destinationOnServer(l.get) ? kOnServer : "");
+        t.field(destination).text(kLineEnd);
+    }
+    if (!l.device || l.get) {
+        t.text(loadString(kSourceLabel)).text(sourceOnServer(l.get) ? kOnServer : "");
+        t.field(source).text(deleteWord(l.deleteSource)).text(kLineEnd);
         return t;
     }
     t.text(loadString(kDeviceLabel)).field(sendDevice);
-    if (kind == DetailKind::wordDevicePut) {
+    if (!l.bitDevice) {
         t.text(",").field(dataFormat).format(loadString(kWordCount), {{wordCount, FormatDirective::number}});
     }
     t.text(kLineEnd);
@@ -104,23 +119,16 @@ DetailTemplate makeDetailTemplate(DetailKind kind)
     return t;
 }
 
-const DetailTemplate& detailTemplate(DetailKind kind)
+const DetailTemplate& detailTemplate(const DetailLayout& layout)
 {
-    static CodePageCache<std::array<DetailTemplate, kDetailKinds>> cache;
-    const auto& templates = cache.get([] {
-        std::array<DetailTemplate, kDetailKinds> made;
-        for (std::size_t k = 0; k < kDetailKinds; ++k)
-            made[k] = makeDetailTemplate(static_cast<DetailKind>(k));
+    using Templates = std::array<DetailTemplate, DetailLayout::kCount>;
+    static CodePageCache<Templates> cache;
+    const Templates& templates = cache.get([] {
+        Templates made;
+        for (std::size_t i = 0; i < made.size(); ++i) made[i] = makeDetailTemplate(DetailLayout::at(i));
         return made;
     });
-    return templates[static_cast<std::size_t>(kind)];
-}
-
-// A PUT of a device is taken for one of a word device until the host says otherwise.
-DetailKind detailKind(const FtpFileTransSetting& e)
-{
-    if (!isDevice(e)) return isGet(e) ? DetailKind::fileGet : DetailKind::filePut;
-    return isGet(e) ? DetailKind::deviceGet : DetailKind::wordDevicePut;
+    return templates[layout.index()];
 }
 
 } // namespace
@@ -136,19 +144,19 @@ std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTex
                                           : e.referenceDeviceType;
 }
 
-std::string objectText(const FtpFileTransSetting& e) { return objectWord(e); }
-std::string directionText(const FtpFileTransSetting& e) { return directionWord(e); }
-std::string deleteText(const FtpFileTransSetting& e) { return deleteWord(e); }
+std::string objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
+std::string directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
+std::string deleteText(const FtpFileTransSetting& e) { return deleteWord(deletesSource(e)); }
 std::string dataFormatName(std::uint8_t code) { return dataFormatWord(code); }
 
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e)
 {
-    appendPath(out, destinationPath(e), !isGet(e));
+    appendPath(out, destinationPath(e), destinationOnServer(isGet(e)));
 }
 
 void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e)
 {
-    appendPath(out, sourcePath(e), isGet(e));
+    appendPath(out, sourcePath(e), sourceOnServer(isGet(e)));
 }
 
 std::string destinationText(const FtpFileTransSetting& e)
@@ -183,26 +191,27 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
                               const TransferTextEnv& env)
 {
     if (!isConfigured(e)) return;
-    DetailKind kind = detailKind(e);
+    DetailLayout layout{isDevice(e), isGet(e), deletesSource(e), false};
     std::string device;
-    if (kind == DetailKind::wordDevicePut) {
+    if (layout.device && !layout.get) {
         const std::uint8_t type = deviceType(e, env);
         device = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
-        if (env.services.isBitDev(type)) kind = DetailKind::bitDevicePut;
+        layout.bitDevice = env.services.isBitDev(type);
     }
-    detailTemplate(kind).appendTo(out, [&](TextBuffer& o, DetailField f) {
+    const int server = serverNumber(e);
+    detailTemplate(layout).appendTo(out, [&](TextBuffer& o, DetailField f) {
         switch (f) {
-        case DetailField::serverLabel:
-            appendServerLabel(o, servers, serverNumber(e));
+        case DetailField::serverNumber:
+            o += DecimalText(server).view();
+            break;
+        case DetailField::serverAddress:
+            o += serverLabelAddress(servers, server);
             break;
         case DetailField::destination:
-            appendDestinationText(o, e);
+            o += destinationPath(e);
             break;
         case DetailField::source:
-            appendSourceText(o, e);
-            break;
-        case DetailField::deleteWord:
-            o += deleteWord(e);
+            o += sourcePath(e);
             break;
         case DetailField::sendDevice:
             o += device;
