@@ -16,16 +16,16 @@ void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, con
     if (units) {
         session.unitNumbers.reserve(units->size());
         for (const auto& [number, hostUnit] : *units) {
-            // Copied in place: the record is 10 KB, a temporary would double the
-            // work. The snapshot copy follows at once, while the record is in cache.
+            // Copied in place: the record is 10 KB, a temporary would double the work.
             FtpClientUnitData& unit =
                 session.workingRecords.emplace_hint(session.workingRecords.end(), number, hostUnit)->second;
             std::fill(std::begin(unit.attachedValues), std::end(unit.attachedValues), 0);
             convertHostToLibrary(unit.record);
-            session.snapshotRecords.emplace_hint(session.snapshotRecords.end(), number, unit);
             session.unitNumbers.push_back(number);
         }
     }
+    // Most hand-overs never open the window, so the snapshot waits for it.
+    session.deferSnapshot();
     const std::size_t count = session.unitNumbers.size();
     if (names)
         session.unitNames.assign(
@@ -46,7 +46,11 @@ void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
     auto w = working.begin();
     for (const auto& entry : *units) {
         while (w != working.end() && w->first < entry.first) ++w;
-        if (w == working.end() || w->first != entry.first) w = working.try_emplace(w, entry.first);
+        if (w == working.end() || w->first != entry.first) {
+            // A deferred snapshot must not take in the unit added here.
+            session.settleSnapshot();
+            w = working.try_emplace(w, entry.first);
+        }
         sources.push_back(&w->second.record);
     }
     auto source = sources.begin();
