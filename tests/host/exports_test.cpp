@@ -268,6 +268,19 @@ TEST_F(Exports, EditsBeforeTheWindowOpensCountAsChanges)
     EXPECT_FALSE(unchanged);
 }
 
+TEST_F(Exports, WindowEditsCountAsChangesHoweverTheyReachTheRecords)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    bool unchanged = true;
+    runnerBody = [&] {
+        application().session.workingRecords.at(2).record.functionSwitch = 0;
+        unchanged = application().session.isUnchanged();
+        return 2;
+    };
+    dllFTPClientShowDlg(0, 1);
+    EXPECT_FALSE(unchanged) << "the snapshot is taken before the window runs";
+}
+
 TEST_F(Exports, SetDataAfterAWindowStartsANewSnapshot)
 {
     setData(hostUnits({1, 2}), {"a", "b"});
