@@ -39,24 +39,23 @@ void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
     if (!units || units->size() != session.workingRecords.size()) return;
     // Insert the missing units first: the only step that can fail, so the
     // host's map is either written whole or not at all. Both maps are sorted,
-    // so one walk finds every unit.
+    // so one walk pairs every unit; the copies then need no second walk.
     UnitMap& working = session.workingRecords;
-    std::vector<const FtpClientUnitParam*> sources;
-    sources.reserve(units->size());
+    std::vector<std::pair<FtpClientUnitParam*, const FtpClientUnitParam*>> copies;
+    copies.reserve(units->size());
     auto w = working.begin();
-    for (const auto& entry : *units) {
+    for (auto& entry : *units) {
         while (w != working.end() && w->first < entry.first) ++w;
         if (w == working.end() || w->first != entry.first) {
             // A deferred snapshot must not take in the unit added here.
             session.settleSnapshot();
             w = working.try_emplace(w, entry.first);
         }
-        sources.push_back(&w->second.record);
+        copies.emplace_back(&entry.second.record, &w->second.record);
     }
-    auto source = sources.begin();
-    for (auto& entry : *units) {
-        entry.second.record = **source++;
-        convertLibraryToHost(entry.second.record);
+    for (const auto& [target, source] : copies) {
+        *target = *source;
+        convertLibraryToHost(*target);
     }
 }
 
