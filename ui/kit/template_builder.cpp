@@ -1,5 +1,7 @@
 #include "ui/kit/template_builder.h"
 
+#include "ui/controls/ftp_num_edit.h"
+#include "ui/controls/wex_edit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/make_child.h"
@@ -25,7 +27,18 @@ namespace {
 
 QString qtext(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QLineEdit* makeLineEdit(EditClass, QWidget& root) { return makeChild<QLineEdit>(&root); }
+QLineEdit* makeLineEdit(EditClass cls, QWidget& root)
+{
+    switch (cls) {
+    case EditClass::NumEdit:
+        return makeChild<CFtpNumEdit>(&root);
+    case EditClass::WexEdit:
+        return makeChild<CWexEdit>(&root);
+    case EditClass::Plain:
+        break;
+    }
+    return makeChild<QLineEdit>(&root);
+}
 
 QWidget* makeEdit(const ControlTemplate& c, QWidget& root)
 {

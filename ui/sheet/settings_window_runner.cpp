@@ -13,8 +13,11 @@ namespace wexftp {
 
 std::int32_t runSettingsWindow(bool readOnly, std::int32_t unitNumber)
 {
+    // Held for the whole run so that the library's own application object is
+    // destroyed after the Qt globals this run creates.
+    const ui::ApplicationUse use;
     // A process with a non-widget application object cannot show windows.
-    if (ui::ensureApplication() == nullptr) return ui::CSheetFtpMain::kResultOther;
+    if (use.application() == nullptr) return ui::CSheetFtpMain::kResultOther;
     ui::QtPrompter prompter;
     ui::QtFileDialogs fileDialogs;
     ui::QtModalRunner modal;

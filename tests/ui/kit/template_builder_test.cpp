@@ -1,6 +1,8 @@
 // Widgets built from the templates: kinds, numbers, positions and the ties
 // between controls (radio groups, spin buddies, label mnemonics).
 #include "support/widget_test.h"
+#include "ui/controls/ftp_num_edit.h"
+#include "ui/controls/wex_edit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_builder.h"
@@ -114,6 +116,49 @@ TEST_F(TemplateBuilderTest, KindsBecomeTheirWidgets)
         buildFromTemplate(tmpl(c.dialog), root);
         EXPECT_TRUE(c.is(findControl(&root, c.control))) << c.dialog << "/" << c.control;
     }
+}
+
+TEST_F(TemplateBuilderTest, EditsAreOfTheClassTheTemplateNames)
+{
+    int seen = 0;
+    for (const int id : dialogTemplateIds()) {
+        QDialog root;
+        buildFromTemplate(tmpl(id), root);
+        for (const ControlTemplate& c : tmpl(id).controls) {
+            if (c.kind != ControlKind::Edit || c.has(ControlStyle::MultiLine)) continue;
+            QWidget* w = findControl(&root, c.id);
+            switch (c.editClass) {
+            case EditClass::NumEdit:
+                EXPECT_NE(nullptr, dynamic_cast<CFtpNumEdit*>(w)) << id << "/" << c.id;
+                break;
+            case EditClass::WexEdit:
+                EXPECT_NE(nullptr, dynamic_cast<CWexEdit*>(w)) << id << "/" << c.id;
+                break;
+            case EditClass::Plain:
+                EXPECT_NE(nullptr, qobject_cast<QLineEdit*>(w)) << id << "/" << c.id;
+                EXPECT_EQ(nullptr, dynamic_cast<CodePageEdit*>(w)) << id << "/" << c.id;
+                break;
+            }
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 10);
+}
+
+TEST_F(TemplateBuilderTest, ASpinStepReachesTheDialogThroughItsNumericEdit)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21014), root);
+    auto* timeout = control<CFtpNumEdit>(&root, 21001);
+    auto* spin = control<UpDownControl>(&root, 21004);
+    ASSERT_TRUE(timeout && spin);
+    QStringList heard;
+    QObject::connect(timeout, &CFtpNumEdit::textAccepted, [&](const QString& t) { heard << t; });
+    spin->setRange(30, 300);
+    spin->setPosition(60);
+    spin->stepBy(1);
+    EXPECT_EQ((QStringList{"60", "61"}), heard);
+    EXPECT_EQ("61", timeout->bytes());
 }
 
 TEST_F(TemplateBuilderTest, PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont)
