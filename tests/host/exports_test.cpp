@@ -60,6 +60,20 @@ protected:
 
     FtpClientSession& session() { return application().session; }
 
+    // Runs a window on unit 1 that makes the edit, then answers what its
+    // Cancel asks: whether the records still match the snapshot.
+    bool cancelFindsNoChange(const std::function<void(FtpClientSession&)>& edit = {})
+    {
+        bool unchanged = false;
+        runnerBody = [&] {
+            if (edit) edit(application().session);
+            unchanged = application().session.isUnchanged();
+            return 2;
+        };
+        dllFTPClientShowDlg(0, 1);
+        return unchanged;
+    }
+
     FtpClientUnitMap units_;
     FtpClientUnitNames names_;
 };
@@ -240,18 +254,9 @@ TEST_F(Exports, CancelledEditsStillComeBackThroughGetData)
 TEST_F(Exports, WindowShownAgainAfterCancelStillComparesWithWhatSetDataGave)
 {
     setData(hostUnits({1, 2}), {"a", "b"});
-    runnerBody = [] {
-        setAddress(server(application().session.selectedRecord(), 1), "edited.example");
-        return 2;
-    };
-    dllFTPClientShowDlg(0, 1);
-    bool unchangedInSecondWindow = true;
-    runnerBody = [&] {
-        unchangedInSecondWindow = application().session.isUnchanged();
-        return 2;
-    };
-    dllFTPClientShowDlg(0, 2);
-    EXPECT_FALSE(unchangedInSecondWindow) << "the first window's edits are still changes";
+    EXPECT_FALSE(cancelFindsNoChange(
+        [](FtpClientSession& s) { setAddress(server(s.selectedRecord(), 1), "edited.example"); }));
+    EXPECT_FALSE(cancelFindsNoChange()) << "the first window's edits are still changes";
     EXPECT_TRUE(sameRecord(session().snapshotRecords().at(1).record, recordOfUnit(1)));
 }
 
@@ -259,46 +264,25 @@ TEST_F(Exports, EditsBeforeTheWindowOpensCountAsChanges)
 {
     setData(hostUnits({1}), {"a"});
     session().selectedRecord().functionSwitch = 0;
-    bool unchanged = true;
-    runnerBody = [&] {
-        unchanged = application().session.isUnchanged();
-        return 2;
-    };
-    dllFTPClientShowDlg(0, 1);
-    EXPECT_FALSE(unchanged);
+    EXPECT_FALSE(cancelFindsNoChange());
 }
 
 TEST_F(Exports, WindowEditsCountAsChangesHoweverTheyReachTheRecords)
 {
     setData(hostUnits({1, 2}), {"a", "b"});
-    bool unchanged = true;
-    runnerBody = [&] {
-        application().session.workingRecords.at(2).record.functionSwitch = 0;
-        unchanged = application().session.isUnchanged();
-        return 2;
-    };
-    dllFTPClientShowDlg(0, 1);
-    EXPECT_FALSE(unchanged) << "the snapshot is taken before the window runs";
+    EXPECT_FALSE(cancelFindsNoChange([](FtpClientSession& s) {
+        s.workingRecords.at(2).record.functionSwitch = 0;
+    })) << "the snapshot is taken before the window runs";
 }
 
 TEST_F(Exports, SetDataAfterAWindowStartsANewSnapshot)
 {
     setData(hostUnits({1, 2}), {"a", "b"});
-    runnerBody = [] {
-        application().session.selectedRecord().functionSwitch = 0;
-        return 2;
-    };
-    dllFTPClientShowDlg(0, 1);
+    cancelFindsNoChange([](FtpClientSession& s) { s.selectedRecord().functionSwitch = 0; });
     FtpClientUnitMap next = hostUnits({1, 2});
     next[1].record.functionSwitch = 0;
     setData(next, {"a", "b"});
-    bool unchanged = false;
-    runnerBody = [&] {
-        unchanged = application().session.isUnchanged();
-        return 2;
-    };
-    dllFTPClientShowDlg(0, 1);
-    EXPECT_TRUE(unchanged);
+    EXPECT_TRUE(cancelFindsNoChange());
     EXPECT_EQ(session().snapshotRecords().at(1).record.functionSwitch, 0);
     EXPECT_TRUE(sameRecord(session().snapshotRecords().at(2).record, recordOfUnit(2)));
 }
