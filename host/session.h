@@ -42,9 +42,10 @@ public:
     // Replaces the snapshot by a copy of the working records now.
     void takeSnapshot();
     // Working record of unitNumbers[selectedUnit] (inserted as a default record
-    // when missing); settles the snapshot first, as the caller may edit it. A session without units, or with
-    // selectedUnit past the end, answers a detached default record instead: edits to it never reach the
-    // working records or the host, and clear() resets it.
+    // when missing); settles the snapshot first, as the caller may edit it.
+    // A session without units, or with selectedUnit past the end, answers a
+    // detached default record instead: edits to it never reach the working
+    // records or the host, and clear() resets it.
     FtpClientUnitParam& selectedRecord();
     // True when selectedUnit names one of the session's units.
     bool hasSelectedUnit() const;
