@@ -1,6 +1,7 @@
 #include "text/send_file_name_text.h"
 
 #include "model/unit_param.h"
+#include "text/code_page_cache.h"
 #include "text/string_table.h"
 
 #include <array>
@@ -23,22 +24,39 @@ constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
     {FTP_NAME_SECOND, 21063},
 }};
 
+struct Words {
+    std::string underscore;
+    std::string deviceValuePlaceholder;
+    std::array<std::string, kTimeParts.size()> timeFormats;
+};
+
+const Words& words()
+{
+    static CodePageCache<Words> cache;
+    return cache.get([] {
+        Words w{loadString(kUnderscore), loadString(kDeviceValuePlaceholder), {}};
+        for (std::size_t i = 0; i < kTimeParts.size(); ++i)
+            w.timeFormats[i] = loadString(kTimeParts[i].second);
+        return w;
+    });
+}
+
 // Standard C time formatting into at most 127 bytes; nothing on failure.
-void appendTime(std::string& out, const std::string& fmt, const Clock& clock)
+void appendTime(TextBuffer& out, const std::string& fmt, const Clock& clock)
 {
     const std::optional<std::tm> now = clock.localNow();
     if (!now) return;
     char buf[128];
-    out.append(buf, std::strftime(buf, sizeof buf, fmt.c_str(), &*now));
+    out += std::string_view(buf, std::strftime(buf, sizeof buf, fmt.c_str(), &*now));
 }
 
 } // namespace
 
 std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock)
 {
-    std::string out;
+    TextBuffer out;
     appendSendFileNameText(out, name, options, clock);
-    return out;
+    return out.str();
 }
 
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock)
@@ -46,15 +64,16 @@ std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock)
     return sendFileNameText(sendFileName(e), e.fileNameOptions, clock);
 }
 
-void appendSendFileNameText(std::string& out, std::string_view name, std::uint8_t options, const Clock& clock)
+void appendSendFileNameText(TextBuffer& out, std::string_view name, std::uint8_t options, const Clock& clock)
 {
+    const Words& w = words();
     out += name;
-    if (options & FTP_NAME_DEVICE_VALUE) out += loadString(kDeviceValuePlaceholder);
+    if (options & FTP_NAME_DEVICE_VALUE) out += w.deviceValuePlaceholder;
     std::string fmt;
-    for (const auto& [bit, id] : kTimeParts)
-        if (options & bit) fmt += loadString(id);
+    for (std::size_t i = 0; i < kTimeParts.size(); ++i)
+        if (options & kTimeParts[i].first) fmt += w.timeFormats[i];
     if (!fmt.empty()) {
-        out += loadString(kUnderscore);
+        out += w.underscore;
         appendTime(out, fmt, clock);
     }
 }
