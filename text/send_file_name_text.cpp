@@ -24,10 +24,17 @@ constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
     {FTP_NAME_SECOND, 21063},
 }};
 
+constexpr std::uint8_t kTimeBits = [] {
+    std::uint8_t bits = 0;
+    for (const auto& part : kTimeParts) bits |= part.first;
+    return bits;
+}();
+
 struct Words {
     std::string underscore;
     std::string deviceValuePlaceholder;
-    std::array<std::string, kTimeParts.size()> timeFormats;
+    // The date/time format of every combination of the time bits, by options & kTimeBits.
+    std::array<std::string, kTimeBits + 1> timeFormats;
 };
 
 const Words& words()
@@ -35,8 +42,9 @@ const Words& words()
     static CodePageCache<Words> cache;
     return cache.get([] {
         Words w{loadString(kUnderscore), loadString(kDeviceValuePlaceholder), {}};
-        for (std::size_t i = 0; i < kTimeParts.size(); ++i)
-            w.timeFormats[i] = loadString(kTimeParts[i].second);
+        for (std::size_t options = 0; options < w.timeFormats.size(); ++options)
+            for (const auto& [bit, id] : kTimeParts)
+                if (options & bit) w.timeFormats[options] += loadString(id);
         return w;
     });
 }
@@ -69,9 +77,7 @@ void appendSendFileNameText(TextBuffer& out, std::string_view name, std::uint8_t
     const Words& w = words();
     out += name;
     if (options & FTP_NAME_DEVICE_VALUE) out += w.deviceValuePlaceholder;
-    std::string fmt;
-    for (std::size_t i = 0; i < kTimeParts.size(); ++i)
-        if (options & kTimeParts[i].first) fmt += w.timeFormats[i];
+    const std::string& fmt = w.timeFormats[options & kTimeBits];
     if (!fmt.empty()) {
         out += w.underscore;
         appendTime(out, fmt, clock);

@@ -25,16 +25,14 @@ public:
 
     TextTemplate& text(std::string_view s)
     {
-        if (s.empty()) return *this;
-        if (parts_.empty() || parts_.back().isField) parts_.push_back({Field{}, runs_.size(), 0, false});
         runs_ += s;
-        parts_.back().size += s.size();
         return *this;
     }
 
     TextTemplate& field(Field f)
     {
-        parts_.push_back({f, 0, 0, true});
+        slots_.push_back({runStart_, runs_.size() - runStart_, f});
+        runStart_ = runs_.size();
         return *this;
     }
 
@@ -54,23 +52,25 @@ public:
     // appendField(out, field) appends the value of a field.
     template <class AppendField> void appendTo(TextBuffer& out, AppendField&& appendField) const
     {
-        for (const Part& p : parts_) {
-            if (p.isField)
-                appendField(out, p.field);
-            else
-                out += std::string_view(runs_.data() + p.offset, p.size);
+        for (const Slot& s : slots_) {
+            out += run(s.runStart, s.runSize);
+            appendField(out, s.field);
         }
+        out += run(runStart_, runs_.size() - runStart_);
     }
 
 private:
-    struct Part {
+    // A field and the text that stands before it.
+    struct Slot {
+        std::size_t runStart;
+        std::size_t runSize;
         Field field;
-        std::size_t offset; // of a run in runs_
-        std::size_t size;
-        bool isField;
     };
+    std::string_view run(std::size_t start, std::size_t size) const { return {runs_.data() + start, size}; }
+
     std::string runs_;
-    std::vector<Part> parts_;
+    std::size_t runStart_ = 0; // of the text after the last field
+    std::vector<Slot> slots_;
 };
 
 } // namespace wexftp
