@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -18,22 +19,10 @@ namespace {
 using PrintArray = std::array<FtpFileTransPrintLetters, 10>;
 using DetailArray = std::array<FtpLetter, 10>;
 
-std::array<const FtpLetter*, 13> lettersOf(const FtpFileTransPrintLetters& p)
-{
-    return {&p.server,
-            &p.direction,
-            &p.object,
-            &p.destination,
-            &p.source,
-            &p.deleteSource,
-            &p.device,
-            &p.dataFormat,
-            &p.wordCount,
-            &p.continuousCount,
-            &p.deviceValueInFileName,
-            &p.referenceDevice,
-            &p.sendFileName};
-}
+// The thirteen letters of an entry as the host walks them: in the header's
+// field order, one after the other.
+using PrintSlots = std::array<FtpLetter, 13>;
+static_assert(sizeof(PrintSlots) == sizeof(FtpFileTransPrintLetters));
 
 // Text of a letter, checking the size contract; nothing for an empty letter.
 std::optional<std::string> textOf(const FtpLetter& l)
@@ -51,9 +40,9 @@ std::optional<std::string> textOf(const FtpLetter& l)
 std::vector<std::size_t> filled(const FtpFileTransPrintLetters& p)
 {
     std::vector<std::size_t> out;
-    const auto letters = lettersOf(p);
+    const auto letters = std::bit_cast<PrintSlots>(p);
     for (std::size_t i = 0; i < letters.size(); ++i)
-        if (letters[i]->size != 0) out.push_back(i);
+        if (letters[i].size != 0) out.push_back(i);
     return out;
 }
 
