@@ -5,6 +5,7 @@
 // Input: one mode byte, then either texts separated by NUL bytes (mode even)
 // or a 10264-byte record followed by a server number and a root (mode odd).
 
+#include "common/local_time.h"
 #include "model/unit_param.h"
 #include "rules/detail_values.h"
 #include "rules/normalisation.h"
@@ -33,19 +34,7 @@ void require(bool ok)
     if (!ok) std::abort();
 }
 
-std::tm fixedTime()
-{
-    std::tm t{};
-    t.tm_year = 124;
-    t.tm_mon = 2;
-    t.tm_mday = 5;
-    t.tm_hour = 10;
-    t.tm_min = 20;
-    t.tm_sec = 30;
-    return t;
-}
-
-const FixedClock kClock(fixedTime());
+const FixedClock kClock(test::localTime(2024, 3, 5, 10, 20, 30));
 
 std::vector<std::string_view> splitAtNul(std::string_view data)
 {

@@ -4,6 +4,7 @@
 #include "rules/server_block.h"
 #include "rules/transfer_checks.h"
 
+#include "common/local_time.h"
 #include "gbk.h"
 #include "rule_records.h"
 
@@ -135,9 +136,7 @@ TEST(RootChangeCheck, PutDeviceEntryMeasuresTheSendFileNameText)
     e.transferFlags |= FTP_TRANS_DEVICE;
     setSendFileName(e, "DATA");
     e.fileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH;
-    std::tm t{};
-    t.tm_year = 124;
-    const FixedClock clock(t);
+    const FixedClock clock(test::localTime(2024, 1, 1));
     // root + "DATA000_2401": root + 12 bytes.
     EXPECT_TRUE(rootChangeFits(rec, 2, rootOf(236), clock));
     EXPECT_FALSE(rootChangeFits(rec, 2, rootOf(237), clock));

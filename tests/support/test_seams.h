@@ -2,18 +2,14 @@
 // windows, pages and dialogs take.
 #pragma once
 
+#include "common/local_time.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_modal_runner.h"
 #include "support/scripted_prompter.h"
 #include "text/clock.h"
 #include "ui/kit/ui_seams.h"
 
-#include <ctime>
-
 namespace wexftp::test {
-
-// A local time for tests: year as written (e.g. 2024), month 1..12.
-std::tm localTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 struct TestSeams {
     ScriptedPrompter prompter;

@@ -1,3 +1,4 @@
+#include "common/local_time.h"
 #include "fake_host.h"
 #include "gbk.h"
 #include "model/unit_param.h"
@@ -13,17 +14,7 @@
 namespace wexftp {
 namespace {
 
-std::tm at(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
+using test::localTime;
 
 class TransferText : public ::testing::Test {
 protected:
@@ -56,7 +47,7 @@ protected:
     }
 
     FtpHostServices services;
-    FixedClock clock{at(2024, 3, 5, 10, 20, 30)};
+    FixedClock clock{localTime(2024, 3, 5, 10, 20, 30)};
     FtpClientUnitParam rec = defaultRecord();
 };
 
@@ -182,7 +173,7 @@ TEST_F(TransferText, DataFormatNames)
 
 TEST(SendFileNameText, NameOptionsAndTime)
 {
-    const FixedClock clock{at(2024, 3, 5, 10, 20, 30)};
+    const FixedClock clock{localTime(2024, 3, 5, 10, 20, 30)};
     struct Case {
         const char* name;
         std::uint8_t options;
@@ -205,7 +196,7 @@ TEST(SendFileNameText, UnknownTimeLeavesOnlyTheUnderscore)
 
 TEST(SendFileNameText, SixteenByteNameWithoutNul)
 {
-    const FixedClock clock{at(1999, 12, 31, 23, 59, 58)};
+    const FixedClock clock{localTime(1999, 12, 31, 23, 59, 58)};
     FtpFileTransSetting e = defaultFileTrans();
     setSendFileName(e, "ABCDEFGHIJKLMNOP");
     std::memset(e.reserved1, 'X', sizeof e.reserved1);

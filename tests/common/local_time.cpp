@@ -1,13 +1,10 @@
-#include "support/test_seams.h"
-
-#include <cstring>
+#include "common/local_time.h"
 
 namespace wexftp::test {
 
 std::tm localTime(int year, int month, int day, int hour, int minute, int second)
 {
-    std::tm t;
-    std::memset(&t, 0, sizeof t);
+    std::tm t{};
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
     t.tm_mday = day;
