@@ -2,28 +2,18 @@
 // folder's tests share.
 #pragma once
 
+#include "common/scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace wexftp::demo {
 
 class ScratchDirTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("wexftp-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     static std::string bytesOf(const std::filesystem::path& path)
     {
         std::string bytes(std::filesystem::file_size(path), '\0');
@@ -35,7 +25,8 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    std::filesystem::path dir;
+    test::ScratchDir scratch_;
+    const std::filesystem::path dir = scratch_.root();
 };
 
 } // namespace wexftp::demo

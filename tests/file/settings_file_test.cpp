@@ -1,5 +1,6 @@
 #include "file/settings_file.h"
 
+#include "common/scratch_dir.h"
 #include "file/replace_file.h"
 #include "model/unit_param.h"
 #include "text/string_table.h"
@@ -37,20 +38,6 @@ FtpClientUnitParam patternRecord()
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("wexftp_file_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-
     fs::path at(const std::string& name) const { return dir_ / name; }
 
     static Bytes readBytes(const fs::path& p)
@@ -76,7 +63,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    test::ScratchDir scratch_;
+    const fs::path dir_ = scratch_.root();
 };
 
 TEST_F(SettingsFile, WrittenFileHasTheExactHeadsAndTheRecordBehindThem)

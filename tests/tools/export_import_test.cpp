@@ -30,7 +30,7 @@ std::vector<std::uint8_t> oddFile(unsigned seed)
 
 void expectRoundTrip(const std::vector<std::uint8_t>& original)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeBytes(dir.path("in.fcb"), original);
     const ToolRun exported = runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("x.json")});
     ASSERT_EQ(exported.status, 0) << exported.err;
@@ -49,7 +49,7 @@ TEST(ExportImport, FileOfNoiseComesBackByteForByte)
 
 TEST(ExportImport, StandardOutputAndStandardInputCarryTheSameJson)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
     const ToolRun toStdout = runSettingsTool({"export", dir.path("in.fcb")});
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
@@ -65,7 +65,7 @@ TEST(ExportImport, StandardOutputAndStandardInputCarryTheSameJson)
 
 TEST(ExportImport, EditedJsonChangesOnlyThatSetting)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
     std::string json = runSettingsTool({"export", dir.path("in.fcb")}).out;
     const std::string from = "\"address\": \"192.168.0.10\"";
@@ -89,7 +89,7 @@ class ImportRefuses : public testing::TestWithParam<BadJson> {};
 
 TEST_P(ImportRefuses, NamingFileAndFieldAndWritingNothing)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
     std::string json = runSettingsTool({"export", dir.path("in.fcb")}).out;
     const BadJson& bad = GetParam();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExportImport, ImportOfAnEmptyOrHugeInputIsRefused)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeText(dir.path("empty.json"), "");
     const ToolRun empty = runSettingsTool({"import", dir.path("empty.json"), "-o", dir.path("out.fcb")});
     EXPECT_EQ(empty.status, 2);
@@ -149,7 +149,7 @@ class ExportRefuses : public testing::TestWithParam<BadFile> {};
 
 TEST_P(ExportRefuses, NamingFileAndProblem)
 {
-    TempDir dir;
+    ScratchDir dir;
     const std::string path = dir.path("in.fcb");
     GetParam().make(path);
     const ToolRun run = runSettingsTool({"export", path, "-o", dir.path("out.json")});
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExportImport, OutputOverTheInputIsRefused)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
     const ToolRun exported = runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("./in.fcb")});
     EXPECT_EQ(exported.status, 2);
@@ -211,7 +211,7 @@ TEST(ExportImport, OutputOverTheInputIsRefused)
 
 TEST(ExportImport, UnwritableOutputIsAnError)
 {
-    TempDir dir;
+    ScratchDir dir;
     writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
     const std::string target = dir.path("no/such/folder/out.json");
     const ToolRun run = runSettingsTool({"export", dir.path("in.fcb"), "-o", target});

@@ -17,7 +17,7 @@ protected:
         writeSettingsFile(path, rec);
         return path;
     }
-    TempDir dir;
+    ScratchDir dir;
 };
 
 TEST_F(ToolOnFiles, ShowPrintsEverySettingWithPasswordsMasked)

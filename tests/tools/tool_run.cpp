@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -35,7 +34,7 @@ std::string slurp(const std::filesystem::path& p)
 
 ToolRun runSettingsTool(const std::vector<std::string>& args, const std::string& input)
 {
-    TempDir io;
+    ScratchDir io;
     const std::string inPath = io.path("stdin");
     const std::string outPath = io.path("stdout");
     const std::string errPath = io.path("stderr");
@@ -68,21 +67,6 @@ ToolRun runSettingsTool(const std::vector<std::string>& args, const std::string&
     run.out = slurp(outPath);
     run.err = slurp(errPath);
     return run;
-}
-
-TempDir::TempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "wexftp-tools-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-}
-
-TempDir::~TempDir()
-{
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ec);
-    std::filesystem::remove_all(dir_, ec);
 }
 
 std::vector<std::uint8_t> readBytes(const std::string& path)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "common/scratch_dir.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,18 +20,7 @@ struct ToolRun {
 
 ToolRun runSettingsTool(const std::vector<std::string>& args, const std::string& input = {});
 
-// A folder of its own for one test, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-private:
-    std::filesystem::path dir_;
-};
+using wexftp::test::ScratchDir;
 
 std::vector<std::uint8_t> readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
