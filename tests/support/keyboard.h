@@ -3,11 +3,18 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
 namespace wexftp::test {
 
 void typeText(QWidget* widget, const QString& text);
+
+// Keys and text go where the user's keyboard goes: the focused widget. Text
+// goes one character at a time, each to whatever has the focus by then (the
+// first character typed into a grid opens its editor).
+void keyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = {});
+void typeToFocus(const QString& text);
 
 } // namespace wexftp::test

@@ -2,6 +2,7 @@
 // recorder of the grid's events in the order they came.
 #pragma once
 
+#include "support/keyboard.h"
 #include "support/widget_test.h"
 #include "ui/kit/cvs_flex_grid.h"
 #include "ui/kit/make_child.h"
@@ -143,26 +144,8 @@ protected:
         QTest::mouseDClick(grid.viewport(), button, {}, pos);
         QTest::mouseRelease(grid.viewport(), button, {}, pos);
     }
-    // Keys go where the user's keyboard goes: the focused widget.
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, k, mods);
-    }
-    // One character at a time, each to whatever has the focus by then (the
-    // first character typed into the grid opens its editor).
-    static void type(const QString& text)
-    {
-        for (const QChar ch : text) {
-            QWidget* target = QApplication::focusWidget();
-            ASSERT_NE(target, nullptr);
-            if (ch.unicode() < 0x80)
-                QTest::keyClick(target, static_cast<char>(ch.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { wexftp::test::keyToFocus(k, mods); }
+    static void type(const QString& text) { wexftp::test::typeToFocus(text); }
 
 private:
     std::unique_ptr<QWidget> window_;

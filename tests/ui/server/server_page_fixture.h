@@ -87,23 +87,8 @@ protected:
     CFtpServerGrid& grid() { return *page->grid(); }
     static int row(int server) { return 1 + server; }
 
-    // Keys and text go where the user's keyboard goes: the focused widget.
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, k, mods);
-    }
-    // One character at a time, each to whatever has the focus by then (the
-    // first character typed into the grid opens its editor).
-    static void type(const QString& text)
-    {
-        for (const QChar ch : text) {
-            QWidget* target = QApplication::focusWidget();
-            ASSERT_NE(target, nullptr);
-            wexftp::test::typeText(target, QString(ch));
-        }
-    }
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { wexftp::test::keyToFocus(k, mods); }
+    static void type(const QString& text) { wexftp::test::typeToFocus(text); }
     // Puts the cursor on a cell and types text into it: the first character
     // opens the editor, as it does for the user.
     void typeInto(int server, int column, const QString& text)
