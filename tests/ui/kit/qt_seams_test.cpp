@@ -1,4 +1,5 @@
 // The real seams: what the user would see in the message box and file dialog.
+#include "common/scratch_dir.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
 #include "text/string_table.h"
@@ -147,8 +148,8 @@ TEST_F(QtSeamsTest, FileDialogFilterWithoutPatternInItsDescription)
 
 TEST_F(QtSeamsTest, SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "wexftp_qt_seams_test";
-    std::filesystem::create_directories(dir);
+    const ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.root();
     const QString before = QDir::currentPath();
     onNextModal<QFileDialog>([&dir](QFileDialog& dialog) {
         dialog.setDirectory(QString::fromStdString(dir.string()));
@@ -161,7 +162,6 @@ TEST_F(QtSeamsTest, SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory
     ASSERT_TRUE(path);
     EXPECT_EQ(dir / "单元1.fcb", *path);
     EXPECT_EQ(before, QDir::currentPath());
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(QtSeamsTest, CancelledFileDialogGivesNothing)

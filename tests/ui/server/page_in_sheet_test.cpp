@@ -3,6 +3,7 @@
 // the window's OK with half a server.
 #include "server_page_fixture.h"
 
+#include "common/scratch_dir.h"
 #include "file/settings_file.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/sheet/sheet_ftp_main.h"
@@ -39,7 +40,7 @@ protected:
     }
 
     // Presses a mnemonic where the user's keyboard is.
-    static void alt(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier); }
+    static void alt(Qt::Key k) { wexftp::test::keyToFocus(k, Qt::AltModifier); }
 
     std::unique_ptr<CSheetFtpMain> sheet;
     CPageFtpBasic* serverPage = nullptr;
@@ -89,8 +90,8 @@ TEST_F(ServerPageInSheet, OkWithHalfAServerStaysOpenOnThePageWithTheCursorOnTheE
 
 TEST_F(ServerPageInSheet, SaveByItsMnemonicWhileEditingSavesWhatTheCellShows)
 {
-    const auto file = std::filesystem::temp_directory_path() / "wexftp_save_while_editing.fcb";
-    std::filesystem::remove(file);
+    const wexftp::test::ScratchDir scratch;
+    const auto file = scratch.root() / "saved.fcb";
     setUserId(server(record(), 0), "plc");
     openSheet();
     sheetGrid().SelectCell(row(0), Page::kAddressColumn);
@@ -106,7 +107,6 @@ TEST_F(ServerPageInSheet, SaveByItsMnemonicWhileEditingSavesWhatTheCellShows)
     FtpClientUnitParam saved = defaultRecord();
     ASSERT_EQ(readSettingsFile(file, saved), kFileOk);
     EXPECT_EQ(address(server(saved, 0)), "10.9.9.9");
-    std::filesystem::remove(file);
 }
 
 TEST_F(ServerPageInSheet, SaveByItsMnemonicWithARefusedEditStaysWithTheEditor)
