@@ -6,12 +6,15 @@
 #include "model/unit_param.h"
 #include "tests/ui/sheet/inert_seams.h"
 #include "text/code_page.h"
+#include "text/server_text.h"
 #include "ui/kit/make_child.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QRect>
+#include <QSize>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
@@ -52,13 +55,47 @@ FtpClientSession& project()
     return session;
 }
 
+// Where the sheet puts its tab control, so that the plain window shows (and
+// paints) its pages at the same size.
+struct SheetShape {
+    QSize window;
+    QRect tabs;
+};
+
+const SheetShape& sheetShape()
+{
+    static const SheetShape shape = [] {
+        ui::test::InertSeams seams;
+        ui::CSheetFtpMain sheet(project(), seams.seams);
+        sheet.initialize();
+        const auto* tabs = sheet.findChild<QTabWidget*>();
+        return SheetShape{sheet.size(), tabs ? tabs->geometry() : QRect()};
+    }();
+    return shape;
+}
+
 // The plain form of the window: a dialog with a tab widget of three tables.
+// It writes the cells the sheet's pages write: at set-up the server table's
+// headers, numbers and button texts; on every load the four text columns of
+// the servers. The file transfer and log/trace pages write no cells yet.
 struct PlainWindow {
     QDialog dialog;
     QTabWidget* tabs = ui::makeChild<QTabWidget>(&dialog);
     QTableWidget* servers = table(5, 6, "基本");
     QTableWidget* transfers = table(11, 3, "FTP 文件传输");
     QTableWidget* logs = table(11, 3, "日志/跟踪");
+
+    PlainWindow()
+    {
+        dialog.resize(sheetShape().window);
+        tabs->setGeometry(sheetShape().tabs);
+        static constexpr const char* headers[] = {"编号", "地址※", "根目录", "用户ID※", "密码", "详细设定"};
+        for (int c = 0; c < 6; ++c) servers->item(0, c)->setText(QString::fromUtf8(headers[c]));
+        for (int i = 0; i < kServerCount; ++i) {
+            servers->item(i + 1, 0)->setText(QString::number(i));
+            servers->item(i + 1, 5)->setText(QStringLiteral("(设定)"));
+        }
+    }
 
     QTableWidget* table(int rows, int columns, const char* caption)
     {
@@ -77,25 +114,17 @@ struct PlainWindow {
     {
         for (int i = 0; i < kServerCount; ++i) {
             const FtpServerSetting& s = server(rec, i);
-            servers->item(i + 1, 0)->setText(QString::number(i));
             put(servers, i + 1, 1, address(s));
             put(servers, i + 1, 2, rootDirectory(s));
             put(servers, i + 1, 3, userId(s));
-            servers->item(i + 1, 4)->setText(QStringLiteral("****"));
-        }
-        for (int i = 0; i < kFileTransCount; ++i) {
-            transfers->item(i + 1, 1)->setText(QString::number(i));
-            put(transfers, i + 1, 2, destinationPath(fileTrans(rec, i)));
-        }
-        for (int i = 0; i < kLogTraceCount; ++i) {
-            logs->item(i + 1, 1)->setText(QString::number(i));
-            put(logs, i + 1, 2, destinationPath(logTrace(rec, i)));
+            put(servers, i + 1, 4, passwordMask(password(s)));
         }
     }
 };
 
 void BM_PlainOpenClose(benchmark::State& state)
 {
+    sheetShape();
     for (auto _ : state) {
         PlainWindow w;
         w.fill(project().selectedRecord());

@@ -213,7 +213,12 @@ void CVSFlexGrid::SetCellText(int row, int column, std::string_view text)
 void CVSFlexGrid::setCellRaw(int row, int column, std::string_view text)
 {
     QTableWidgetItem* item = cell(row, column);
-    item->setData(kRawTextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    const QByteArray raw(text.data(), static_cast<qsizetype>(text.size()));
+    // Loading a unit rewrites every cell, mostly with what it holds already;
+    // converting and repainting those would be wasted.
+    const QVariant current = item->data(kRawTextRole);
+    if (current.isValid() && current.toByteArray() == raw) return;
+    item->setData(kRawTextRole, raw);
     item->setText(toQString(text));
 }
 
@@ -304,7 +309,9 @@ void CVSFlexGrid::SetRangeProperty(int setting, int row1, int column1, int row2,
                 if (*number == kUnchecked) item->setData(Qt::CheckStateRole, Qt::Unchecked);
                 break;
             case kSettingBackColor:
-                if (number) item->setBackground(fromBgr(*number));
+                // Row colours are put on every load; only a real change repaints.
+                if (number && RangeProperty(setting, row, column, row, column) != value)
+                    item->setBackground(fromBgr(*number));
                 break;
             default:
                 break;

@@ -1,6 +1,7 @@
 #include "ui/kit/dialog_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace wexftp::ui {
 
@@ -45,12 +46,20 @@ void installCjkFontFallback()
 
 QFont dialogFont(const QString& family, int points)
 {
-    QString chosen = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        const QStringList fallback = cjkFallbackFamilies();
-        if (!fallback.isEmpty()) chosen = fallback.front();
+    // Every window built from a template asks, mostly for the one template
+    // face, and a missing face costs a fontconfig pass per question. The
+    // installed families are as fixed as the fallback list above.
+    static QHash<QString, QString> chosenFamilies;
+    auto found = chosenFamilies.constFind(family);
+    if (found == chosenFamilies.constEnd()) {
+        QString chosen = family;
+        if (!QFontDatabase::hasFamily(family)) {
+            const QStringList fallback = cjkFallbackFamilies();
+            if (!fallback.isEmpty()) chosen = fallback.front();
+        }
+        found = chosenFamilies.insert(family, chosen);
     }
-    QFont font(chosen);
+    QFont font(*found);
     font.setPointSize(points > 0 ? points : 9);
     return font;
 }

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace wexftp::ui {
 
@@ -53,6 +55,21 @@ QString plainLines(const std::string& codePageText)
     QString text = toQString(codePageText);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
+}
+
+// Laying out a new text costs far more than comparing it: a unit switch or a
+// cursor move often shows the same server's text again. The edit still ends
+// up as a fresh text would leave it: cursor and view at the start.
+void showPlainText(QPlainTextEdit& edit, const QString& text)
+{
+    if (edit.toPlainText() != text) {
+        edit.setPlainText(text);
+        return;
+    }
+    const QTextCursor cursor = edit.textCursor();
+    if (cursor.position() != 0 || cursor.hasSelection()) edit.moveCursor(QTextCursor::Start);
+    edit.verticalScrollBar()->setValue(0);
+    edit.horizontalScrollBar()->setValue(0);
 }
 
 } // namespace
@@ -227,7 +244,7 @@ void CPageFtpBasic::refreshDetail()
     const int s = serverOfRow(grid_->CursorRow());
     if (s < 0) return;
     detailTitle_->setText(toQString(formatString(kDetailTitleFormatId, {s})));
-    detailText_->setPlainText(plainLines(serverDetailText(server(session_.selectedRecord(), s))));
+    showPlainText(*detailText_, plainLines(serverDetailText(server(session_.selectedRecord(), s))));
 }
 
 void CPageFtpBasic::applyInputMethod(int column)
