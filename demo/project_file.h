@@ -29,6 +29,9 @@ inline constexpr std::uint32_t kProjectVersion = 1;
 inline constexpr std::uint32_t kMaxProjectUnits = 1024;
 inline constexpr std::size_t kMaxProjectText = 1024;
 
+// CRC-32 (IEEE 802.3) as the file's checksum uses it.
+std::uint32_t projectChecksum(std::string_view bytes);
+
 // The file's bytes; empty with problem set when the project cannot be
 // written (names and units differ in number, a text is too long).
 std::string encodeProject(const Project& project, std::string& problem);

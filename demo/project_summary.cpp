@@ -39,8 +39,10 @@ void describeServer(std::string& out, int n, const FtpServerSetting& s)
 {
     if (address(s).empty() && userId(s).empty()) return;
     out += "  server " + std::to_string(n) + ": " + utf8(address(s));
-    if (!isConfigured(s)) out += " (not configured: no user ID)";
-    out += ", root " + utf8(rootDirectory(s)) + ", user " + utf8(userId(s));
+    if (!isConfigured(s))
+        out += address(s).empty() ? " (not configured: no address)" : " (not configured: no user ID)";
+    out += ", root " + utf8(rootDirectory(s));
+    if (!userId(s).empty()) out += ", user " + utf8(userId(s));
     out += password(s).empty() ? ", no password" : ", password set";
     out += ", port " + std::to_string(s.portNumber) + (s.openMode == 1 ? ", Passive" : ", Active");
     out += ", time-out " + std::to_string(s.timeout) + " s, retry every " + std::to_string(s.retryInterval) +
@@ -71,7 +73,7 @@ void describeTransfer(std::string& out, int n, const FtpFileTransSetting& e)
     out += "  transfer " + std::to_string(n) + ": " + (e.enableFlag == 1 ? "enabled" : "not enabled");
     out += std::string(", ") + (isGet(e) ? "GET" : "PUT") + (isDevice(e) ? " device" : " file");
     out += " via server " + std::to_string(serverNumber(e));
-    if (isDevice(e)) {
+    if (isDevice(e) && !isGet(e)) {
         out += ", " + deviceText(e.deviceType, e.deviceNumber) + " x" + std::to_string(e.continuousCount);
         out += ", data format " + std::to_string(e.dataFormat) + ", words " + std::to_string(e.wordCount);
     }

@@ -13,7 +13,7 @@ namespace {
 
 std::string gbk(std::string_view utf8) { return activeCodePage().fromUtf8(utf8); }
 
-struct ServerSpec {
+struct ServerValues {
     std::string_view address;
     std::string_view root;
     std::string_view user;
@@ -26,19 +26,19 @@ struct ServerSpec {
     std::uint8_t retryCount = 3;
 };
 
-void setServer(FtpClientUnitParam& rec, int n, const ServerSpec& spec)
+void setServer(FtpClientUnitParam& rec, int n, const ServerValues& v)
 {
     FtpServerSetting& s = server(rec, n);
-    setAddress(s, gbk(spec.address));
-    setRootDirectory(s, gbk(spec.root));
-    setUserId(s, gbk(spec.user));
-    setPassword(s, gbk(spec.password));
-    s.openMode = spec.passive ? 1 : 0;
-    s.portNumber = spec.port;
-    s.timeout = spec.timeout;
-    s.retryInterval = spec.retryInterval;
-    s.retryIntervalUnit = spec.retryUnit;
-    s.retryCount = spec.retryCount;
+    setAddress(s, gbk(v.address));
+    setRootDirectory(s, gbk(v.root));
+    setUserId(s, gbk(v.user));
+    setPassword(s, gbk(v.password));
+    s.openMode = v.passive ? 1 : 0;
+    s.portNumber = v.port;
+    s.timeout = v.timeout;
+    s.retryInterval = v.retryInterval;
+    s.retryIntervalUnit = v.retryUnit;
+    s.retryCount = v.retryCount;
 }
 
 struct Flags {
@@ -69,7 +69,7 @@ void fileEntry(FtpClientUnitParam& rec, int id, Flags f, std::string_view source
     setDestinationPath(e, gbk(destination));
 }
 
-struct DeviceSpec {
+struct DeviceValues {
     std::uint8_t type; // library-side code; stored in the host's code
     std::uint32_t number;
     std::uint16_t count;
@@ -77,14 +77,14 @@ struct DeviceSpec {
     std::uint8_t wordCount = 0;
 };
 
-struct NameSpec {
+struct SendFileNameValues {
     std::string_view name;
     std::uint8_t options = 0;
     std::uint8_t referenceType = 6; // library-side code
     std::uint32_t referenceNumber = 0;
 };
 
-void setDevicePart(FtpFileTransSetting& e, const DeviceSpec& d)
+void setDevicePart(FtpFileTransSetting& e, const DeviceValues& d)
 {
     e.deviceType = libraryToHostDeviceCode(d.type);
     e.deviceNumber = d.number;
@@ -93,8 +93,8 @@ void setDevicePart(FtpFileTransSetting& e, const DeviceSpec& d)
     e.wordCount = d.wordCount;
 }
 
-void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& d, const NameSpec& n,
-                    std::string_view destination)
+void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceValues& d,
+                    const SendFileNameValues& n, std::string_view destination)
 {
     f.device = true;
     f.get = false;
@@ -107,12 +107,13 @@ void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& 
     setDestinationPath(e, gbk(destination));
 }
 
-void getDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& d, std::string_view source)
+// GET of a device names only the file on the server; its device part keeps
+// its defaults, as the settings window stores it.
+void getDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, std::string_view source)
 {
     f.device = true;
     f.get = true;
     FtpFileTransSetting& e = startEntry(rec, id, f);
-    setDevicePart(e, d);
     setSourcePath(e, gbk(source));
 }
 
@@ -166,16 +167,14 @@ FtpClientUnitParam packingLine()
                     .referenceType = kD,
                     .referenceNumber = 200},
                    "/data/dev");
-    // Host codes '$' and '0' in both device type bytes.
+    // Host codes '$' and '0' in the two device type bytes.
     putDeviceEntry(rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
                    {.name = "BITS",
                     .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND,
                     .referenceType = kT,
                     .referenceNumber = 5},
                    "/bits");
-    getDeviceEntry(rec, 4, {.server = 1},
-                   {.type = kT, .number = 10, .count = 8, .dataFormat = 0, .wordCount = 1},
-                   "/data/in/timers.csv");
+    getDeviceEntry(rec, 4, {.server = 1}, "/data/in/timers.csv");
     fileEntry(rec, 5, {.server = 0, .enabled = false}, "/MMC/日志/报警.csv", "/alarm");
     putDeviceEntry(rec, 6, {.server = 1},
                    {.type = kC, .number = 4, .count = 2, .dataFormat = 6, .wordCount = 4},
@@ -204,7 +203,7 @@ FtpClientUnitParam fillingLine()
     putDeviceEntry(rec, 1, {.server = 0},
                    {.type = kL, .number = 10, .count = 4, .dataFormat = 3, .wordCount = 2},
                    {.name = "LONG", .options = FTP_NAME_SECOND}, "/plc2/long");
-    fileEntry(rec, 2, {.server = 0}, "/plc2/in/?.txt", "/MMC/IN");
+    fileEntry(rec, 2, {.server = 0, .get = true}, "/plc2/in/?.txt", "/MMC/IN");
     logEntry(rec, 0, 0, true, false, "/plc2/log");
     return rec;
 }
@@ -217,15 +216,19 @@ FtpClientUnitParam warehouse()
     setServer(rec, 0, {.address = "storage-server", .root = "/", .user = "", .password = ""});
     setServer(rec, 1,
               {.address = "172.16.5.5", .root = "/plc/unit5/", .user = "wh5", .password = "sample04"});
-    getDeviceEntry(rec, 0, {.server = 1},
-                   {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
-                   "/plc/unit5/w/data.csv");
+    getDeviceEntry(rec, 0, {.server = 1}, "/plc/unit5/w/data.csv");
     // A send file name of exactly 16 bytes fills its field without a NUL.
     putDeviceEntry(rec, 1, {.server = 1},
                    {.type = kR, .number = 500, .count = 100, .dataFormat = 4, .wordCount = 1},
                    {.name = "WAREHOUSE_STOCK1", .options = FTP_NAME_DEVICE_VALUE, .referenceType = kU},
                    "/plc/unit5/stock");
     fileEntry(rec, 2, {.server = 1, .deleteSource = true}, "/MMC/出库记录.csv", "/plc/unit5/出库");
+    putDeviceEntry(rec, 3, {.server = 1},
+                   {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
+                   {.name = "WDATA",
+                    .options = FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY | FTP_NAME_HOUR |
+                               FTP_NAME_MINUTE | FTP_NAME_SECOND},
+                   "/plc/unit5/w");
     logEntry(rec, 0, 1, true, true, "/plc/unit5/log");
     return rec;
 }

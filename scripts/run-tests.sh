@@ -1,9 +1,70 @@
 #!/usr/bin/env bash
-# Builds everything out of source and runs every test.
+# Builds everything and runs every test, in three stages:
+#   1. release build of everything (warnings are errors), all tests;
+#   2. the core alone with AddressSanitizer and UndefinedBehaviorSanitizer, its tests;
+#   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh).
+# Benchmarks are built in stage 1 but not run. Ends with "N passed, M failed".
+#   JOBS  parallel build and test jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+passed=0
+failed=0
+stage_failed=0
+finished=0
+# A build step that fails stops the run; the closing line still comes.
+trap 'rc=$?; [ "$finished" -eq 1 ] || echo "$passed passed, $((failed + 1)) failed (a build step failed)"; exit $rc' EXIT
+
+# Runs ctest in build dir $1 and adds its counts to the totals.
+run_ctest() {
+  local dir=$1 log=$1/ctest.log
+  local rc=0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
+  local line
+  line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    local total fails
+    total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+    fails=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+    passed=$((passed + total - fails))
+    failed=$((failed + fails))
+  elif [ "$rc" -ne 0 ]; then
+    failed=$((failed + 1))
+  fi
+  [ "$rc" -eq 0 ] || stage_failed=1
+}
+
+echo "== stage 1: release build, all tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_WERROR=ON
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+run_ctest build/release
+
+echo "== stage 2: core with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWEXFTP_WERROR=ON \
+  -DWEXFTP_BUILD_UI=OFF -DWEXFTP_SANITIZE=ON -DWEXFTP_BUILD_BENCH=OFF
+cmake --build build/sanitize -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+run_ctest build/sanitize
+unset ASAN_OPTIONS UBSAN_OPTIONS
+
+if [ -f scripts/run-fuzz.sh ]; then
+  echo "== stage 3: fuzz targets"
+  fuzz_log=build/fuzz-summary.log
+  mkdir -p build
+  rc=0
+  JOBS=$jobs bash scripts/run-fuzz.sh 2>&1 | tee "$fuzz_log" || rc=$?
+  line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$fuzz_log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    passed=$((passed + $(cut -d' ' -f1 <<<"$line")))
+    failed=$((failed + $(cut -d' ' -f3 <<<"$line")))
+  elif [ "$rc" -ne 0 ]; then
+    failed=$((failed + 1))
+  fi
+  [ "$rc" -eq 0 ] || stage_failed=1
+fi
+
+finished=1
+echo "$passed passed, $failed failed"
+[ "$stage_failed" -eq 0 ] && [ "$failed" -eq 0 ]

@@ -180,7 +180,7 @@ TEST_F(HostServices, ServicesGetTheirFixedArguments)
     FtpDevRef ref{};
     ref.number = 40;
     services.offsetDev(ref, -3);
-    EXPECT_EQ(ref.number, 34u);
+    EXPECT_EQ(std::uint32_t{ref.number}, 34u);
     EXPECT_EQ(services.labelDevType(4), 5);
     EXPECT_EQ(services.formatDevText(-2, 4, 100), "D100 text");
     EXPECT_EQ(services.formatDevNumberAlt(17, 100), "100");
@@ -207,7 +207,7 @@ TEST_F(HostServices, AnswersOfTheHostAreReadAsTheCallersRelyOnThem)
     FtpDevRef ref{};
     EXPECT_TRUE(services.parseDevText("D7", ref));
     EXPECT_EQ(ref.type, 3);
-    EXPECT_EQ(ref.number, 7u);
+    EXPECT_EQ(std::uint32_t{ref.number}, 7u);
     EXPECT_FALSE(services.parseDevText("Q", ref));
     EXPECT_EQ(calls.back(), "21:Q:-975,1,1");
 }
@@ -222,9 +222,9 @@ TEST_F(HostServices, MissingServicesGiveTheSafeAnswers)
     FtpDevRef ref{};
     ref.number = 10;
     none.offsetDev(ref, 5);
-    EXPECT_EQ(ref.number, 15u);
+    EXPECT_EQ(std::uint32_t{ref.number}, 15u);
     none.offsetDev(ref, -15);
-    EXPECT_EQ(ref.number, 0u);
+    EXPECT_EQ(std::uint32_t{ref.number}, 0u);
     EXPECT_EQ(none.labelDevType(33), 33);
     EXPECT_FALSE(none.devRange(1).has_value());
     EXPECT_FALSE(none.isBitDev(1));

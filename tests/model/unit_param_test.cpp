@@ -55,7 +55,7 @@ TEST(TextFields, FullRootDirectoryLeavesLastTwoBytesNul)
 
 TEST(DefaultRecord, EntriesAreDefaultsAndEverythingElseIsZero)
 {
-    // Byte-level: only the documented non-zero defaults may be set.
+    // Byte-level: only the heads and the non-zero entry defaults may be set.
     const FtpClientUnitParam rec = defaultRecord();
     const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
     std::vector<std::size_t> nonZero;
@@ -123,7 +123,7 @@ TEST(TextFields, WritingAShorterTextClearsTheOldOne)
     setSourcePath(e, "/MMC/a.csv");
     EXPECT_EQ(sourcePath(e), "/MMC/a.csv");
     for (std::size_t i = 10; i < sizeof e.sourcePath; ++i) ASSERT_EQ(e.sourcePath[i], '\0') << i;
-    EXPECT_EQ(e.deviceNumber, 0u); // the neighbour is untouched
+    EXPECT_EQ(std::uint32_t{e.deviceNumber}, 0u); // the neighbour is untouched
 }
 
 TEST(Configured, ServerNeedsAddressAndUserId)

@@ -2,6 +2,8 @@
 // environment chooses a platform) before any widget is made.
 #pragma once
 
+#include "ui/kit/qt_application.h"
+
 #include <gtest/gtest.h>
 
 class QApplication;
@@ -14,6 +16,10 @@ QApplication& testApplication();
 class WidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testApplication(); }
+
+private:
+    // Made before and ended after the widgets of the test fixture.
+    ui::ApplicationUse use_;
 };
 
 } // namespace wexftp::test

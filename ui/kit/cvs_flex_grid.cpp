@@ -1,13 +1,16 @@
 #include "ui/kit/cvs_flex_grid.h"
 
-#include "text/code_page.h"
+#include "ui/kit/control_lookup.h"
 #include "ui/kit/grid_cell_delegate.h"
 #include "ui/kit/grid_keys.h"
 #include "ui/kit/grid_layouts.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -23,10 +26,6 @@ namespace {
 constexpr int kRawTextRole = Qt::UserRole + 1;
 constexpr int kTwipsPerInch = 1440;
 constexpr int kDefaultColumnTwips = 1200;
-
-QString toQ(std::string_view text) { return QString::fromStdString(activeCodePage().toUtf8(text)); }
-
-std::string fromQ(const QString& text) { return activeCodePage().fromUtf8(text.toStdString()); }
 
 bool isValidAlignment(int alignment) { return alignment >= 0 && alignment <= 9; }
 
@@ -52,18 +51,27 @@ float pixelsToTwips(int pixels, int dpi)
 
 bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// A grid without a stored layout: one header row over one data row.
+GridLayout plainLayout()
+{
+    GridLayout layout;
+    layout.rows = 2;
+    layout.headerRows = 1;
+    layout.columns = 2;
+    return layout;
+}
+
 } // namespace
 
 CVSFlexGrid::CVSFlexGrid(int controlId, QWidget* parent)
-    : CVSFlexGrid(controlId, storedGridLayout(controlId).value_or(GridLayout{}), parent)
+    : CVSFlexGrid(controlId, storedGridLayout(controlId).value_or(plainLayout()), parent)
 {
 }
 
 CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* parent)
     : QTableWidget(parent), controlId_(controlId)
 {
-    setProperty("controlId", controlId);
-    setObjectName(QStringLiteral("c%1").arg(controlId));
+    tagControl(*this, controlId);
     delegate_ = makeChild<GridCellDelegate>(this, *this);
     setItemDelegate(delegate_);
     horizontalHeader()->hide();
@@ -81,7 +89,11 @@ CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* paren
     applyLayout(layout);
 }
 
-CVSFlexGrid::~CVSFlexGrid() = default;
+CVSFlexGrid::~CVSFlexGrid()
+{
+    // An editor still open is destroyed with the viewport, after this object.
+    delegate_->detach();
+}
 
 void CVSFlexGrid::applyLayout(const GridLayout& layout)
 {
@@ -89,7 +101,7 @@ void CVSFlexGrid::applyLayout(const GridLayout& layout)
     const int columns = std::max(layout.columns, 1);
     headerRows_ = std::clamp(layout.headerRows, 0, rows - 1);
     headerColumns_ = std::clamp(layout.headerColumns, 0, columns - 1);
-    editMode_ = layout.editMode;
+    editMode_ = layout.editInPlace ? kEditModeEdit : kEditModeNone;
     setRowCount(rows);
     setColumnCount(columns);
     const auto size = static_cast<std::size_t>(columns);
@@ -133,7 +145,7 @@ int CVSFlexGrid::CursorColumn() const { return currentColumn(); }
 
 void CVSFlexGrid::SetCursorColumn(int column)
 {
-    if (isDataCell(CursorRow(), column)) moveCursorTo(CursorRow(), column);
+    if (isDataCell(CursorRow(), column)) programMoveTo(CursorRow(), column);
 }
 
 void CVSFlexGrid::SetEnabledLook(int look)
@@ -161,14 +173,14 @@ std::string CVSFlexGrid::EditorText() const
 {
     if (!editor_) return {};
     const QString shown = editor_->text();
-    return shown == editorShown_ ? editorBytes_ : fromQ(shown);
+    return shown == editorShown_ ? editorBytes_ : toCodePage(shown);
 }
 
 void CVSFlexGrid::SetEditorText(std::string_view text)
 {
     if (!editor_) return;
     editorBytes_ = std::string(text);
-    editorShown_ = toQ(text);
+    editorShown_ = toQString(text);
     editor_->setText(editorShown_);
 }
 
@@ -190,7 +202,7 @@ std::string CVSFlexGrid::CellText(int row, int column) const
     if (!item) return {};
     const QVariant raw = item->data(kRawTextRole);
     if (raw.isValid()) return raw.toByteArray().toStdString();
-    return fromQ(item->text());
+    return toCodePage(item->text());
 }
 
 void CVSFlexGrid::SetCellText(int row, int column, std::string_view text)
@@ -201,8 +213,13 @@ void CVSFlexGrid::SetCellText(int row, int column, std::string_view text)
 void CVSFlexGrid::setCellRaw(int row, int column, std::string_view text)
 {
     QTableWidgetItem* item = cell(row, column);
-    item->setData(kRawTextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    item->setText(toQ(text));
+    const QByteArray raw(text.data(), static_cast<qsizetype>(text.size()));
+    // Loading a unit rewrites every cell, mostly with what it holds already;
+    // converting and repainting those would be wasted.
+    const QVariant current = item->data(kRawTextRole);
+    if (current.isValid() && current.toByteArray() == raw) return;
+    item->setData(kRawTextRole, raw);
+    item->setText(toQString(text));
 }
 
 void CVSFlexGrid::SetHeaderAlignment(int column, int alignment)
@@ -292,7 +309,9 @@ void CVSFlexGrid::SetRangeProperty(int setting, int row1, int column1, int row2,
                 if (*number == kUnchecked) item->setData(Qt::CheckStateRole, Qt::Unchecked);
                 break;
             case kSettingBackColor:
-                if (number) item->setBackground(fromBgr(*number));
+                // Row colours are put on every load; only a real change repaints.
+                if (number && RangeProperty(setting, row, column, row, column) != value)
+                    item->setBackground(fromBgr(*number));
                 break;
             default:
                 break;
@@ -313,7 +332,7 @@ void CVSFlexGrid::SetColumnButtonList(int column, std::string_view list)
 
 void CVSFlexGrid::SelectCell(int row, int column)
 {
-    if (isDataCell(row, column)) moveCursorTo(row, column);
+    if (isDataCell(row, column)) programMoveTo(row, column);
 }
 
 void CVSFlexGrid::GetSelection(int& top, int& left, int& bottom, int& right) const
@@ -396,6 +415,15 @@ void CVSFlexGrid::moveCursorTo(int row, int column)
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
 }
 
+void CVSFlexGrid::programMoveTo(int row, int column)
+{
+    // The program moving the cursor ends an open edit as the user leaving the
+    // cell does; a refused edit keeps the editor and the cursor.
+    if (editor_ && !finishEdit()) return;
+    moveCursorTo(row, column);
+    cursorSetByProgram_ = true;
+}
+
 void CVSFlexGrid::setSelectionToCursor()
 {
     const QModelIndex current = currentIndex();
@@ -404,7 +432,8 @@ void CVSFlexGrid::setSelectionToCursor()
 
 void CVSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    // A move the user did not make through the editor drops the open edit.
+    // The grid's own moves end an edit first; any other move (the model's)
+    // drops it, as the editor cannot stay on a cell the cursor left.
     if (editor_) discardEdit();
     QTableWidget::currentChanged(current, previous);
     emit CursorMoved(previous.row(), previous.column(), current.row(), current.column());
@@ -603,7 +632,10 @@ void CVSFlexGrid::handleGridKey(QKeyEvent* event)
         event->accept();
         return;
     }
+    cursorSetByProgram_ = false;
     QTableWidget::keyPressEvent(event);
+    // A CursorMoved handler that moved the cursor again also gets the selection.
+    if (cursorSetByProgram_) setSelectionToCursor();
 }
 
 void CVSFlexGrid::keyReleaseEvent(QKeyEvent* event)
@@ -625,8 +657,9 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
     emit MouseDown(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(inGrid.x(), logicalDpiX()), pixelsToTwips(inGrid.y(), logicalDpiY()));
     event->accept();
-    // A refused edit keeps the editor and the cursor where they are.
-    if (editor_ && !finishEdit()) return;
+    // A refused edit keeps the editor and the cursor where they are. When the
+    // click took the focus from the editor, that already ended (or refused) it.
+    if (editor_ && (QApplication::focusWidget() != editor_ || !finishEdit())) return;
     if (event->button() != Qt::LeftButton) return; // other buttons leave the cursor alone
     const QModelIndex index = indexAt(pos);
     const int row = index.row();
@@ -642,7 +675,25 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
         toggleCheck(row, column);
         return;
     }
+    cursorSetByProgram_ = false;
     QTableWidget::mousePressEvent(event);
+    if (cursorSetByProgram_) setSelectionToCursor();
+}
+
+void CVSFlexGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text composed with an input method starts an edit as typed text does.
+    if (editor_) {
+        QApplication::sendEvent(editor_.data(), event);
+        return;
+    }
+    const QString text = event->commitString();
+    if (text.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    startEdit(CursorRow(), CursorColumn(), EditStart::Typed, text);
+    event->accept();
 }
 
 void CVSFlexGrid::mouseMoveEvent(QMouseEvent* event)

@@ -21,6 +21,14 @@ class GridCellDelegate;
 // A RangeProperty value: nothing, a number or a code-page text.
 using GridValue = std::variant<std::monostate, std::int32_t, std::string>;
 
+// Editing: F2, Enter, typing or a double click on a data cell asks
+// BeforeCellEdit, then opens a line editor holding the cell's text selected
+// (EditorCreated). Enter, moving up or down, or the focus leaving ends the edit
+// through ValidateCellEdit (cancel keeps the editor open with its text and the
+// cell unchanged), stores it and raises AfterCellEdit; Escape drops it. Check
+// box cells toggle on a click or Space through the same three events. Cell
+// buttons work whatever the edit mode. KeyDown and MouseDown come before the
+// grid acts on the key or press.
 class CVSFlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -90,7 +98,9 @@ public:
     void SetColumnButtonList(int column, std::string_view list);
 
     // Methods.
-    // Makes the data cell (row, column) current and the whole selection.
+    // Makes the data cell (row, column) current and the whole selection. An
+    // open edit is ended first (validated and stored); if it is refused, the
+    // cursor stays. The same holds for SetCursorColumn.
     void SelectCell(int row, int column);
     // The selection, normalised and clipped to the data cells.
     void GetSelection(int& top, int& left, int& bottom, int& right) const;
@@ -129,6 +139,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -161,6 +172,7 @@ private:
     void toggleCheck(int row, int column);
     void clickButton(int row, int column);
     void moveCursorTo(int row, int column);
+    void programMoveTo(int row, int column);
     void setSelectionToCursor();
     void rememberMouse(const QPoint& viewportPos);
     void onEditorCreated(QLineEdit* editor);
@@ -185,6 +197,7 @@ private:
     int editColumn_ = -1;
     bool openingEditor_ = false;
     bool validating_ = false;
+    bool cursorSetByProgram_ = false;
     // Code-page bytes behind the editor's text, so that an unchanged text is
     // stored byte for byte even where the code page has no Unicode mapping.
     QString editorShown_;

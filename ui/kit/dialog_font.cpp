@@ -1,6 +1,7 @@
 #include "ui/kit/dialog_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 namespace wexftp::ui {
 
@@ -16,17 +17,22 @@ const QStringList& templateFaceNames()
 
 QStringList cjkFallbackFamilies()
 {
-    static const QStringList candidates{QStringLiteral("SimSun"),
-                                        QStringLiteral("NSimSun"),
-                                        QStringLiteral("WenQuanYi Zen Hei"),
-                                        QStringLiteral("Noto Sans CJK SC"),
-                                        QStringLiteral("Noto Serif CJK SC"),
-                                        QStringLiteral("Source Han Sans SC"),
-                                        QStringLiteral("AR PL UMing CN"),
-                                        QStringLiteral("Droid Sans Fallback")};
-    QStringList present;
-    for (const QString& family : candidates)
-        if (QFontDatabase::hasFamily(family)) present << family;
+    // Asking the font database for a missing family is slow (a fontconfig
+    // substitution each time) and every window built from a template asks.
+    static const QStringList present = [] {
+        static const QStringList candidates{QStringLiteral("SimSun"),
+                                            QStringLiteral("NSimSun"),
+                                            QStringLiteral("WenQuanYi Zen Hei"),
+                                            QStringLiteral("Noto Sans CJK SC"),
+                                            QStringLiteral("Noto Serif CJK SC"),
+                                            QStringLiteral("Source Han Sans SC"),
+                                            QStringLiteral("AR PL UMing CN"),
+                                            QStringLiteral("Droid Sans Fallback")};
+        QStringList found;
+        for (const QString& family : candidates)
+            if (QFontDatabase::hasFamily(family)) found << family;
+        return found;
+    }();
     return present;
 }
 
@@ -40,12 +46,20 @@ void installCjkFontFallback()
 
 QFont dialogFont(const QString& family, int points)
 {
-    QString chosen = family;
-    if (!QFontDatabase::hasFamily(family)) {
-        const QStringList fallback = cjkFallbackFamilies();
-        if (!fallback.isEmpty()) chosen = fallback.front();
+    // Every window built from a template asks, mostly for the one template
+    // face, and a missing face costs a fontconfig pass per question. The
+    // installed families are as fixed as the fallback list above.
+    static QHash<QString, QString> chosenFamilies;
+    auto found = chosenFamilies.constFind(family);
+    if (found == chosenFamilies.constEnd()) {
+        QString chosen = family;
+        if (!QFontDatabase::hasFamily(family)) {
+            const QStringList fallback = cjkFallbackFamilies();
+            if (!fallback.isEmpty()) chosen = fallback.front();
+        }
+        found = chosenFamilies.insert(family, chosen);
     }
-    QFont font(chosen);
+    QFont font(*found);
     font.setPointSize(points > 0 ? points : 9);
     return font;
 }

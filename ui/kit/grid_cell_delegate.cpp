@@ -2,6 +2,7 @@
 
 #include "ui/kit/cvs_flex_grid.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/single_line_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -57,11 +58,14 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 void GridCellDelegate::paintFixedCell(QPainter* painter, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const
 {
+    // Fixed cells are not enabled items (so the cursor skips them) but are
+    // drawn in the colours of the grid itself.
+    const QPalette::ColorGroup group = grid_.isEnabled() ? QPalette::Normal : QPalette::Disabled;
     const QVariant background = index.data(Qt::BackgroundRole);
     painter->save();
-    painter->fillRect(option.rect,
-                      background.isValid() ? background.value<QBrush>() : option.palette.button());
-    painter->setPen(option.palette.color(QPalette::ButtonText));
+    painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
+                                                        : grid_.palette().brush(group, QPalette::Button));
+    painter->setPen(grid_.palette().color(group, QPalette::ButtonText));
     painter->setFont(option.font);
     const QRect textRect = option.rect.adjusted(3, 0, -3, 0);
     const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
@@ -75,13 +79,14 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     auto* editor = makeChild<QLineEdit>(parent);
     editor->setFrame(false);
+    keepSingleLine(*editor);
     grid_.onEditorCreated(editor);
     return editor;
 }
 
 bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grid_.Editor()) return grid_.handleEditorEvent(event);
+    if (attached_ && watched == grid_.Editor()) return grid_.handleEditorEvent(event);
     return false;
 }
 

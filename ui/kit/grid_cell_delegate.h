@@ -24,6 +24,8 @@ public:
     // change while editing never overwrites what the user typed.
     void setEditorData(QWidget*, const QModelIndex&) const override {}
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    // The grid is going away: its editor's last events are no longer its.
+    void detach() { attached_ = false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +35,7 @@ private:
                         const QModelIndex& index) const;
 
     CVSFlexGrid& grid_;
+    bool attached_ = true;
 };
 
 } // namespace wexftp::ui

@@ -1,19 +1,25 @@
 #include "ui/kit/grid_layouts.h"
 
+#include "ui/kit/template_library.h"
+
 namespace wexftp::ui {
+
+namespace {
+// The page templates that hold a grid, with its control number.
+constexpr std::pair<int, int> kGridTemplates[] = {
+    {kServerGridId, 21000}, {kFileTransGridId, 21001}, {kLogTraceGridId, 21002}};
+} // namespace
 
 std::optional<GridLayout> storedGridLayout(int controlId)
 {
-    switch (controlId) {
-    case kServerGridId:
-        // The root directory column (2) is kept but not shown.
-        return GridLayout{5, 1, 6, 1, {600, 1800, 0, 1800, 1800, 900}, 2};
-    case kFileTransGridId:
-    case kLogTraceGridId:
-        return GridLayout{11, 1, 3, 0, {}, 0};
-    default:
-        return std::nullopt;
+    for (const auto& [gridId, templateId] : kGridTemplates) {
+        if (gridId != controlId) continue;
+        const DialogTemplate* tmpl = findDialogTemplate(templateId);
+        if (!tmpl) return std::nullopt;
+        for (const ControlTemplate& c : tmpl->controls)
+            if (c.id == controlId) return c.grid;
     }
+    return std::nullopt;
 }
 
 } // namespace wexftp::ui

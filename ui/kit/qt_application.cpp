@@ -3,6 +3,9 @@
 #include "ui/kit/dialog_font.h"
 
 #include <QApplication>
+#include <QInputDevice>
+#include <QPointingDevice>
+#include <cstdlib>
 #include <memory>
 
 namespace wexftp::ui {
@@ -20,12 +23,35 @@ std::unique_ptr<QApplication>& ownApplication()
     return app;
 }
 
+void destroyOwnApplication() { ownApplication().reset(); }
+
+// Statics and exit handlers run in reverse order of their registration, and
+// Qt makes many of its globals lazily. Registering the destruction again after
+// each use puts it before every global made so far; the first of the
+// registered calls to run destroys the application, the others find nothing.
+void scheduleDestruction()
+{
+    static int registered = 0;
+    if (ownApplication() == nullptr || registered >= 4096) return;
+    if (std::atexit(destroyOwnApplication) == 0) ++registered;
+}
+
 } // namespace
 
 QApplication* ensureApplication()
 {
-    if (QCoreApplication::instance() == nullptr)
+    if (QCoreApplication::instance() == nullptr) {
         ownApplication() = std::make_unique<QApplication>(appArgc, appArgv);
+        // Globals every window needs, made now so that the destruction scheduled next comes before them.
+        QInputDevice::primaryKeyboard();
+        QPointingDevice::primaryPointingDevice();
+        // No main loop of ours runs; the host's process does not end with our windows.
+        ownApplication()->setQuitOnLastWindowClosed(false);
+        // A window run makes globals of its own; once it is over, come before them too.
+        QObject::connect(ownApplication().get(), &QGuiApplication::lastWindowClosed,
+                         [] { scheduleDestruction(); });
+    }
+    scheduleDestruction();
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr) return nullptr;
     static const bool fallbackInstalled = [] {
@@ -37,5 +63,9 @@ QApplication* ensureApplication()
 }
 
 bool ownsApplication() { return ownApplication() != nullptr; }
+
+ApplicationUse::ApplicationUse() : app_(ensureApplication()) {}
+
+ApplicationUse::~ApplicationUse() { scheduleDestruction(); }
 
 } // namespace wexftp::ui

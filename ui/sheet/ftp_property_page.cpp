@@ -1,10 +1,20 @@
 #include "ui/sheet/ftp_property_page.h"
 
+#include "ui/kit/template_library.h"
+
 namespace wexftp::ui {
 
-CFtpPropertyPage::CFtpPropertyPage(int templateId, QWidget* parent) : QWidget(parent), templateId_(templateId) {}
+CFtpPropertyPage::CFtpPropertyPage(int templateId, QWidget* parent) : QWidget(parent), templateId_(templateId)
+{
+}
 
 CFtpPropertyPage::~CFtpPropertyPage() = default;
+
+QString CFtpPropertyPage::caption() const
+{
+    const DialogTemplate* tmpl = findDialogTemplate(templateId_);
+    return tmpl ? QString::fromStdString(tmpl->caption) : QString();
+}
 
 bool CFtpPropertyPage::ensureCreated()
 {

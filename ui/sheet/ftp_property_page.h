@@ -6,6 +6,8 @@
 
 namespace wexftp::ui {
 
+class SheetNavigator;
+
 class CFtpPropertyPage : public QWidget {
     Q_OBJECT
 public:
@@ -14,11 +16,16 @@ public:
     ~CFtpPropertyPage() override;
 
     int templateId() const { return templateId_; }
-    // Tab caption: the caption of the page's template, in UTF-8.
-    virtual QString caption() const = 0;
+    // Tab caption: the caption of the page's template.
+    virtual QString caption() const;
 
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    // Set by the sheet that hosts the page before the page is first activated;
+    // nullptr for a page shown on its own.
+    SheetNavigator* navigator() const { return navigator_; }
+    void setNavigator(SheetNavigator* navigator) { navigator_ = navigator; }
 
     // Page windows are made on first activation, as property pages are.
     bool hasWindow() const { return created_; }
@@ -46,6 +53,7 @@ private:
     int templateId_;
     bool readOnly_ = false;
     bool created_ = false;
+    SheetNavigator* navigator_ = nullptr;
 };
 
 } // namespace wexftp::ui

@@ -1,0 +1,171 @@
+// Fixture for the grid tests: a shown, active window holding one grid, and a
+// recorder of the grid's events in the order they came.
+#pragma once
+
+#include "support/widget_test.h"
+#include "ui/kit/cvs_flex_grid.h"
+#include "ui/kit/make_child.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wexftp::ui::test {
+
+// Every event of a grid as a line such as "Validate 1,3"; handlers given to
+// the recorder run inside the event, with its by-reference arguments.
+struct GridEvents {
+    std::vector<std::string> log;
+    std::function<void(int, int, bool&)> onBefore;
+    std::function<void(int, int, bool&)> onValidate;
+    std::function<void(int, int, QWidget*)> onEditorCreated;
+    std::function<void(int&, int)> onKeyDown;
+
+    explicit GridEvents(CVSFlexGrid& grid)
+    {
+        auto add = [this](std::string line) { log.push_back(std::move(line)); };
+        auto rc = [](int r, int c) { return std::to_string(r) + "," + std::to_string(c); };
+        connections_.push_back(
+            QObject::connect(&grid, &CVSFlexGrid::CursorMoved, [=](int r0, int c0, int r1, int c1) {
+                add("Cursor " + rc(r0, c0) + ">" + rc(r1, c1));
+            }));
+        connections_.push_back(
+            QObject::connect(&grid, &CVSFlexGrid::BeforeCellEdit, [=, this](int r, int c, bool& cancel) {
+                add("Before " + rc(r, c));
+                if (onBefore) onBefore(r, c, cancel);
+            }));
+        connections_.push_back(
+            QObject::connect(&grid, &CVSFlexGrid::ValidateCellEdit, [=, this](int r, int c, bool& cancel) {
+                add("Validate " + rc(r, c));
+                if (onValidate) onValidate(r, c, cancel);
+            }));
+        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::AfterCellEdit,
+                                                [=](int r, int c) { add("After " + rc(r, c)); }));
+        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::CellButtonClicked,
+                                                [=](int r, int c) { add("Button " + rc(r, c)); }));
+        connections_.push_back(
+            QObject::connect(&grid, &CVSFlexGrid::EditorCreated, [=, this](int r, int c, QWidget* editor) {
+                add("EditorCreated " + rc(r, c));
+                if (onEditorCreated) onEditorCreated(r, c, editor);
+            }));
+        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::DblClick, [=] { add("DblClick"); }));
+        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::KeyDown, [=, this](int& key, int shift) {
+            add("KeyDown " + std::to_string(key) + "/" + std::to_string(shift));
+            if (onKeyDown) onKeyDown(key, shift);
+        }));
+        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::KeyUp, [=](int& key, int shift) {
+            add("KeyUp " + std::to_string(key) + "/" + std::to_string(shift));
+        }));
+        connections_.push_back(
+            QObject::connect(&grid, &CVSFlexGrid::MouseDown, [=](int button, int shift, float, float) {
+                add("MouseDown " + std::to_string(button) + "/" + std::to_string(shift));
+            }));
+    }
+
+    ~GridEvents()
+    {
+        for (const auto& connection : connections_) QObject::disconnect(connection);
+    }
+    GridEvents(const GridEvents&) = delete;
+    GridEvents& operator=(const GridEvents&) = delete;
+
+    // Lines starting with prefix, in order.
+    std::vector<std::string> only(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : log)
+            if (line.rfind(prefix, 0) == 0) out.push_back(line);
+        return out;
+    }
+    // Lines of the editing events only (no cursor, key or mouse events).
+    std::vector<std::string> edits() const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : log)
+            for (const char* prefix : {"Before", "EditorCreated", "Validate", "After", "Button"})
+                if (line.rfind(prefix, 0) == 0) out.push_back(line);
+        return out;
+    }
+
+private:
+    std::vector<QMetaObject::Connection> connections_;
+};
+
+// Names parameterised cases by their name field.
+struct CaseName {
+    template <class T> std::string operator()(const ::testing::TestParamInfo<T>& info) const
+    {
+        return info.param.name;
+    }
+};
+
+class GridFixture : public wexftp::test::WidgetTest {
+protected:
+    template <class Grid = CVSFlexGrid> Grid& makeGrid(int controlId)
+    {
+        window_ = std::make_unique<QWidget>();
+        auto* layout = makeChild<QVBoxLayout>(window_.get());
+        auto* grid = makeChild<Grid>(window_.get(), controlId);
+        layout->addWidget(grid);
+        window_->resize(640, 360);
+        window_->show();
+        window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        grid->setFocus();
+        return *grid;
+    }
+
+    QWidget& window() { return *window_; }
+
+    static QPoint cellCenter(const CVSFlexGrid& grid, int row, int column)
+    {
+        return grid.visualRect(grid.model()->index(row, column)).center();
+    }
+    static QPoint cellLeft(const CVSFlexGrid& grid, int row, int column)
+    {
+        const QRect r = grid.visualRect(grid.model()->index(row, column));
+        return {r.left() + 3, r.center().y()};
+    }
+    static void click(CVSFlexGrid& grid, QPoint pos, Qt::KeyboardModifiers mods = {},
+                      Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid.viewport(), button, mods, pos);
+    }
+    static void doubleClick(CVSFlexGrid& grid, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid.viewport(), button, {}, pos);
+        QTest::mouseDClick(grid.viewport(), button, {}, pos);
+        QTest::mouseRelease(grid.viewport(), button, {}, pos);
+    }
+    // Keys go where the user's keyboard goes: the focused widget.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    }
+    // One character at a time, each to whatever has the focus by then (the
+    // first character typed into the grid opens its editor).
+    static void type(const QString& text)
+    {
+        for (const QChar ch : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(target, static_cast<char>(ch.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+};
+
+} // namespace wexftp::ui::test

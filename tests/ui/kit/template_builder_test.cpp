@@ -1,0 +1,349 @@
+// Widgets built from the templates: kinds, numbers, positions and the ties
+// between controls (radio groups, spin buddies, label mnemonics).
+#include "support/widget_test.h"
+#include "ui/controls/ftp_num_edit.h"
+#include "ui/controls/wex_edit.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/template_builder.h"
+#include "ui/kit/template_library.h"
+#include "ui/kit/up_down_control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <typeinfo>
+
+namespace wexftp::ui {
+namespace {
+
+using test::WidgetTest;
+
+class TemplateBuilderTest : public WidgetTest {};
+
+// Widgets that the Tab key visits below window, in order.
+std::vector<QWidget*> tabOrder(QWidget& window)
+{
+    std::vector<QWidget*> order;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order.push_back(w);
+    return order;
+}
+
+const DialogTemplate& tmpl(int id)
+{
+    const DialogTemplate* t = findDialogTemplate(id);
+    EXPECT_NE(nullptr, t) << id;
+    return *t;
+}
+
+TEST_F(TemplateBuilderTest, EveryNumberedControlIsMadeAndTagged)
+{
+    for (const int id : dialogTemplateIds()) {
+        QDialog root;
+        buildFromTemplate(tmpl(id), root);
+        int numbered = 0;
+        for (const ControlTemplate& c : tmpl(id).controls) {
+            if (c.id == kNoControlId) continue;
+            ++numbered;
+            QWidget* w = findControl(&root, c.id);
+            ASSERT_NE(nullptr, w) << id << "/" << c.id;
+            EXPECT_EQ(c.id, controlIdOf(*w));
+            EXPECT_EQ(&root, w->parentWidget());
+        }
+        int tagged = 0;
+        for (QWidget* w : root.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (controlIdOf(*w) != kNoControlId) ++tagged;
+        EXPECT_EQ(numbered, tagged) << id;
+    }
+}
+
+TEST_F(TemplateBuilderTest, KindsBecomeTheirWidgets)
+{
+    struct Case {
+        int dialog, control;
+        bool (*is)(QWidget*);
+    };
+    const auto label = [](QWidget* w) { return qobject_cast<QLabel*>(w) != nullptr; };
+    const auto group = [](QWidget* w) { return qobject_cast<QGroupBox*>(w) != nullptr; };
+    const auto push = [](QWidget* w) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        return b != nullptr && !b->isCheckable();
+    };
+    const auto pushLike = [](QWidget* w) {
+        auto* b = qobject_cast<QPushButton*>(w);
+        return b != nullptr && b->isCheckable();
+    };
+    const auto check = [](QWidget* w) { return qobject_cast<QCheckBox*>(w) != nullptr; };
+    const auto radio = [](QWidget* w) { return qobject_cast<QRadioButton*>(w) != nullptr; };
+    const auto line = [](QWidget* w) { return qobject_cast<QLineEdit*>(w) != nullptr; };
+    const auto readOnlyLine = [](QWidget* w) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        return e != nullptr && e->isReadOnly();
+    };
+    const auto rightLine = [](QWidget* w) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        return e != nullptr && (e->alignment() & Qt::AlignRight);
+    };
+    const auto detail = [](QWidget* w) {
+        auto* e = qobject_cast<QPlainTextEdit*>(w);
+        return e != nullptr && e->isReadOnly() && e->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
+    };
+    const auto list = [](QWidget* w) {
+        auto* c = qobject_cast<QComboBox*>(w);
+        return c != nullptr && !c->isEditable();
+    };
+    const auto spin = [](QWidget* w) { return qobject_cast<UpDownControl*>(w) != nullptr; };
+    const auto placeholder = [](QWidget* w) { return w != nullptr && typeid(*w) == typeid(QWidget); };
+    const Case cases[] = {
+        {21000, 21082, group},        {21000, 21067, placeholder}, {21000, 21097, label},
+        {21000, 21102, detail},       {21001, 21009, push},        {21001, 21011, detail},
+        {21006, 21016, list},         {21006, 21019, radio},       {21006, 21021, line},
+        {21006, 21022, readOnlyLine}, {21006, 21075, label},       {21007, 21031, check},
+        {21009, 21037, pushLike},     {21009, 21038, list},        {21009, 21055, spin},
+        {21014, 21001, rightLine},    {21014, 21004, spin},        {21011, 21060, check},
+    };
+    for (const Case& c : cases) {
+        QDialog root;
+        buildFromTemplate(tmpl(c.dialog), root);
+        EXPECT_TRUE(c.is(findControl(&root, c.control))) << c.dialog << "/" << c.control;
+    }
+}
+
+TEST_F(TemplateBuilderTest, EditsAreOfTheClassTheTemplateNames)
+{
+    int seen = 0;
+    for (const int id : dialogTemplateIds()) {
+        QDialog root;
+        buildFromTemplate(tmpl(id), root);
+        for (const ControlTemplate& c : tmpl(id).controls) {
+            if (c.kind != ControlKind::Edit || c.has(ControlStyle::MultiLine)) continue;
+            QWidget* w = findControl(&root, c.id);
+            switch (c.editClass) {
+            case EditClass::NumEdit:
+                EXPECT_NE(nullptr, dynamic_cast<CFtpNumEdit*>(w)) << id << "/" << c.id;
+                break;
+            case EditClass::WexEdit:
+                EXPECT_NE(nullptr, dynamic_cast<CWexEdit*>(w)) << id << "/" << c.id;
+                break;
+            case EditClass::Plain:
+                EXPECT_NE(nullptr, qobject_cast<QLineEdit*>(w)) << id << "/" << c.id;
+                EXPECT_EQ(nullptr, dynamic_cast<CodePageEdit*>(w)) << id << "/" << c.id;
+                break;
+            }
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 10);
+}
+
+TEST_F(TemplateBuilderTest, ASpinStepReachesTheDialogThroughItsNumericEdit)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21014), root);
+    auto* timeout = control<CFtpNumEdit>(&root, 21001);
+    auto* spin = control<UpDownControl>(&root, 21004);
+    ASSERT_TRUE(timeout && spin);
+    QStringList heard;
+    QObject::connect(timeout, &CFtpNumEdit::textAccepted, [&](const QString& t) { heard << t; });
+    spin->setRange(30, 300);
+    spin->setPosition(60);
+    spin->stepBy(1);
+    EXPECT_EQ((QStringList{"60", "61"}), heard);
+    EXPECT_EQ("61", timeout->bytes());
+}
+
+TEST_F(TemplateBuilderTest, PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont)
+{
+    QDialog root;
+    const DialogUnits units = buildFromTemplate(tmpl(21006), root);
+    EXPECT_EQ(9, root.font().pointSize());
+    EXPECT_TRUE(QFontMetrics(root.font()).inFontUcs4(U'传'));
+    const DialogUnits fromFont = DialogUnits::of(root);
+    EXPECT_EQ(fromFont.baseX(), units.baseX());
+    EXPECT_EQ(fromFont.baseY(), units.baseY());
+    for (const int id : {21083, 21079, 21084, 21021, 21022, 1, 2, 21075, 21019, 21018}) {
+        const ControlTemplate* c = tmpl(21006).find(id);
+        EXPECT_EQ(units.rect(c->rect), findControl(&root, id)->geometry()) << id;
+    }
+    EXPECT_EQ(units.size(282, 289), root.size());
+    // Controls on one template column stay on one pixel column.
+    EXPECT_EQ(findControl(&root, 21021)->x(), findControl(&root, 21022)->x());
+    EXPECT_EQ(findControl(&root, 21019)->x(), findControl(&root, 21017)->x());
+}
+
+TEST_F(TemplateBuilderTest, ComboBoxKeepsItsDroppedHeight)
+{
+    QDialog root;
+    const DialogUnits units = buildFromTemplate(tmpl(21014), root);
+    auto* unit = control<QComboBox>(&root, 21007);
+    ASSERT_NE(nullptr, unit);
+    EXPECT_EQ(units.y(80), unit->property(kDroppedHeightProperty).toInt());
+    EXPECT_EQ(units.x(116), unit->x());
+    EXPECT_EQ(units.x(40), unit->width());
+    EXPECT_LT(unit->height(), units.y(80)) << "the closed field is one line high";
+}
+
+TEST_F(TemplateBuilderTest, UpDownSitsInTheRightEndOfItsBuddy)
+{
+    QDialog root;
+    const DialogUnits units = buildFromTemplate(tmpl(21014), root);
+    for (const auto& [editId, spinId] :
+         {std::pair{21001, 21004}, {21002, 21005}, {21003, 21006}, {21099, 21103}}) {
+        auto* edit = control<QLineEdit>(&root, editId);
+        auto* spin = control<UpDownControl>(&root, spinId);
+        ASSERT_TRUE(edit && spin);
+        EXPECT_EQ(edit, spin->buddy()) << spinId;
+        const QRect original = units.rect(tmpl(21014).find(editId)->rect);
+        EXPECT_EQ(original.right(), spin->geometry().right()) << spinId;
+        EXPECT_EQ(original.left(), edit->x());
+        EXPECT_EQ(spin->x(), edit->geometry().right() + 1) << "side by side, no overlap";
+        EXPECT_EQ(original.top(), spin->y());
+        EXPECT_EQ(original.height(), spin->height());
+    }
+    // The spin writes its position into the edit as a plain number.
+    auto* port = control<UpDownControl>(&root, 21103);
+    port->setRange(1, 65535);
+    port->setPosition(21);
+    EXPECT_EQ(QStringLiteral("21"), control<QLineEdit>(&root, 21099)->text());
+}
+
+TEST_F(TemplateBuilderTest, RadioGroupsStartAtTheirFirstButton)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21006), root);
+    root.show();
+    auto* file = control<QRadioButton>(&root, 21019);
+    auto* device = control<QRadioButton>(&root, 21020);
+    auto* put = control<QRadioButton>(&root, 21017);
+    auto* get = control<QRadioButton>(&root, 21018);
+    ASSERT_TRUE(file && device && put && get);
+    file->setChecked(true);
+    put->setChecked(true);
+    QTest::mouseClick(device, Qt::LeftButton);
+    EXPECT_TRUE(device->isChecked());
+    EXPECT_FALSE(file->isChecked());
+    EXPECT_TRUE(put->isChecked()) << "the other group is not touched";
+    QTest::mouseClick(get, Qt::LeftButton);
+    EXPECT_TRUE(get->isChecked());
+    EXPECT_FALSE(put->isChecked());
+    EXPECT_TRUE(device->isChecked());
+}
+
+TEST_F(TemplateBuilderTest, LabelMnemonicsFocusTheirField)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21014), root);
+    EXPECT_EQ(findControl(&root, 21001), control<QLabel>(&root, 21070)->buddy());
+    EXPECT_EQ(findControl(&root, 21003), control<QLabel>(&root, 21072)->buddy());
+    EXPECT_EQ(nullptr, control<QLabel>(&root, 21073)->buddy()) << "\"秒\" has no mnemonic";
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    root.activateWindow();
+    QTest::keyClick(&root, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(findControl(&root, 21002), QApplication::focusWidget());
+}
+
+TEST_F(TemplateBuilderTest, DefaultButtonAndWindowFrame)
+{
+    QDialog detail;
+    buildFromTemplate(tmpl(21014), detail);
+    EXPECT_TRUE(control<QPushButton>(&detail, 1)->isDefault());
+    EXPECT_FALSE(control<QPushButton>(&detail, 2)->isDefault());
+    EXPECT_EQ(QStringLiteral("FTP 服务器详细设定"), detail.windowTitle());
+    EXPECT_EQ(detail.minimumSize(), detail.maximumSize()) << "not sizable";
+    EXPECT_FALSE(detail.windowFlags() & Qt::WindowContextHelpButtonHint);
+
+    QDialog transfer;
+    buildFromTemplate(tmpl(21006), transfer);
+    EXPECT_TRUE(control<QPushButton>(&transfer, 1)->isDefault()) << "OK is the default when none is marked";
+    EXPECT_NE(transfer.minimumSize(), transfer.maximumSize()) << "sizable";
+}
+
+TEST_F(TemplateBuilderTest, EnterInAFieldPressesOk)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21007), root);
+    bool pressed = false;
+    QObject::connect(control<QPushButton>(&root, 1), &QPushButton::clicked, [&] { pressed = true; });
+    root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
+    auto* folder = control<QLineEdit>(&root, 21021);
+    folder->setFocus();
+    QTest::keyClick(folder, Qt::Key_Return);
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(TemplateBuilderTest, HiddenControlsStartHidden)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21009), root);
+    EXPECT_TRUE(findControl(&root, 21038)->isHidden());
+    EXPECT_TRUE(findControl(&root, 21046)->isHidden());
+    EXPECT_FALSE(findControl(&root, 21036)->isHidden());
+}
+
+TEST_F(TemplateBuilderTest, BuildByNumber)
+{
+    QWidget page;
+    EXPECT_TRUE(buildFromTemplate(21001, page));
+    EXPECT_NE(nullptr, control<QPushButton>(&page, 21009));
+    QWidget none;
+    EXPECT_FALSE(buildFromTemplate(4711, none));
+    EXPECT_TRUE(none.children().isEmpty());
+}
+
+TEST_F(TemplateBuilderTest, LookupPrefersDirectChildrenAndChecksTheClass)
+{
+    QDialog dialog;
+    buildFromTemplate(tmpl(21006), dialog);
+    auto* panel = makeChild<QWidget>(&dialog);
+    buildFromTemplate(tmpl(21008), *panel);
+    auto* inner = makeChild<QLineEdit>(panel);
+    tagControl(*inner, 21021);
+    EXPECT_EQ(findControl(&dialog, 21021)->parentWidget(), &dialog);
+    EXPECT_NE(nullptr, control<QLineEdit>(&dialog, 21026)) << "found inside the panel";
+    EXPECT_EQ(nullptr, control<QComboBox>(&dialog, 21021)) << "of another class";
+    EXPECT_EQ(nullptr, control<QWidget>(&dialog, 99999));
+    EXPECT_EQ(nullptr, control<QWidget>(nullptr, 21021));
+}
+
+TEST_F(TemplateBuilderTest, ReplacingThePlaceholderKeepsPlaceNumberAndTabOrder)
+{
+    QWidget page;
+    buildFromTemplate(tmpl(21001), page);
+    QWidget* placeholder = findControl(&page, 21008);
+    ASSERT_NE(nullptr, placeholder);
+    const QRect where = placeholder->geometry();
+    const QRect buttonWhere = findControl(&page, 21009)->geometry();
+    auto* grid = makeChild<QPlainTextEdit>(&page);
+    QPointer<QWidget> watch(placeholder);
+    ASSERT_TRUE(replaceControl(&page, 21008, *grid));
+    EXPECT_TRUE(watch.isNull()) << "the placeholder is gone";
+    EXPECT_EQ(grid, findControl(&page, 21008));
+    EXPECT_EQ(21008, controlIdOf(*grid));
+    EXPECT_EQ(where, grid->geometry());
+    EXPECT_EQ((std::vector<QWidget*>{grid, findControl(&page, 21009), findControl(&page, 21010),
+                                     findControl(&page, 21011)}),
+              tabOrder(page))
+        << "the grid takes the placeholder's place before the buttons";
+    const QObjectList& stack = page.children();
+    EXPECT_LT(stack.indexOf(findControl(&page, 21093)), stack.indexOf(grid));
+    EXPECT_LT(stack.indexOf(grid), stack.indexOf(findControl(&page, 21009)))
+        << "stacked where the placeholder was";
+    EXPECT_TRUE(grid->isVisibleTo(&page));
+    EXPECT_EQ(buttonWhere, findControl(&page, 21009)->geometry()) << "later controls keep their place";
+    EXPECT_TRUE(findControl(&page, 21010)->isVisibleTo(&page));
+    EXPECT_FALSE(replaceControl(&page, 4711, *grid));
+}
+
+} // namespace
+} // namespace wexftp::ui

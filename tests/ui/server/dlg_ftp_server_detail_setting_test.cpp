@@ -1,0 +1,291 @@
+// The server detail dialog, driven through the modal seam as the page runs it.
+#include "server_page_fixture.h"
+
+#include "support/keyboard.h"
+#include "ui/controls/ftp_num_edit.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/up_down_control.h"
+#include "ui/server/dlg_ftp_server_detail_setting.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <functional>
+#include <stdexcept>
+
+namespace wexftp::ui::test {
+namespace {
+
+using Dialog = CDlgFtpServerDetailSetting;
+
+class DetailDialogTest : public ServerPageTest {
+protected:
+    // Runs the dialog of server s through the modal seam with action; the dialog's result.
+    int run(int s, const std::function<void(Dialog&)>& action, bool readOnly = false)
+    {
+        Dialog dialog(session, seams.seams, s, readOnly);
+        auto handle = seams.modal.expectDialog<Dialog>(action);
+        return seams.modal.run(dialog);
+    }
+
+    // The dialog's control numbered id; a missing one ends the test.
+    template <class T> static T& ctl(Dialog& d, int id)
+    {
+        T* found = control<T>(&d, id);
+        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
+        return *found;
+    }
+    static QLineEdit* edit(Dialog& d, int id) { return &ctl<QLineEdit>(d, id); }
+    static UpDownControl& spin(Dialog& d, int id) { return ctl<UpDownControl>(d, id); }
+    static QComboBox* combo(Dialog& d, int id) { return &ctl<QComboBox>(d, id); }
+    static void click(Dialog& d, int id) { ctl<QPushButton>(d, id).click(); }
+    // Chooses a combo item with the keyboard, as a user does.
+    static void choose(QComboBox& c, int index)
+    {
+        c.setFocus();
+        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
+        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
+    }
+    static void retype(QLineEdit& e, const QString& text)
+    {
+        e.setFocus();
+        e.selectAll();
+        QTest::keyClick(&e, Qt::Key_Backspace);
+        QTest::keyClicks(&e, text);
+    }
+};
+
+TEST_F(DetailDialogTest, NewServerShowsTheDefaultsAndTheCaptionNamesUnitAndServer)
+{
+    QString title;
+    run(1, [&](Dialog& d) {
+        title = d.windowTitle();
+        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("60"));
+        EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->text(), QStringLiteral("3"));
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("15"));
+        EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("分"));
+        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Active"));
+        EXPECT_EQ(edit(d, Dialog::kPortEditId)->text(), QStringLiteral("21"));
+        QStringList units;
+        for (int i = 0; i < combo(d, Dialog::kUnitComboId)->count(); ++i)
+            units << combo(d, Dialog::kUnitComboId)->itemText(i);
+        EXPECT_EQ(units, QStringList({"秒", "分", "小时"}));
+        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->itemText(1), QStringLiteral("Passive"));
+        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId).lower(), 30);
+        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId).upper(), 300);
+        EXPECT_EQ(spin(d, Dialog::kRetryCountSpinId).upper(), 3);
+        EXPECT_EQ(spin(d, Dialog::kPortSpinId).upper(), 65535);
+        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->maxLength(), 3);
+        EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->maxLength(), 1);
+        EXPECT_EQ(edit(d, Dialog::kPortEditId)->maxLength(), 5);
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->maxLength(), 4);
+        click(d, Dialog::kCancelId);
+    });
+    EXPECT_EQ(title, QStringLiteral("FTP服务器详细设定(单元№5 服务器№1)"));
+}
+
+TEST_F(DetailDialogTest, StoredValuesAreShown)
+{
+    FtpServerSetting& e = server(record(), 2);
+    e.timeout = 300;
+    e.retryCount = 0;
+    e.retryInterval = 24;
+    e.retryIntervalUnit = 2;
+    e.openMode = 1;
+    e.portNumber = 65535;
+    run(2, [](Dialog& d) {
+        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("300"));
+        EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->text(), QStringLiteral("0"));
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("24"));
+        EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("小时"));
+        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).upper(), 24);
+        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Passive"));
+        EXPECT_EQ(edit(d, Dialog::kPortEditId)->text(), QStringLiteral("65535"));
+        click(d, Dialog::kCancelId);
+    });
+}
+
+TEST_F(DetailDialogTest, NumberFieldsTakeDigitsOnly)
+{
+    run(0, [](Dialog& d) {
+        for (int id : {Dialog::kTimeoutEditId, Dialog::kRetryCountEditId, Dialog::kRetryIntervalEditId,
+                       Dialog::kPortEditId}) {
+            QLineEdit& field = *edit(d, id);
+            EXPECT_NE(dynamic_cast<CFtpNumEdit*>(&field), nullptr) << id;
+            field.setFocus();
+            field.selectAll();
+            QTest::keyClick(&field, Qt::Key_Backspace);
+            wexftp::test::typeText(&field, QStringLiteral("-a 1２."));
+            EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
+            QApplication::clipboard()->setText(QStringLiteral("a2"));
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
+        }
+        click(d, Dialog::kCancelId);
+    });
+}
+
+struct UnitSwitch {
+    const char* name;
+    const char* typed;
+    std::vector<int> units;     // chosen in turn, starting from minutes
+    std::vector<QString> shown; // the interval after each choice
+};
+
+class RetryUnitSwitch : public DetailDialogTest, public ::testing::WithParamInterface<UnitSwitch> {};
+
+TEST_P(RetryUnitSwitch, ConvertsTheIntervalRoundingUp)
+{
+    const UnitSwitch& c = GetParam();
+    run(0, [&](Dialog& d) {
+        retype(*edit(d, Dialog::kRetryIntervalEditId), QString::fromUtf8(c.typed));
+        for (std::size_t i = 0; i < c.units.size(); ++i) {
+            choose(*combo(d, Dialog::kUnitComboId), c.units[i]);
+            EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), c.shown[i]) << "step " << i;
+        }
+        click(d, Dialog::kCancelId);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, RetryUnitSwitch,
+                         ::testing::Values(UnitSwitch{"MinutesToSecondsAndBack", "15", {0, 1}, {"900", "15"}},
+                                           UnitSwitch{"NinetyMinutesAreTwoHours", "90", {2}, {"2"}},
+                                           UnitSwitch{
+                                               "LongestMinutesClampToTheSecondsBound", "1440", {0}, {"3600"}},
+                                           UnitSwitch{"SameUnitKeepsTheValue", "7", {1}, {"7"}}),
+                         ByName{});
+
+TEST_F(DetailDialogTest, SixtyOneSecondsAreTwoMinutesAndHoursLimitTheEditToTwoDigits)
+{
+    run(0, [](Dialog& d) {
+        choose(*combo(d, Dialog::kUnitComboId), 0);
+        retype(*edit(d, Dialog::kRetryIntervalEditId), QStringLiteral("61"));
+        choose(*combo(d, Dialog::kUnitComboId), 1);
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("2"));
+        choose(*combo(d, Dialog::kUnitComboId), 2);
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("1"));
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->maxLength(), 2);
+        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).lower(), 1);
+        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).upper(), 24);
+        click(d, Dialog::kCancelId);
+    });
+}
+
+struct BadValue {
+    const char* name;
+    int field;
+    const char* typed;
+    int unit; // chosen before typing; -1 keeps minutes
+    const char* bounds;
+};
+
+class DetailValueRefusal : public DetailDialogTest, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(DetailValueRefusal, ShowsTheBoundsFocusesTheFieldAndStaysOpen)
+{
+    const BadValue& c = GetParam();
+    const FtpClientUnitParam before = record();
+    seams.prompter.expect(std::string("请输入如下范围的整数。\n") + c.bounds, MsgAnswer::Ok,
+                          MsgIcon::Information);
+    const int result = run(1, [&](Dialog& d) {
+        if (c.unit >= 0) choose(*combo(d, Dialog::kUnitComboId), c.unit);
+        QLineEdit* field = edit(d, c.field);
+        retype(*field, QString::fromUtf8(c.typed));
+        combo(d, Dialog::kOpenModeComboId)->setFocus();
+        click(d, Dialog::kOkId);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), field);
+        click(d, Dialog::kCancelId);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(sameBytes(record(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DetailValueRefusal,
+    ::testing::Values(BadValue{"TimeoutLow", Dialog::kTimeoutEditId, "29", -1, "30 - 300"},
+                      BadValue{"TimeoutHigh", Dialog::kTimeoutEditId, "301", -1, "30 - 300"},
+                      BadValue{"TimeoutEmpty", Dialog::kTimeoutEditId, "", -1, "30 - 300"},
+                      BadValue{"RetryCount", Dialog::kRetryCountEditId, "4", -1, "0 - 3"},
+                      BadValue{"IntervalZero", Dialog::kRetryIntervalEditId, "0", -1, "1 - 1440"},
+                      BadValue{"IntervalSeconds", Dialog::kRetryIntervalEditId, "3601", 0, "1 - 3600"},
+                      BadValue{"IntervalMinutes", Dialog::kRetryIntervalEditId, "1441", -1, "1 - 1440"},
+                      BadValue{"IntervalHours", Dialog::kRetryIntervalEditId, "25", 2, "1 - 24"},
+                      BadValue{"PortZero", Dialog::kPortEditId, "0", -1, "1 - 65535"},
+                      BadValue{"PortHigh", Dialog::kPortEditId, "65536", -1, "1 - 65535"},
+                      BadValue{"PortEmpty", Dialog::kPortEditId, "", -1, "1 - 65535"}),
+    ByName{});
+
+TEST_F(DetailDialogTest, OkStoresEveryValueIntoThatServerOnly)
+{
+    const FtpServerSetting others[] = {server(record(), 0), server(record(), 2), server(record(), 3)};
+    const int result = run(1, [](Dialog& d) {
+        retype(*edit(d, Dialog::kTimeoutEditId), QStringLiteral("120"));
+        spin(d, Dialog::kRetryCountSpinId).stepBy(-1);
+        choose(*combo(d, Dialog::kUnitComboId), 0);
+        retype(*edit(d, Dialog::kRetryIntervalEditId), QStringLiteral("3600"));
+        choose(*combo(d, Dialog::kOpenModeComboId), 1);
+        retype(*edit(d, Dialog::kPortEditId), QStringLiteral("65535"));
+        click(d, Dialog::kOkId);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    const FtpServerSetting& e = server(record(), 1);
+    EXPECT_EQ(e.timeout, 120);
+    EXPECT_EQ(e.retryCount, 2);
+    EXPECT_EQ(e.retryInterval, 3600);
+    EXPECT_EQ(e.retryIntervalUnit, 0);
+    EXPECT_EQ(e.openMode, 1);
+    EXPECT_EQ(e.portNumber, 65535);
+    EXPECT_EQ(std::memcmp(&server(record(), 0), &others[0], sizeof(FtpServerSetting)), 0);
+    EXPECT_EQ(std::memcmp(&server(record(), 2), &others[1], sizeof(FtpServerSetting)), 0);
+    EXPECT_EQ(std::memcmp(&server(record(), 3), &others[2], sizeof(FtpServerSetting)), 0);
+}
+
+TEST_F(DetailDialogTest, CancelAfterChangesLeavesTheRecord)
+{
+    const FtpClientUnitParam before = record();
+    const int result = run(0, [](Dialog& d) {
+        retype(*edit(d, Dialog::kTimeoutEditId), QStringLiteral("200"));
+        choose(*combo(d, Dialog::kUnitComboId), 2);
+        click(d, Dialog::kCancelId);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(sameBytes(record(), before));
+}
+
+TEST_F(DetailDialogTest, ReadOnlyShowsTheValuesWithOnlyCancelEnabledAndStoresNothing)
+{
+    server(record(), 0).timeout = 45;
+    const FtpClientUnitParam before = record();
+    const int result = run(
+        0,
+        [](Dialog& d) {
+            EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("45"));
+            for (QWidget* child : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const int id = controlIdOf(*child);
+                EXPECT_EQ(child->isEnabled(), id == Dialog::kCancelId) << "control " << id;
+            }
+            d.accept();
+        },
+        true);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_TRUE(sameBytes(record(), before));
+}
+
+TEST_F(DetailDialogTest, UnknownUnitOrOpenModeBytesShowTheFirstItem)
+{
+    server(record(), 0).retryIntervalUnit = 7;
+    server(record(), 0).openMode = 9;
+    server(record(), 0).retryInterval = 24;
+    run(0, [](Dialog& d) {
+        EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("秒"));
+        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("24"));
+        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Active"));
+        click(d, Dialog::kOkId);
+    });
+    EXPECT_EQ(server(record(), 0).retryIntervalUnit, 0);
+    EXPECT_EQ(server(record(), 0).openMode, 0);
+}
+
+} // namespace
+} // namespace wexftp::ui::test

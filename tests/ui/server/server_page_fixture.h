@@ -1,0 +1,137 @@
+// A shown server page over a session of one unit (number 5), with scripted
+// seams and a sheet stand-in that records page switch requests.
+#pragma once
+
+#include "host/session.h"
+#include "model/unit_param.h"
+#include "support/keyboard.h"
+#include "support/test_seams.h"
+#include "support/widget_test.h"
+#include "text/code_page.h"
+#include "ui/kit/ftp_server_grid.h"
+#include "ui/server/page_ftp_basic.h"
+#include "ui/sheet/sheet_navigator.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wexftp::ui::test {
+
+inline std::string gbk(const char* utf8) { return activeCodePage().fromUtf8(utf8); }
+inline QString fromGbk(std::string_view bytes)
+{
+    return QString::fromStdString(activeCodePage().toUtf8(bytes));
+}
+
+// Names parameterised cases by their name field.
+struct ByName {
+    template <class T> std::string operator()(const ::testing::TestParamInfo<T>& info) const
+    {
+        return info.param.name;
+    }
+};
+
+class RecordingNavigator final : public SheetNavigator {
+public:
+    void requestPageSwitch(int pageIndex, int controlId) override
+    {
+        switches.emplace_back(pageIndex, controlId);
+    }
+    void showServerPage() override { ++serverPageShown; }
+
+    std::vector<std::pair<int, int>> switches;
+    int serverPageShown = 0;
+};
+
+class ServerPageTest : public wexftp::test::WidgetTest {
+protected:
+    static constexpr int kUnit = 5;
+
+    void SetUp() override
+    {
+        session.clear();
+        FtpClientUnitData data;
+        data.record.functionSwitch = 1;
+        session.workingRecords[kUnit] = data;
+        session.takeSnapshot();
+        session.unitNumbers = {kUnit};
+        session.unitNames = {"U5"};
+        session.selectedUnit = 0;
+    }
+
+    FtpClientUnitParam& record() { return session.selectedRecord(); }
+
+    // Makes, initialises and shows the page, its function switched on.
+    CPageFtpBasic& open(bool readOnly = false, bool enabled = true)
+    {
+        pageSeams =
+            std::make_unique<UiSeams>(UiSeams{*prompter, seams.fileDialogs, seams.clock, seams.modal});
+        page = std::make_unique<CPageFtpBasic>(session, *pageSeams);
+        page->setNavigator(&navigator);
+        page->setReadOnly(readOnly);
+        EXPECT_TRUE(page->ensureCreated());
+        page->show();
+        page->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        if (!readOnly) page->SetFunctionEnabled(&enabled, true);
+        page->grid()->setFocus();
+        return *page;
+    }
+
+    CFtpServerGrid& grid() { return *page->grid(); }
+    static int row(int server) { return 1 + server; }
+
+    // Keys and text go where the user's keyboard goes: the focused widget.
+    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, mods);
+    }
+    // One character at a time, each to whatever has the focus by then (the
+    // first character typed into the grid opens its editor).
+    static void type(const QString& text)
+    {
+        for (const QChar ch : text) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            wexftp::test::typeText(target, QString(ch));
+        }
+    }
+    // Puts the cursor on a cell and types text into it: the first character
+    // opens the editor, as it does for the user.
+    void typeInto(int server, int column, const QString& text)
+    {
+        grid().SelectCell(row(server), column);
+        type(text);
+    }
+    // Opens the cell's editor with F2, replaces its text as a paste would, and presses Enter.
+    void replaceWith(int server, int column, const QString& text)
+    {
+        grid().SelectCell(row(server), column);
+        key(Qt::Key_F2);
+        ASSERT_TRUE(grid().IsEditing());
+        QLineEdit* editor = grid().Editor();
+        editor->selectAll();
+        editor->insert(text);
+        key(Qt::Key_Return);
+    }
+    // Text the user sees in a cell.
+    QString shown(int server, int column) { return grid().CellDisplayText(row(server), column); }
+
+    FtpClientSession session;
+    wexftp::test::TestSeams seams;
+    // The page's message boxes; a test may put a prompter of its own here before open().
+    ui::Prompter* prompter = &seams.prompter;
+    RecordingNavigator navigator;
+    std::unique_ptr<UiSeams> pageSeams;
+    std::unique_ptr<CPageFtpBasic> page;
+};
+
+} // namespace wexftp::ui::test

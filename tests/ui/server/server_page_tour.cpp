@@ -1,0 +1,192 @@
+// Walks the server page of the settings window on the sample project as a
+// user would, with real key presses and clicks, and saves a picture after
+// each step; message boxes and the detail dialog are saved as pictures too.
+//   server_page_tour OUT_PREFIX
+#include "demo/sample_project.h"
+#include "host/session.h"
+#include "host/session_exchange.h"
+#include "model/unit_param.h"
+#include "tests/ui/sheet/inert_seams.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/ftp_server_grid.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/ui_seams.h"
+#include "ui/server/dlg_ftp_server_detail_setting.h"
+#include "ui/server/page_ftp_basic.h"
+#include "ui/sheet/sheet_ftp_main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace wexftp;
+using namespace wexftp::ui;
+
+std::string prefix;
+int pictures = 0;
+
+void save(QWidget& w, const char* name)
+{
+    QApplication::processEvents();
+    const std::string path = prefix + "-" + std::to_string(++pictures) + "-" + name + ".png";
+    if (w.grab().save(QString::fromStdString(path), "PNG"))
+        std::printf("%s\n", path.c_str());
+    else
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+}
+
+// Shows each box as the real prompter would, saves it and answers OK.
+class PicturePrompter final : public Prompter {
+public:
+    MsgAnswer show(QWidget* parent, const MessageBoxRequest& request) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(QStringLiteral("FTP客户端设定工具"));
+        box.setText(toQString(request.text));
+        box.setIcon(request.icon == MsgIcon::Warning       ? QMessageBox::Warning
+                    : request.icon == MsgIcon::Information ? QMessageBox::Information
+                                                           : QMessageBox::NoIcon);
+        box.show();
+        std::printf("box: %s\n", box.text().toStdString().c_str());
+        save(box, "box");
+        box.close();
+        // As after a modal box: the window underneath is active again.
+        if (parent != nullptr) {
+            parent->window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(parent->window())) std::fprintf(stderr, "window not active\n");
+        }
+        return MsgAnswer::Ok;
+    }
+};
+
+// Runs each dialog for real and hands it to the next scripted step.
+class StepRunner final : public ModalRunner {
+public:
+    std::function<void(QDialog&)> next;
+    int run(QDialog& dialog) override
+    {
+        QTimer::singleShot(0, &dialog, [this, &dialog] {
+            if (next) next(dialog);
+            if (dialog.isVisible()) dialog.reject();
+        });
+        const int result = dialog.exec();
+        if (QWidget* owner = dialog.parentWidget()) {
+            owner->window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(owner->window())) std::fprintf(stderr, "window not active\n");
+        }
+        return result;
+    }
+};
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+{
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, k, mods);
+}
+
+void type(const char* text)
+{
+    for (const char* p = text; *p != '\0'; ++p)
+        if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, *p);
+}
+
+void clickCell(CFtpServerGrid& grid, int row, int column)
+{
+    const QRect r = grid.visualRect(grid.model()->index(row, column));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, r.center());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT_PREFIX\n", argv[0]);
+        return 2;
+    }
+    prefix = argv[1];
+    QApplication app(argc, argv);
+    FtpClientSession session;
+    const FtpClientUnitMap units = demo::sampleUnits();
+    const FtpClientUnitNames names = demo::sampleUnitNames();
+    takeHostUnits(session, &units, &names, 0);
+
+    PicturePrompter prompter;
+    test::InertFileDialogs files;
+    FixedClock clock{std::nullopt};
+    StepRunner modal;
+    UiSeams seams{prompter, files, clock, modal};
+    CSheetFtpMain sheet(session, seams);
+    if (!sheet.initialize()) return 1;
+    sheet.show();
+    sheet.activateWindow();
+    if (!QTest::qWaitForWindowActive(&sheet)) std::fprintf(stderr, "window not active\n");
+    auto* page = dynamic_cast<CPageFtpBasic*>(sheet.page(0));
+    if (page == nullptr || page->grid() == nullptr) return 1;
+    CFtpServerGrid& grid = *page->grid();
+    save(sheet, "start");
+    std::printf("grid %dx%d, viewport %dx%d, row height %d, columns %d px, font height %d\n", grid.width(),
+                grid.height(), grid.viewport()->width(), grid.viewport()->height(), grid.rowHeight(1),
+                grid.horizontalHeader()->length(), grid.fontMetrics().height());
+
+    // A new server in row 2: address, user ID, password.
+    clickCell(grid, 3, CPageFtpBasic::kAddressColumn);
+    type("10.0.0.50");
+    key(Qt::Key_Tab);
+    clickCell(grid, 3, CPageFtpBasic::kUserIdColumn);
+    type("ftpuser");
+    key(Qt::Key_Return);
+    clickCell(grid, 3, CPageFtpBasic::kPasswordColumn);
+    type("secret");
+    save(sheet, "typing-password");
+    key(Qt::Key_Return);
+    save(sheet, "server-entered");
+    std::printf("record: address %s, user %s, password %s\n",
+                std::string(address(server(session.selectedRecord(), 2))).c_str(),
+                std::string(userId(server(session.selectedRecord(), 2))).c_str(),
+                std::string(password(server(session.selectedRecord(), 2))).c_str());
+
+    // A wrong address: refused with its message, the editor stays open.
+    clickCell(grid, 4, CPageFtpBasic::kAddressColumn);
+    type("127.0.0.1");
+    key(Qt::Key_Return);
+    save(sheet, "address-refused");
+    key(Qt::Key_Escape);
+
+    // The detail dialog of server 2: minutes to seconds, then a wrong time-out.
+    modal.next = [](QDialog& d) {
+        save(d, "detail");
+        auto* unit = control<QComboBox>(&d, CDlgFtpServerDetailSetting::kUnitComboId);
+        unit->setFocus();
+        QTest::keyClick(unit, Qt::Key_Up);
+        save(d, "detail-seconds");
+        auto* timeout = control<QLineEdit>(&d, CDlgFtpServerDetailSetting::kTimeoutEditId);
+        timeout->setFocus();
+        timeout->selectAll();
+        QTest::keyClicks(timeout, "301");
+        control<QPushButton>(&d, CDlgFtpServerDetailSetting::kOkId)->click();
+        save(d, "detail-refused");
+        control<QPushButton>(&d, CDlgFtpServerDetailSetting::kCancelId)->click();
+    };
+    const QRect button = grid.CellButtonRect(3, CPageFtpBasic::kDetailColumn);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, button.center());
+
+    // Half a server: OK is refused and the cursor lands on the empty user ID.
+    clickCell(grid, 3, CPageFtpBasic::kUserIdColumn);
+    key(Qt::Key_Delete);
+    sheet.accept();
+    save(sheet, "check-refused");
+    std::printf("cursor: row %d column %d, window open: %d\n", grid.CursorRow(), grid.CursorColumn(),
+                sheet.isVisible() ? 1 : 0);
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The arguments of one subcommand: file operands and the few options.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wexftp::tools {
+
+// Wrong use of the command line; the message is shown with the command's usage.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandArgs {
+    std::vector<std::string> files;
+    std::optional<std::string> output; // -o FILE, --output FILE, --output=FILE
+    bool help = false;                 // -h, --help
+};
+
+// "--" ends the options; "-" alone is a file operand (standard input).
+// Throws UsageError for unknown options and for -o where the command takes none.
+CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput);
+
+} // namespace wexftp::tools

@@ -1,0 +1,50 @@
+#include "tools/commands.h"
+#include "tools/file_io.h"
+#include "tools/record_json.h"
+#include "tools/tool_error.h"
+
+namespace wexftp::tools {
+namespace {
+
+// Far more than any export; refuses a wrong file early.
+constexpr std::size_t kMaxJsonSize = 4 * 1024 * 1024;
+
+// The parser's message without its "[json.exception.parse_error.101] " tag.
+std::string parseProblem(const nlohmann::json::parse_error& e)
+{
+    std::string what = e.what();
+    const auto tagEnd = what.find("] ");
+    if (what.starts_with("[") && tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
+    return what;
+}
+
+} // namespace
+
+int runImport(const CommandArgs& args, Streams)
+{
+    if (args.files.size() != 1) throw UsageError("import takes one JSON file");
+    if (!args.output) throw UsageError("import needs -o FILE.fcb");
+    const std::string& input = args.files[0];
+    refuseOutputOverInput(input, *args.output);
+    const FileContents in = readFileCapped(input, kMaxJsonSize);
+    if (in.size > kMaxJsonSize)
+        fail(shownName(input),
+             "too large for a settings export (over " + std::to_string(kMaxJsonSize) + " bytes)");
+
+    Json json;
+    try {
+        json = Json::parse(in.bytes.begin(), in.bytes.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        fail(shownName(input), "not valid JSON: " + parseProblem(e));
+    }
+    SettingsImage image;
+    try {
+        image = settingsFromJson(json);
+    } catch (const FieldError& e) {
+        fail(shownName(input), e.what());
+    }
+    saveSettings(*args.output, image);
+    return kExitOk;
+}
+
+} // namespace wexftp::tools

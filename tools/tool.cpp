@@ -1,0 +1,112 @@
+#include "tools/commands.h"
+#include "tools/tool_error.h"
+
+#include <array>
+#include <exception>
+
+namespace wexftp::tools {
+namespace {
+
+constexpr std::string_view kProgram = "wexftp-settings";
+
+constexpr std::array<Command, 5> kCommands{{
+    {"show", "print every setting of settings files as text",
+     "show FILE.fcb...\n"
+     "Prints every setting of each settings file: the FTP client function switch, the four\n"
+     "servers (passwords masked), the file transfer and log/trace entries with the detail\n"
+     "texts of the settings window. Device texts come from the host and are not available\n"
+     "here; device types and numbers are printed as numbers.\n",
+     false, runShow},
+    {"check", "check settings files against the settings window's rules",
+     "check FILE.fcb...\n"
+     "Runs the rules of the settings window over each stored record and lists every finding\n"
+     "with the window's message text.\n"
+     "Exit status: 0 every file is clean, 1 findings, 2 a file could not be read.\n",
+     false, runCheck},
+    {"export", "write a settings file as JSON",
+     "export FILE.fcb [-o FILE.json]\n"
+     "Writes the settings as JSON (to standard output without -o): readable field names,\n"
+     "texts in UTF-8. Bytes that are no plain field (reserved bytes, block heads, stray\n"
+     "flag bits) appear under \"raw\" when they differ from a new record's, and a text\n"
+     "field whose bytes are not one plain text is given as {\"hex\": ...}, so that import\n"
+     "gives the file back byte for byte. Passwords are written as the settings file holds\n"
+     "them, in the clear: keep the JSON as safe as the settings file.\n",
+     true, runExport},
+    {"import", "make a settings file from JSON",
+     "import FILE.json -o FILE.fcb\n"
+     "Makes a settings file from JSON as export writes it (FILE.json \"-\": standard input).\n"
+     "Every field is required except \"id\" and the \"raw\" members; texts are converted to\n"
+     "code page GBK and must fit their fields. A bad value is reported with its field and\n"
+     "nothing is written; an existing FILE.fcb is replaced only as a whole.\n",
+     true, runImport},
+    {"diff", "list the settings that differ between two settings files",
+     "diff A.fcb B.fcb\n"
+     "Lists, field by field, the settings that differ (field names as in export).\n"
+     "Exit status: 0 equal, 1 different, 2 a file could not be read.\n",
+     false, runDiff},
+}};
+
+void printToolHelp(std::ostream& out)
+{
+    out << "Usage: " << kProgram << " COMMAND [ARGS...]\n"
+        << "Reads and writes the FTP client settings files (.fcb) of the settings window.\n\n"
+        << "Commands:\n";
+    for (const Command& c : kCommands) {
+        out << "  " << c.name << std::string(8 - c.name.size(), ' ') << c.summary << "\n";
+    }
+    out << "\nRun '" << kProgram << " COMMAND --help' for the details of a command.\n";
+}
+
+void printCommandHelp(const Command& c, std::ostream& out) { out << "Usage: " << kProgram << " " << c.usage; }
+
+const Command* findCommand(std::string_view name)
+{
+    for (const Command& c : kCommands)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+} // namespace
+
+int runTool(std::span<const std::string> args, Streams io)
+{
+    if (args.empty()) {
+        printToolHelp(io.err);
+        return kExitError;
+    }
+    const std::string& name = args[0];
+    if (name == "-h" || name == "--help" || name == "help") {
+        if (args.size() > 1) {
+            if (const Command* c = findCommand(args[1])) {
+                printCommandHelp(*c, io.out);
+                return kExitOk;
+            }
+        }
+        printToolHelp(io.out);
+        return kExitOk;
+    }
+    const Command* command = findCommand(name);
+    if (!command) {
+        io.err << kProgram << ": unknown command '" << name << "'\n"
+               << "Run '" << kProgram << " --help' for the commands.\n";
+        return kExitError;
+    }
+    try {
+        const CommandArgs parsed = parseCommandArgs(args.subspan(1), command->takesOutput);
+        if (parsed.help) {
+            printCommandHelp(*command, io.out);
+            return kExitOk;
+        }
+        return command->run(parsed, io);
+    } catch (const UsageError& e) {
+        io.err << kProgram << " " << name << ": " << e.what() << "\n"
+               << "Usage: " << kProgram << " " << command->usage.substr(0, command->usage.find('\n')) << "\n";
+    } catch (const ToolError& e) {
+        io.err << kProgram << ": " << e.what() << "\n";
+    } catch (const std::exception& e) {
+        io.err << kProgram << ": " << e.what() << "\n";
+    }
+    return kExitError;
+}
+
+} // namespace wexftp::tools

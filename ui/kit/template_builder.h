@@ -1,0 +1,33 @@
+// Builds a dialog, page or panel from its template: every control becomes a
+// child widget of the root at its pixel position in the template's font,
+// tagged with its control number (ui/kit/control_lookup.h).
+#pragma once
+
+#include "ui/kit/dialog_template.h"
+#include "ui/kit/dialog_units.h"
+
+class QWidget;
+
+namespace wexftp::ui {
+
+// Property of a combo box made from a template: its dropped-down height in pixels.
+inline constexpr char kDroppedHeightProperty[] = "droppedHeight";
+
+// Sets root's font to the template font, creates the controls, and sizes root
+// to the template (client area). A root that is a window also gets the
+// caption and its frame: fixed size unless the template is sizable.
+// Returns the dialog units of root's font.
+//
+// Kinds: static text (QLabel, its mnemonic goes to the next edit or combo),
+// group box (QGroupBox), push button (QPushButton; control 1 is the default
+// button when no button is marked so), check box (QCheckBox, or a checkable
+// QPushButton when push-like), radio button (QRadioButton, one QButtonGroup
+// from each group start), edit (QLineEdit or its CFtpNumEdit/CWexEdit
+// subclasses, QPlainTextEdit when multi-line), combo box (QComboBox), up-down
+// (UpDownControl bound to the edit before it), grid (a plain QWidget
+// placeholder for the page's grid, see replaceControl).
+DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root);
+// The same with a compiled-in template; false when the number is unknown.
+bool buildFromTemplate(int templateId, QWidget& root);
+
+} // namespace wexftp::ui

@@ -1,0 +1,379 @@
+#include "ui/server/page_ftp_basic.h"
+
+#include "host/session.h"
+#include "model/unit_param.h"
+#include "rules/root_directory.h"
+#include "rules/server_block.h"
+#include "rules/server_completeness.h"
+#include "rules/server_fields.h"
+#include "text/server_text.h"
+#include "text/string_table.h"
+#include "ui/kit/ftp_server_grid.h"
+#include "ui/kit/grid_keys.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/rule_message_box.h"
+#include "ui/server/dlg_ftp_server_detail_setting.h"
+#include "ui/server/server_cell_editors.h"
+#include "ui/sheet/sheet_navigator.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace wexftp::ui {
+
+namespace {
+
+constexpr int kServerPageIndex = 0;
+constexpr int kRequiredMarkId = 21110;
+constexpr int kDetailTitleFormatId = 21114;
+constexpr int kDetailCellTextId = 21125;
+constexpr int kHeaderIds[] = {21017, 21018, 21019, 21020, 21021, 21102};
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kGrey = 0xCCCCCC;
+
+bool isRequiredColumn(int column)
+{
+    return column == CPageFtpBasic::kAddressColumn || column == CPageFtpBasic::kUserIdColumn;
+}
+
+// Columns whose cells take no input method: what is typed there is never text
+// of the user's language, and the password must not pass a candidate window.
+bool isInputMethodFreeColumn(int column)
+{
+    return column == CPageFtpBasic::kAddressColumn || column == CPageFtpBasic::kUserIdColumn ||
+           column == CPageFtpBasic::kPasswordColumn;
+}
+
+// The detail text's lines end with CR LF; the edit wants plain line feeds.
+QString plainLines(const std::string& codePageText)
+{
+    QString text = toQString(codePageText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+// Laying out a new text costs far more than comparing it: a unit switch or a
+// cursor move often shows the same server's text again. The edit still ends
+// up as a fresh text would leave it: cursor and view at the start.
+void showPlainText(QPlainTextEdit& edit, const QString& text)
+{
+    if (edit.toPlainText() != text) {
+        edit.setPlainText(text);
+        return;
+    }
+    const QTextCursor cursor = edit.textCursor();
+    if (cursor.position() != 0 || cursor.hasSelection()) edit.moveCursor(QTextCursor::Start);
+    edit.verticalScrollBar()->setValue(0);
+    edit.horizontalScrollBar()->setValue(0);
+}
+
+} // namespace
+
+CPageFtpBasic::CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent)
+    : CFtpPropertyPage(kTemplateId, parent), session_(session), seams_(seams)
+{
+}
+
+CPageFtpBasic::~CPageFtpBasic() = default;
+
+bool CPageFtpBasic::OnInitDialog()
+{
+    if (!createControls()) return false;
+    setUpGrid();
+    LoadFromUnit();
+    layoutControls();
+    return true;
+}
+
+void CPageFtpBasic::setUpGrid()
+{
+    CFtpServerGrid& g = *grid_;
+    for (int column = 0; column < g.ColumnCount(); ++column) {
+        if (static_cast<std::size_t>(column) >= std::size(kHeaderIds)) break;
+        std::string header = loadString(kHeaderIds[column]);
+        if (isRequiredColumn(column)) header += loadString(kRequiredMarkId);
+        g.SetCellText(0, column, header);
+    }
+    for (int row = g.HeaderRowCount(); row < g.RowCount(); ++row)
+        g.SetCellText(row, kNumberColumn, format("%d", {row - g.HeaderRowCount()}));
+    for (int column = kNumberColumn; column <= kPasswordColumn; ++column)
+        g.SetColumnAlignment(column, CVSFlexGrid::kAlignLeftCenter);
+    g.SetRangeProperty(CVSFlexGrid::kSettingText, g.HeaderRowCount(), kDetailColumn, g.RowCount() - 1,
+                       kDetailColumn, loadString(kDetailCellTextId));
+    g.SetColumnButtonList(kDetailColumn, "...");
+    for (int column = kNumberColumn; column <= kDetailColumn; ++column)
+        g.SetHeaderAlignment(column, CVSFlexGrid::kAlignCenterCenter);
+    g.SetColumnAlignment(kNumberColumn, CVSFlexGrid::kAlignCenterCenter);
+    applyInputMethod(g.CursorColumn());
+
+    connect(grid_, &CVSFlexGrid::EditorCreated, this, &CPageFtpBasic::onEditorCreated);
+    connect(grid_, &CVSFlexGrid::ValidateCellEdit, this, &CPageFtpBasic::onValidateCellEdit);
+    connect(grid_, &CVSFlexGrid::AfterCellEdit, this, &CPageFtpBasic::onAfterCellEdit);
+    connect(grid_, &CVSFlexGrid::CellButtonClicked, this, &CPageFtpBasic::onCellButtonClicked);
+    connect(grid_, &CVSFlexGrid::KeyDown, this, &CPageFtpBasic::onKeyDown);
+    connect(grid_, &CVSFlexGrid::CursorMoved, this, [this] {
+        applyInputMethod(grid_->CursorColumn());
+        refreshDetail();
+    });
+}
+
+// ---- page base operations ------------------------------------------------
+
+void CPageFtpBasic::SetFunctionEnabled(const bool* enabled, bool isActive)
+{
+    if (!hasWindow() || grid_ == nullptr) return;
+    const bool wasDisabled = !enabled_;
+    enabled_ = enabled != nullptr && *enabled;
+    paintRows();
+    grid_->setEnabled(enabled_);
+    grid_->SetEnabledLook(enabled_ ? 1 : 0);
+    if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
+    for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
+        w->setEnabled(enabled_);
+}
+
+void CPageFtpBasic::LoadFromUnit()
+{
+    if (grid_ == nullptr) return;
+    // An edit still open belongs to the unit shown so far: drop it, so that
+    // it can never be stored into the unit loaded now.
+    if (grid_->IsEditing()) {
+        const int mode = grid_->EditMode();
+        grid_->SetEditMode(CVSFlexGrid::kEditModeNone);
+        grid_->SetEditMode(mode);
+    }
+    const FtpClientUnitParam& rec = session_.selectedRecord();
+    for (int s = 0; s < kServerCount; ++s) {
+        const FtpServerSetting& entry = server(rec, s);
+        const int row = rowOfServer(s);
+        grid_->SetCellText(row, kAddressColumn, address(entry));
+        grid_->SetCellText(row, kRootColumn, rootDirectory(entry));
+        grid_->SetCellText(row, kUserIdColumn, userId(entry));
+        passwords_[static_cast<std::size_t>(s)] = std::string(password(entry));
+        grid_->SetCellText(row, kPasswordColumn, passwordMask(password(entry)));
+    }
+    paintRows();
+    ApplyReadOnly();
+    refreshDetail();
+}
+
+void CPageFtpBasic::SaveToUnit()
+{
+    if (grid_ == nullptr) return;
+    for (int row = grid_->HeaderRowCount(); row < grid_->RowCount(); ++row) rowStore(row);
+}
+
+bool CPageFtpBasic::CheckInput()
+{
+    if (readOnly() || grid_ == nullptr) return true;
+    // A button's mnemonic presses it without taking the focus from an open
+    // editor: end the edit as leaving the cell would, so that what the user
+    // sees typed is checked and stored; a refused edit keeps the user here.
+    if (grid_->IsEditing()) {
+        grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+        if (grid_->IsEditing()) return false;
+    }
+    const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
+    if (!incomplete) return true;
+    showRuleMessage(seams_.prompter, this, incomplete->message);
+    if (SheetNavigator* sheet = navigator()) sheet->requestPageSwitch(kServerPageIndex, kGridId);
+    grid_->SelectCell(rowOfServer(incomplete->server),
+                      incomplete->missing == rules::ServerField::Address ? kAddressColumn : kUserIdColumn);
+    return false;
+}
+
+void CPageFtpBasic::ApplyReadOnly()
+{
+    if (!readOnly() || grid_ == nullptr) return;
+    grid_->SetEditMode(CVSFlexGrid::kEditModeNone);
+    detailTitle_->setEnabled(false);
+    detailText_->setEnabled(false);
+}
+
+bool CPageFtpBasic::OnKillActive()
+{
+    if (grid_ == nullptr) return true;
+    // Leaving the page took the focus from an open editor, which ran the cell
+    // rule; an editor still open was refused and keeps the user here with it.
+    if (grid_->IsEditing()) return false;
+    grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+    return true;
+}
+
+// ---- rows ----------------------------------------------------------------
+
+int CPageFtpBasic::serverOfRow(int row) const
+{
+    const int s = row - grid_->HeaderRowCount();
+    return s >= 0 && s < kServerCount ? s : -1;
+}
+
+int CPageFtpBasic::rowOfServer(int s) const { return grid_->HeaderRowCount() + s; }
+
+void CPageFtpBasic::rowStore(int row)
+{
+    const int s = serverOfRow(row);
+    if (s < 0) return;
+    FtpClientUnitParam& rec = session_.selectedRecord();
+    FtpServerBlock block = rec.serverBlock;
+    FtpServerSetting& entry = block.servers[s];
+    setAddress(entry, grid_->CellText(row, kAddressColumn));
+    setRootDirectory(entry, grid_->CellText(row, kRootColumn));
+    setUserId(entry, grid_->CellText(row, kUserIdColumn));
+    setPassword(entry, passwords_[static_cast<std::size_t>(s)]);
+    rules::storeServerBlock(rec, block);
+}
+
+void CPageFtpBasic::paintRows()
+{
+    const auto colour = static_cast<std::int32_t>(enabled_ ? kWhite : kGrey);
+    for (int s = 0; s < kServerCount; ++s) {
+        const int row = rowOfServer(s);
+        grid_->SetRangeProperty(CVSFlexGrid::kSettingBackColor, row, kAddressColumn, row, kDetailColumn,
+                                colour);
+    }
+}
+
+void CPageFtpBasic::refreshDetail()
+{
+    const int s = serverOfRow(grid_->CursorRow());
+    if (s < 0) return;
+    detailTitle_->setText(toQString(formatString(kDetailTitleFormatId, {s})));
+    showPlainText(*detailText_, plainLines(serverDetailText(server(session_.selectedRecord(), s))));
+}
+
+void CPageFtpBasic::applyInputMethod(int column)
+{
+    if (!gridInputMethodKept_) {
+        gridInputMethod_ = grid_->testAttribute(Qt::WA_InputMethodEnabled);
+        gridInputMethodKept_ = true;
+    }
+    if (isInputMethodFreeColumn(column))
+        takeInputMethodAway(*grid_);
+    else
+        giveInputMethodBack(*grid_, gridInputMethod_);
+}
+
+// ---- grid events ---------------------------------------------------------
+
+void CPageFtpBasic::onEditorCreated(int, int column, QWidget* editor)
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr || !isInputMethodFreeColumn(column)) return;
+    if (column == kPasswordColumn) {
+        makePasswordEditor(*line, *passwordStyle_);
+        // A password is always typed anew.
+        grid_->SetEditorText({});
+    } else {
+        takeInputMethodAway(*line);
+    }
+}
+
+void CPageFtpBasic::onValidateCellEdit(int row, int column, bool& cancel)
+{
+    const int s = serverOfRow(row);
+    if (s < 0) return;
+    const std::string typed = grid_->EditorText();
+    const auto refuse = [&](const rules::Message& message) {
+        showRuleMessage(seams_.prompter, this, message);
+        cancel = true;
+    };
+    switch (column) {
+    case kAddressColumn:
+        if (const auto refusal = rules::checkAddress(typed)) refuse(*refusal);
+        break;
+    case kRootColumn: {
+        const auto outcome = rules::checkRootDirectory(session_.selectedRecord(), s, typed, seams_.clock);
+        if (outcome.report) showRuleMessage(seams_.prompter, this, *outcome.report);
+        if (outcome.refusal)
+            refuse(*outcome.refusal);
+        else
+            grid_->SetEditorText(outcome.text);
+        break;
+    }
+    case kUserIdColumn:
+        if (const auto refusal = rules::checkUserId(typed)) refuse(*refusal);
+        break;
+    case kPasswordColumn: {
+        std::string& stored = passwords_[static_cast<std::size_t>(s)];
+        const QLineEdit* editor = grid_->Editor();
+        // An editor left without a keystroke keeps the password: opening the
+        // cell by mistake must not wipe it. Delete clears a password.
+        if (editor != nullptr && !editor->isModified()) {
+            grid_->SetEditorText(passwordMask(stored));
+            break;
+        }
+        if (const auto refusal = rules::checkPassword(typed)) {
+            refuse(*refusal);
+            break;
+        }
+        stored = typed;
+        grid_->SetEditorText(passwordMask(typed));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CPageFtpBasic::onAfterCellEdit(int row, int)
+{
+    const int s = serverOfRow(row);
+    if (s < 0) return;
+    rowStore(row);
+    rules::releaseServer(session_.selectedRecord(), s);
+    refreshDetail();
+}
+
+void CPageFtpBasic::onCellButtonClicked(int row, int column)
+{
+    const int s = serverOfRow(row);
+    if (column != kDetailColumn || s < 0) return;
+    CDlgFtpServerDetailSetting dialog(session_, seams_, s, readOnly(), this);
+    if (seams_.modal.run(dialog) == QDialog::Accepted) refreshDetail();
+}
+
+void CPageFtpBasic::onKeyDown(int& keyCode, int shift)
+{
+    if (keyCode != kVkDelete || shift != 0 || readOnly()) return;
+    clearSelection();
+}
+
+void CPageFtpBasic::clearSelection()
+{
+    int top = 0;
+    int left = 0;
+    int bottom = -1;
+    int right = -1;
+    grid_->GetSelection(top, left, bottom, right);
+    for (int row = top; row <= bottom; ++row) {
+        const int s = serverOfRow(row);
+        if (s < 0) continue;
+        for (int column = left; column <= right; ++column) {
+            switch (column) {
+            case kDetailColumn:
+                break;
+            case kRootColumn:
+                grid_->SetCellText(row, column, "/");
+                break;
+            case kPasswordColumn:
+                grid_->SetCellText(row, column, {});
+                passwords_[static_cast<std::size_t>(s)].clear();
+                break;
+            default:
+                grid_->SetCellText(row, column, {});
+                break;
+            }
+        }
+        rowStore(row);
+        rules::releaseServer(session_.selectedRecord(), s);
+    }
+    refreshDetail();
+}
+
+} // namespace wexftp::ui

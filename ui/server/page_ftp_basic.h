@@ -1,0 +1,96 @@
+// Server table page (page 0 of the settings sheet): the four FTP servers of
+// the selected unit in a grid edited in place, their detail dialog, and the
+// detail text of the server in the current row.
+#pragma once
+
+#include "ui/kit/ui_seams.h"
+#include "ui/sheet/ftp_property_page.h"
+
+#include <array>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QStyle;
+
+namespace wexftp {
+class FtpClientSession;
+}
+
+namespace wexftp::ui {
+
+class CFtpServerGrid;
+
+class CPageFtpBasic : public CFtpPropertyPage {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 21000;
+    // Control numbers of dialog 21000.
+    static constexpr int kGroupId = 21082;
+    static constexpr int kGridId = 21067;
+    static constexpr int kRequiredNoteId = 21097;
+    static constexpr int kDetailTitleId = 21100;
+    static constexpr int kDetailTextId = 21102;
+    // Grid columns.
+    static constexpr int kNumberColumn = 0;
+    static constexpr int kAddressColumn = 1;
+    static constexpr int kRootColumn = 2;
+    static constexpr int kUserIdColumn = 3;
+    static constexpr int kPasswordColumn = 4;
+    static constexpr int kDetailColumn = 5;
+
+    CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
+    ~CPageFtpBasic() override;
+
+    void SetFunctionEnabled(const bool* enabled, bool isActive) override;
+    void LoadFromUnit() override;
+    void SaveToUnit() override;
+    bool CheckInput() override;
+    void ApplyReadOnly() override;
+    bool OnKillActive() override;
+
+    // The grid, once the page has its window.
+    CFtpServerGrid* grid() const { return grid_; }
+
+protected:
+    bool OnInitDialog() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool createControls();
+    void setUpGrid();
+    void layoutControls();
+    void fitRowsToGrid();
+
+    int serverOfRow(int row) const;
+    int rowOfServer(int server) const;
+    void rowStore(int row);
+    void paintRows();
+    void refreshDetail();
+    void applyInputMethod(int column);
+
+    void onEditorCreated(int row, int column, QWidget* editor);
+    void onValidateCellEdit(int row, int column, bool& cancel);
+    void onAfterCellEdit(int row, int column);
+    void onCellButtonClicked(int row, int column);
+    void onKeyDown(int& keyCode, int shift);
+    void clearSelection();
+
+    FtpClientSession& session_;
+    UiSeams seams_;
+    std::array<std::string, 4> passwords_;
+    bool enabled_ = false;
+    // Whether the grid took input from the input method before the page took it away.
+    bool gridInputMethod_ = true;
+    bool gridInputMethodKept_ = false;
+
+    QGroupBox* group_ = nullptr;
+    CFtpServerGrid* grid_ = nullptr;
+    QLabel* requiredNote_ = nullptr;
+    QLabel* detailTitle_ = nullptr;
+    QPlainTextEdit* detailText_ = nullptr;
+    QStyle* passwordStyle_ = nullptr;
+};
+
+} // namespace wexftp::ui

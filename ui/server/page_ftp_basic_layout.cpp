@@ -1,0 +1,70 @@
+// The controls of the server page from its template, and their layout on resize.
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/dialog_units.h"
+#include "ui/kit/ftp_server_grid.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/template_builder.h"
+#include "ui/server/page_ftp_basic.h"
+#include "ui/server/server_cell_editors.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace wexftp::ui {
+
+bool CPageFtpBasic::createControls()
+{
+    if (!buildFromTemplate(kTemplateId, *this)) return false;
+    auto* grid = makeChild<CFtpServerGrid>(this, kGridId);
+    if (!replaceControl(this, kGridId, *grid)) return false;
+    grid_ = grid;
+    group_ = control<QGroupBox>(this, kGroupId);
+    requiredNote_ = control<QLabel>(this, kRequiredNoteId);
+    detailTitle_ = control<QLabel>(this, kDetailTitleId);
+    detailText_ = control<QPlainTextEdit>(this, kDetailTextId);
+    // Made after the grid, so that it outlives the grid's editors.
+    passwordStyle_ = makeAsteriskPasswordStyle(this);
+    return group_ != nullptr && requiredNote_ != nullptr && detailTitle_ != nullptr && detailText_ != nullptr;
+}
+
+void CPageFtpBasic::resizeEvent(QResizeEvent* event)
+{
+    CFtpPropertyPage::resizeEvent(event);
+    layoutControls();
+}
+
+void CPageFtpBasic::layoutControls()
+{
+    if (!hasWindow() || grid_ == nullptr) return;
+    const DialogUnits units = DialogUnits::of(*this);
+    const int mx = units.x(4);
+    const int my = units.y(4);
+    // Right and bottom edges as the template means them: one past the last pixel.
+    const auto setRightEdge = [](QWidget& w, int right) {
+        const QRect g = w.geometry();
+        w.setGeometry(g.x(), g.y(), std::max(0, right - g.x()), g.height());
+    };
+    setRightEdge(*group_, width() - mx);
+    setRightEdge(*grid_, group_->geometry().x() + group_->width() - mx);
+    fitRowsToGrid();
+    const QRect d = detailText_->geometry();
+    detailText_->setGeometry(d.x(), d.y(), std::max(0, width() - mx - d.x()),
+                             std::max(0, height() - my - d.y()));
+}
+
+void CPageFtpBasic::fitRowsToGrid()
+{
+    // The grid keeps its template height, and four servers are few enough to
+    // show all at once: rows give up spacing (never below the text's height)
+    // rather than hide a server behind a scroll bar.
+    QHeaderView& rows = *grid_->verticalHeader();
+    const int inner = grid_->height() - 2 * grid_->frameWidth();
+    const int fit = inner / std::max(1, grid_->RowCount());
+    const int least = grid_->fontMetrics().height() + 2;
+    const int height = std::max(least, std::min(rows.defaultSectionSize(), fit));
+    if (height != rows.defaultSectionSize()) rows.setDefaultSectionSize(height);
+}
+
+} // namespace wexftp::ui

@@ -1,0 +1,273 @@
+#include "ui/sheet/sheet_ftp_main.h"
+
+#include "file/settings_file.h"
+#include "host/session.h"
+#include "model/unit_param.h"
+#include "text/string_table.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/cvs_flex_grid.h"
+#include "ui/sheet/ftp_property_page.h"
+#include "ui/sheet/host_name_notice.h"
+#include "ui/sheet/sheet_icon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace wexftp::ui {
+
+namespace {
+constexpr int kAppName = 21010;
+constexpr int kChangedQuestion = 21103;
+constexpr int kSaveFailed = 21100;
+constexpr int kReadFailed = 21101;
+constexpr int kServerGridId = 21067;
+
+FileDialogRequest dialogRequest(const SettingsFileDialog& d)
+{
+    return {d.filterDescription, d.filterPattern, d.defaultExtension, d.confirmOverwrite};
+}
+} // namespace
+
+CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, const SheetPageFactory& pages,
+                             QWidget* parent)
+    : QDialog(parent), session_(session), seams_(seams)
+{
+    setWindowTitle(QString::fromStdString(loadStringUtf8(kAppName)));
+    setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
+                   ~Qt::WindowContextHelpButtonHint);
+    setSizeGripEnabled(false);
+    createControls();
+    for (int i = 0; i < kSheetPageCount; ++i) {
+        CFtpPropertyPage* page = pages ? pages(i, session_, seams_, tabs_) : nullptr;
+        pages_[static_cast<std::size_t>(i)] = page;
+        if (!page) continue;
+        page->setNavigator(this);
+        tabs_->addTab(page, page->caption());
+    }
+    connect(tabs_, &QTabWidget::currentChanged, this, &CSheetFtpMain::onTabChanged);
+}
+
+CSheetFtpMain::~CSheetFtpMain() = default;
+
+int CSheetFtpMain::Run(bool readOnly, std::int32_t unitNumber)
+{
+    session_.selectUnitByNumber(unitNumber);
+    setReadOnly(readOnly);
+    // A window whose pages are not all there would store half-loaded pages on OK.
+    if (!initialize()) return kResultOther;
+    return seams_.modal.run(*this) == QDialog::Accepted ? kResultOk : kResultOther;
+}
+
+void CSheetFtpMain::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    for (CFtpPropertyPage* page : pages_)
+        if (page) page->setReadOnly(readOnly);
+}
+
+bool CSheetFtpMain::initialize()
+{
+    if (initialized_) return true;
+    for (const CFtpPropertyPage* page : pages_)
+        if (!page) return false;
+    firstLayout();
+    // Every page window is made up front so that every page can be loaded and stored.
+    for (int i = 0; i < kSheetPageCount; ++i)
+        if (!activatePage(i)) return false;
+    activatePage(kServerPageIndex);
+    orderTabs();
+    initialized_ = true;
+    enablePages();
+    loadUnit();
+    setWindowIcon(sheetIcon());
+    activatePage(kServerPageIndex);
+    return true;
+}
+
+CFtpPropertyPage* CSheetFtpMain::page(int index) const
+{
+    if (index < 0 || index >= kSheetPageCount) return nullptr;
+    return pages_[static_cast<std::size_t>(index)];
+}
+
+int CSheetFtpMain::activePageIndex() const { return tabs_->currentIndex(); }
+
+bool CSheetFtpMain::activatePage(int index)
+{
+    CFtpPropertyPage* target = page(index);
+    if (!target || !target->ensureCreated()) return false;
+    if (tabs_->currentIndex() != index) {
+        tabs_->setCurrentIndex(index); // onTabChanged runs the page hooks
+        return tabs_->currentIndex() == index;
+    }
+    if (currentTab_ != index) {
+        currentTab_ = index;
+        target->OnSetActive();
+    }
+    return true;
+}
+
+void CSheetFtpMain::onTabChanged(int index)
+{
+    CFtpPropertyPage* leaving = page(currentTab_);
+    CFtpPropertyPage* target = page(index);
+    const bool mayLeave = !leaving || leaving == target || leaving->OnKillActive();
+    if (!mayLeave || !target || !target->ensureCreated()) {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(currentTab_);
+        return;
+    }
+    currentTab_ = index;
+    target->OnSetActive();
+}
+
+void CSheetFtpMain::requestPageSwitch(int pageIndex, int controlId)
+{
+    if (!activatePage(pageIndex)) return;
+    if (QWidget* target = control<QWidget>(page(pageIndex), controlId))
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void CSheetFtpMain::showServerPage()
+{
+    if (!activatePage(kServerPageIndex)) return;
+    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), kServerGridId);
+    if (!grid) return;
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SelectCell(grid->HeaderRowCount(), grid->HeaderColumnCount());
+}
+
+void CSheetFtpMain::loadUnit()
+{
+    functionCheck_->setChecked(session_.selectedRecord().functionSwitch == 1);
+    for (CFtpPropertyPage* page : pages_) page->LoadFromUnit();
+    enablePages();
+    applyReadOnly();
+}
+
+void CSheetFtpMain::enablePages()
+{
+    if (!readOnly_) {
+        const bool enabled = functionCheck_->isChecked();
+        const int active = activePageIndex();
+        for (int i = 0; i < kSheetPageCount; ++i) page(i)->SetFunctionEnabled(&enabled, i == active);
+    }
+    applyReadOnly();
+}
+
+void CSheetFtpMain::applyReadOnly()
+{
+    if (!initialized_ || !readOnly_) return;
+    functionCheck_->setEnabled(false);
+    saveButton_->setEnabled(false);
+    readButton_->setEnabled(false);
+    okButton_->setEnabled(false);
+    for (CFtpPropertyPage* page : pages_) page->ApplyReadOnly();
+}
+
+void CSheetFtpMain::storeUnit()
+{
+    // A read-only window leaves the switch as the host gave it: the user
+    // cannot change it there, so writing it back could only alter the record.
+    if (!readOnly_) session_.selectedRecord().functionSwitch = functionCheck_->isChecked() ? 1 : 0;
+    for (CFtpPropertyPage* page : pages_) page->SaveToUnit();
+}
+
+bool CSheetFtpMain::checkPages()
+{
+    if (readOnly_) return true;
+    for (CFtpPropertyPage* page : pages_)
+        if (!page->CheckInput()) return false;
+    return true;
+}
+
+void CSheetFtpMain::onUnitActivated(int index)
+{
+    const auto current = static_cast<int>(session_.selectedUnit);
+    if (index < 0 || index == current) return;
+    if (!checkPages()) {
+        const QSignalBlocker block(unitSelector_);
+        unitSelector_->setCurrentIndex(current);
+        return;
+    }
+    storeUnit();
+    session_.selectedUnit = static_cast<std::uint32_t>(index);
+    loadUnit();
+}
+
+void CSheetFtpMain::accept()
+{
+    if (readOnly_ || !initialized_) return;
+    runOk();
+}
+
+void CSheetFtpMain::runOk()
+{
+    if (!checkPages()) return;
+    storeUnit();
+    if (const auto notice = hostNameNotice(session_)) {
+        seams_.prompter.show(
+            this, {*notice, loadString(kAppName), MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+    }
+    QDialog::done(QDialog::Accepted);
+}
+
+void CSheetFtpMain::reject()
+{
+    if (!initialized_) {
+        QDialog::reject();
+        return;
+    }
+    storeUnit();
+    if (session_.isUnchanged()) {
+        QDialog::reject();
+        return;
+    }
+    switch (message(kChangedQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes)) {
+    case MsgAnswer::Yes:
+        runOk();
+        break;
+    case MsgAnswer::No:
+        QDialog::reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void CSheetFtpMain::onSaveSettings()
+{
+    if (!checkPages()) return;
+    storeUnit();
+    const FtpClientUnitParam record = session_.selectedRecord();
+    const auto path = seams_.fileDialogs.saveFileName(this, dialogRequest(settingsFileSaveDialog()));
+    if (!path) return;
+    const int result = writeSettingsFile(*path, record);
+    if (result != kFileOk && result != kFileCancelled)
+        message(kSaveFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
+}
+
+void CSheetFtpMain::onReadSettings()
+{
+    FtpClientUnitParam buffer = defaultRecord();
+    const auto path = seams_.fileDialogs.openFileName(this, dialogRequest(settingsFileOpenDialog()));
+    if (!path) return;
+    const int result = readSettingsFile(*path, buffer);
+    if (result == kFileCancelled) return;
+    if (result != kFileOk) {
+        message(kReadFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
+        return;
+    }
+    session_.replaceSelectedRecord(buffer);
+    loadUnit();
+}
+
+MsgAnswer CSheetFtpMain::message(int stringId, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultButton)
+{
+    return seams_.prompter.show(this,
+                                {loadString(stringId), loadString(kAppName), icon, buttons, defaultButton});
+}
+
+} // namespace wexftp::ui

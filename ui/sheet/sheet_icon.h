@@ -1,0 +1,11 @@
+// The settings window's small icon, made from bitmap 21013.
+#pragma once
+
+#include <QIcon>
+
+namespace wexftp::ui {
+
+// 16 x 16 pixels; magenta (0xFF00FF) pixels of the bitmap are transparent.
+QIcon sheetIcon();
+
+} // namespace wexftp::ui
