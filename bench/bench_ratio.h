@@ -1,5 +1,6 @@
 // A main() for benchmarks whose goal is a ratio against a baseline measured in
 // the same run: runs every benchmark, then prints each ratio with its target.
+// With repetitions, a ratio is taken of the medians.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,21 +16,42 @@ struct Ratio {
     std::string measured;
     std::string baseline;
     double target; // the measured time should stay within target x baseline
+    // CPU time suits work that only computes: it leaves out the time the
+    // machine's other load takes the processor away.
+    enum class Time { real, cpu } time = Time::real;
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            if (run.run_type == Run::RT_Iteration)
+                lastRun_[run.run_name.str()] = t;
+            else if (run.aggregate_name == "median")
+                median_[run.run_name.str()] = t;
+        }
     }
-    const std::map<std::string, double>& times() const { return times_; }
+
+    // The median of the repetitions, or the one run; nullptr when it did not run.
+    const Times* times(const std::string& name) const
+    {
+        if (const auto m = median_.find(name); m != median_.end()) return &m->second;
+        const auto r = lastRun_.find(name);
+        return r != lastRun_.end() ? &r->second : nullptr;
+    }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, Times> lastRun_;
+    std::map<std::string, Times> median_;
 };
 
 inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios)
@@ -40,10 +62,13 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const Ratio& r : ratios) {
-        const auto m = reporter.times().find(r.measured);
-        const auto b = reporter.times().find(r.baseline);
-        if (m == reporter.times().end() || b == reporter.times().end() || b->second <= 0) continue;
-        const double ratio = m->second / b->second;
+        const RatioReporter::Times* m = reporter.times(r.measured);
+        const RatioReporter::Times* b = reporter.times(r.baseline);
+        if (!m || !b) continue;
+        const bool cpu = r.time == Ratio::Time::cpu;
+        const double baseline = cpu ? b->cpu : b->real;
+        if (baseline <= 0) continue;
+        const double ratio = (cpu ? m->cpu : m->real) / baseline;
         std::printf("ratio %s / %s = %.2fx (target <= %.2fx): %s\n", r.measured.c_str(), r.baseline.c_str(),
                     ratio, r.target, ratio <= r.target ? "met" : "MISSED");
     }

@@ -2,15 +2,14 @@
 // the same final texts. Target: each export pair at most 3x its baseline.
 // The host is the tests' fake with its call log off, so that the figures are
 // the library's own cost and not a device model's.
+#include "bench_ratio.h"
 #include "model/unit_param.h"
 #include "text/fake_host.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +67,9 @@ template <class Letter> FinalTexts collect(const Letter* array, std::size_t coun
     return out;
 }
 
-// Hands over copies of fixed texts the way the exports do, then frees them.
+// Hands over copies of fixed texts the way the exports do: the same letters
+// and sizes as one real call, each a zero-filled buffer of its size. freeAll
+// then frees them as the release exports do.
 void allocateAndCopy(const FinalTexts& texts, FtpLetter* letters)
 {
     for (const auto& [i, text] : texts.letters) {
@@ -154,38 +155,21 @@ BENCHMARK(BM_PrintLettersBaseline);
 BENCHMARK(BM_DetailLetters);
 BENCHMARK(BM_DetailLettersBaseline);
 
-// Console output plus the CPU time per iteration of each benchmark, for the
-// ratios: the median when repetitions are asked for, else the single run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Iteration || median)
-                times[r.run_name.function_name] = r.GetAdjustedCPUTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
+// Ratios of a few microseconds drift with the load of a shared machine, so by
+// default the benchmarks run as interleaved repetitions and each ratio is taken
+// of the medians. Flags given on the command line come later and win.
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    for (const char* name : {"BM_PrintLetters", "BM_DetailLetters"}) {
-        const auto measured = reporter.times.find(name);
-        const auto baseline = reporter.times.find(std::string(name) + "Baseline");
-        if (measured == reporter.times.end() || baseline == reporter.times.end() || baseline->second <= 0)
-            continue;
-        std::printf("%s / baseline: %.2fx (target <= 3.00x)\n", name, measured->second / baseline->second);
-    }
-    return 0;
+    std::vector<std::string> flags{"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+                                   "--benchmark_report_aggregates_only=true"};
+    std::vector<char*> args{argv[0]};
+    for (std::string& f : flags) args.push_back(f.data());
+    args.insert(args.end(), argv + 1, argv + argc);
+    using wexftp::bench::Ratio;
+    return wexftp::bench::runWithRatios(
+        static_cast<int>(args.size()), args.data(),
+        {{"BM_PrintLetters", "BM_PrintLettersBaseline", 3.0, Ratio::Time::cpu},
+         {"BM_DetailLetters", "BM_DetailLettersBaseline", 3.0, Ratio::Time::cpu}});
 }

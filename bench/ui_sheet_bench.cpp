@@ -51,7 +51,7 @@ FtpClientSession& project()
             s.unitNumbers.push_back(u + 1);
             s.unitNames.push_back("Unit " + std::to_string(u + 1));
         }
-        s.snapshotRecords = s.workingRecords;
+        s.takeSnapshot();
         return s;
     }();
     return session;

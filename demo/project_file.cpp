@@ -1,9 +1,10 @@
 #include "demo/project_file.h"
 
+#include "file/file_descriptor.h"
+#include "file/replace_file.h"
 #include "model/unit_param.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -71,46 +72,20 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The heads every unit settings record carries; their reserved bytes may hold anything.
 bool hasRecordHeads(const FtpClientUnitParam& r)
 {
-    return r.headerLength == 8 && r.headerIdentifier == 0x0100 && r.serverBlock.head.length == 2360 &&
-           r.serverBlock.head.identifier == 0x0200 && r.fileTransBlock.head.length == 5368 &&
-           r.fileTransBlock.head.identifier == 0x0300 && r.logTraceBlock.head.length == 2528 &&
-           r.logTraceBlock.head.identifier == 0x0400;
+    static const FtpClientUnitParam d = defaultRecord();
+    const auto same = [](const FtpBlockHead& a, const FtpBlockHead& b) {
+        return a.length == b.length && a.identifier == b.identifier;
+    };
+    return r.headerLength == d.headerLength && r.headerIdentifier == d.headerIdentifier &&
+           same(r.serverBlock.head, d.serverBlock.head) &&
+           same(r.fileTransBlock.head, d.fileTransBlock.head) &&
+           same(r.logTraceBlock.head, d.logTraceBlock.head);
 }
 
 std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-// Closes on every way out.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() { close(); }
-    int get() const { return fd_; }
-    bool close()
-    {
-        if (fd_ < 0) return true;
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 } // namespace
 
@@ -240,8 +215,8 @@ std::optional<Project> decodeProject(std::string_view bytes, std::string& proble
 
 std::optional<Project> readProjectFile(const std::string& path, std::string& error)
 {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) {
         error = systemError(path + ": cannot open");
         return std::nullopt;
     }
@@ -288,31 +263,17 @@ bool writeProjectFile(const std::string& path, const Project& project, std::stri
         error = path + ": cannot save: " + problem;
         return false;
     }
-    static std::atomic<unsigned> counter{0};
-    const std::string temp =
-        path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0) {
-        error = systemError(path + ": cannot create " + temp);
+    switch (replaceFile(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) {
+    case ReplaceResult::Ok:
+        return true;
+    case ReplaceResult::OpenFailed:
+        error = systemError(path + ": cannot create the new file");
+        return false;
+    case ReplaceResult::WriteFailed:
+        error = systemError(path + ": cannot write the new file; the old one is as it was");
         return false;
     }
-    // An existing file keeps its permissions.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd.get(), st.st_mode & 07777);
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    const int writeErrno = errno;
-    if (!fd.close() || !written) {
-        if (!written) errno = writeErrno;
-        error = systemError(path + ": cannot write " + temp);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = systemError(path + ": cannot replace the file");
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return false;
 }
 
 } // namespace wexftp::demo

@@ -13,7 +13,7 @@ namespace {
 
 std::string gbk(std::string_view utf8) { return activeCodePage().fromUtf8(utf8); }
 
-struct ServerSpec {
+struct ServerValues {
     std::string_view address;
     std::string_view root;
     std::string_view user;
@@ -26,19 +26,19 @@ struct ServerSpec {
     std::uint8_t retryCount = 3;
 };
 
-void setServer(FtpClientUnitParam& rec, int n, const ServerSpec& spec)
+void setServer(FtpClientUnitParam& rec, int n, const ServerValues& v)
 {
     FtpServerSetting& s = server(rec, n);
-    setAddress(s, gbk(spec.address));
-    setRootDirectory(s, gbk(spec.root));
-    setUserId(s, gbk(spec.user));
-    setPassword(s, gbk(spec.password));
-    s.openMode = spec.passive ? 1 : 0;
-    s.portNumber = spec.port;
-    s.timeout = spec.timeout;
-    s.retryInterval = spec.retryInterval;
-    s.retryIntervalUnit = spec.retryUnit;
-    s.retryCount = spec.retryCount;
+    setAddress(s, gbk(v.address));
+    setRootDirectory(s, gbk(v.root));
+    setUserId(s, gbk(v.user));
+    setPassword(s, gbk(v.password));
+    s.openMode = v.passive ? 1 : 0;
+    s.portNumber = v.port;
+    s.timeout = v.timeout;
+    s.retryInterval = v.retryInterval;
+    s.retryIntervalUnit = v.retryUnit;
+    s.retryCount = v.retryCount;
 }
 
 struct Flags {
@@ -69,7 +69,7 @@ void fileEntry(FtpClientUnitParam& rec, int id, Flags f, std::string_view source
     setDestinationPath(e, gbk(destination));
 }
 
-struct DeviceSpec {
+struct DeviceValues {
     std::uint8_t type; // library-side code; stored in the host's code
     std::uint32_t number;
     std::uint16_t count;
@@ -77,14 +77,14 @@ struct DeviceSpec {
     std::uint8_t wordCount = 0;
 };
 
-struct NameSpec {
+struct SendFileNameValues {
     std::string_view name;
     std::uint8_t options = 0;
     std::uint8_t referenceType = 6; // library-side code
     std::uint32_t referenceNumber = 0;
 };
 
-void setDevicePart(FtpFileTransSetting& e, const DeviceSpec& d)
+void setDevicePart(FtpFileTransSetting& e, const DeviceValues& d)
 {
     e.deviceType = libraryToHostDeviceCode(d.type);
     e.deviceNumber = d.number;
@@ -93,8 +93,8 @@ void setDevicePart(FtpFileTransSetting& e, const DeviceSpec& d)
     e.wordCount = d.wordCount;
 }
 
-void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceSpec& d, const NameSpec& n,
-                    std::string_view destination)
+void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceValues& d,
+                    const SendFileNameValues& n, std::string_view destination)
 {
     f.device = true;
     f.get = false;

@@ -1,11 +1,12 @@
 #include "file/replace_file.h"
 
+#include "file/file_descriptor.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,32 +17,6 @@ namespace wexftp {
 namespace fs = std::filesystem;
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    FileDescriptor& operator=(FileDescriptor&&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now and reports whether the close (the last chance for a
-    // deferred write error) succeeded.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 {
@@ -88,18 +63,24 @@ FileDescriptor createBeside(const fs::path& target, fs::path& created)
     return FileDescriptor(-1);
 }
 
+ReplaceResult refused(int why)
+{
+    errno = why;
+    return ReplaceResult::OpenFailed;
+}
+
 } // namespace
 
 ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
 {
     const fs::path target = followLinks(requested);
-    if (target.filename().empty()) return ReplaceResult::OpenFailed;
+    if (target.filename().empty()) return refused(EISDIR);
 
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     // Refuse what opening the target itself for writing would refuse.
-    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
-        return ReplaceResult::OpenFailed;
+    if (exists && !S_ISREG(old.st_mode)) return refused(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (exists && ::access(target.c_str(), W_OK) != 0) return refused(errno);
 
     fs::path temp;
     FileDescriptor fd = createBeside(target, temp);
@@ -110,13 +91,20 @@ ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_
         ::fchmod(fd.get(), old.st_mode & 07777);
     }
 
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    const bool closed = fd.close();
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return ReplaceResult::WriteFailed;
+    bool done = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    int why = errno;
+    if (!fd.close() && done) {
+        done = false;
+        why = errno;
     }
-    return ReplaceResult::Ok;
+    if (done && ::rename(temp.c_str(), target.c_str()) != 0) {
+        done = false;
+        why = errno;
+    }
+    if (done) return ReplaceResult::Ok;
+    ::unlink(temp.c_str());
+    errno = why;
+    return ReplaceResult::WriteFailed;
 }
 
 } // namespace wexftp

@@ -21,7 +21,7 @@ enum class ReplaceResult {
 
 // A symbolic link as target is followed: the file it names is replaced and the
 // link stays. An existing target's permission bits (and owner, where allowed)
-// carry over to the new file.
+// carry over to the new file. On failure errno says why.
 ReplaceResult replaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
 } // namespace wexftp

@@ -1,5 +1,6 @@
 #include "file/settings_file.h"
 
+#include "file/file_descriptor.h"
 #include "file/replace_file.h"
 #include "text/string_table.h"
 
@@ -25,6 +26,7 @@ constexpr int kExtensionId = 21098;
 constexpr int kDescriptionId = 21099;
 
 static_assert(kSettingsFileRecordOffset + sizeof(FtpClientUnitParam) == kSettingsFileSize);
+static_assert(kDataHeadReservedOffset + kDataHeadReservedSize == kSettingsFileRecordOffset);
 
 template <class T> void put(SettingsFileBytes& bytes, std::size_t offset, T value)
 {
@@ -67,11 +69,11 @@ SettingsFileBytes encodeSettingsFile(const FtpClientUnitParam& record)
 {
     SettingsFileBytes bytes{};
     std::memcpy(bytes.data(), kMagic.data(), kMagic.size());
-    put(bytes, 8, kFileHeadValue);
-    put(bytes, 12, kFileHeadKind);
-    put(bytes, 16, kDataHeadValue);
-    put(bytes, 18, kDataHeadLength);
-    put(bytes, 22, kDataHeadCount);
+    put(bytes, kFileHeadValueOffset, kFileHeadValue);
+    put(bytes, kFileHeadKindOffset, kFileHeadKind);
+    put(bytes, kDataHeadValueOffset, kDataHeadValue);
+    put(bytes, kDataHeadLengthOffset, kDataHeadLength);
+    put(bytes, kDataHeadCountOffset, kDataHeadCount);
     std::memcpy(bytes.data() + kSettingsFileRecordOffset, &record, sizeof record);
     return bytes;
 }
@@ -80,7 +82,8 @@ int decodeSettingsFile(std::span<const std::uint8_t> bytes, FtpClientUnitParam& 
 {
     if (bytes.size() != kSettingsFileSize) return kFileWrongSize;
     const bool headOk = std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) == 0 &&
-                        get<std::uint32_t>(bytes, 8) == kFileHeadValue && bytes[12] == kFileHeadKind;
+                        get<std::uint32_t>(bytes, kFileHeadValueOffset) == kFileHeadValue &&
+                        bytes[kFileHeadKindOffset] == kFileHeadKind;
     if (!headOk) return kFileError;
     std::memcpy(&buffer, bytes.data() + kSettingsFileRecordOffset, sizeof buffer);
     return kFileOk;
@@ -107,19 +110,14 @@ int readSettingsFile(const std::filesystem::path& path, FtpClientUnitParam& buff
 {
     // Non-blocking so that a named pipe cannot stall the window; it is refused
     // below like every other file that is not a regular one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return kFileOpenFailed;
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) return kFileOpenFailed;
     struct stat st {};
-    int result = kFileOk;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return kFileOpenFailed;
+    if (st.st_size != static_cast<off_t>(kSettingsFileSize)) return kFileWrongSize;
     SettingsFileBytes bytes;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        result = kFileOpenFailed;
-    else if (st.st_size != static_cast<off_t>(kSettingsFileSize))
-        result = kFileWrongSize;
-    else if (!readAll(fd, bytes))
-        result = kFileError;
-    ::close(fd);
-    return result == kFileOk ? decodeSettingsFile(bytes, buffer) : result;
+    if (!readAll(fd.get(), bytes)) return kFileError;
+    return decodeSettingsFile(bytes, buffer);
 }
 
 SettingsFileDialog settingsFileSaveDialog() { return dialogValues(true); }

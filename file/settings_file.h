@@ -25,6 +25,17 @@ enum : int {
 inline constexpr std::size_t kSettingsFileSize = 10322;
 inline constexpr std::size_t kSettingsFileRecordOffset = 58;
 
+// Places in the heads: the file head fills bytes 0 to 15, the data head 16 to 57.
+inline constexpr std::size_t kFileHeadValueOffset = 8;     // u32
+inline constexpr std::size_t kFileHeadKindOffset = 12;     // u8
+inline constexpr std::size_t kFileHeadReservedOffset = 13; // kFileHeadReservedSize bytes
+inline constexpr std::size_t kFileHeadReservedSize = 3;
+inline constexpr std::size_t kDataHeadValueOffset = 16;    // u16
+inline constexpr std::size_t kDataHeadLengthOffset = 18;   // u32
+inline constexpr std::size_t kDataHeadCountOffset = 22;    // u32
+inline constexpr std::size_t kDataHeadReservedOffset = 26; // kDataHeadReservedSize bytes
+inline constexpr std::size_t kDataHeadReservedSize = 32;
+
 using SettingsFileBytes = std::array<std::uint8_t, kSettingsFileSize>;
 
 SettingsFileBytes encodeSettingsFile(const FtpClientUnitParam& record);

@@ -42,7 +42,10 @@ WEXFTP_API void WEXFTP_CALL dllFTPClientGetData(FtpClientUnitMap** units)
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientShowDlg(int32_t readOnly, int32_t unitNumber)
 {
     try {
-        wexftp::application().session.selectUnitByNumber(unitNumber);
+        wexftp::FtpClientSession& session = wexftp::application().session;
+        // Before any edit: the window's Cancel compares against it.
+        session.settleSnapshot();
+        session.selectUnitByNumber(unitNumber);
         return wexftp::runSettingsWindow(readOnly != 0, unitNumber) == 1 ? 1 : 2;
     } catch (...) {
         return 2;

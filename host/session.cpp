@@ -8,7 +8,8 @@ namespace wexftp {
 
 void FtpClientSession::clear()
 {
-    snapshotRecords.clear();
+    snapshot_.clear();
+    snapshotPending_ = false;
     workingRecords.clear();
     deviceNotation = 0;
     unitNames.clear();
@@ -17,11 +18,37 @@ void FtpClientSession::clear()
     detached_ = FtpClientUnitData();
 }
 
+const UnitMap& FtpClientSession::snapshotRecords() const
+{
+    settleSnapshot();
+    return snapshot_;
+}
+
+void FtpClientSession::deferSnapshot()
+{
+    snapshot_.clear();
+    snapshotPending_ = true;
+}
+
+void FtpClientSession::settleSnapshot() const
+{
+    if (!snapshotPending_) return;
+    snapshot_ = workingRecords;
+    snapshotPending_ = false;
+}
+
+void FtpClientSession::takeSnapshot()
+{
+    snapshotPending_ = true;
+    settleSnapshot();
+}
+
 bool FtpClientSession::hasSelectedUnit() const { return selectedUnit < unitNumbers.size(); }
 
 FtpClientUnitParam& FtpClientSession::selectedRecord()
 {
     if (!hasSelectedUnit()) return detached_.record;
+    settleSnapshot();
     return workingRecords[unitNumbers[selectedUnit]].record;
 }
 
@@ -42,7 +69,8 @@ bool FtpClientSession::isUnchanged() const
 {
     // Compared by unit number rather than by position: a working map that
     // gained a unit must not shift the comparison onto another unit's record.
-    return std::all_of(snapshotRecords.begin(), snapshotRecords.end(), [this](const auto& entry) {
+    const UnitMap& snapshot = snapshotRecords();
+    return std::all_of(snapshot.begin(), snapshot.end(), [this](const auto& entry) {
         const auto it = workingRecords.find(entry.first);
         return it != workingRecords.end() && sameBytes(entry.second.record, it->second.record);
     });

@@ -13,10 +13,16 @@ namespace wexftp {
 using UnitMap = std::map<std::int32_t, FtpClientUnitData>;
 
 class FtpClientSession {
+    // The snapshot: see snapshotRecords(). Mutable because taking a deferred
+    // one changes no value, only when the copy is made.
+    mutable UnitMap snapshot_;
+    mutable bool snapshotPending_ = false;
+
 public:
     virtual ~FtpClientSession() = default;
 
-    UnitMap snapshotRecords;
+    // Code that writes here directly, not through selectedRecord(), settles
+    // the snapshot first.
     UnitMap workingRecords;
     std::int32_t deviceNotation = 0;
     std::vector<std::string> unitNames;
@@ -24,10 +30,22 @@ public:
     std::uint32_t selectedUnit = 0;
 
     void clear();
+    // The working records as the last hand-over left them: what Cancel
+    // compares against. A deferred snapshot is copied here, on first use.
+    const UnitMap& snapshotRecords() const;
+    // Makes the snapshot a copy of the working records as they stand at its
+    // first use, which saves the hand-over a copy of every record. Sound
+    // because every way of editing the working records settles it first.
+    void deferSnapshot();
+    // Copies a deferred snapshot now; keeps one already taken.
+    void settleSnapshot() const;
+    // Replaces the snapshot by a copy of the working records now.
+    void takeSnapshot();
     // Working record of unitNumbers[selectedUnit] (inserted as a default record
-    // when missing). A session without units, or with selectedUnit past the
-    // end, answers a detached default record instead: edits to it never reach
-    // the working records or the host, and clear() resets it.
+    // when missing); settles the snapshot first, as the caller may edit it.
+    // A session without units, or with selectedUnit past the end, answers a
+    // detached default record instead: edits to it never reach the working
+    // records or the host, and clear() resets it.
     FtpClientUnitParam& selectedRecord();
     // True when selectedUnit names one of the session's units.
     bool hasSelectedUnit() const;

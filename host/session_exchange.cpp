@@ -16,16 +16,16 @@ void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, con
     if (units) {
         session.unitNumbers.reserve(units->size());
         for (const auto& [number, hostUnit] : *units) {
-            // Copied in place: the record is 10 KB, a temporary would double the
-            // work. The snapshot copy follows at once, while the record is in cache.
+            // Copied in place: the record is 10 KB, a temporary would double the work.
             FtpClientUnitData& unit =
                 session.workingRecords.emplace_hint(session.workingRecords.end(), number, hostUnit)->second;
             std::fill(std::begin(unit.attachedValues), std::end(unit.attachedValues), 0);
             convertHostToLibrary(unit.record);
-            session.snapshotRecords.emplace_hint(session.snapshotRecords.end(), number, unit);
             session.unitNumbers.push_back(number);
         }
     }
+    // Most hand-overs never open the window, so the snapshot waits for it.
+    session.deferSnapshot();
     const std::size_t count = session.unitNumbers.size();
     if (names)
         session.unitNames.assign(
@@ -39,20 +39,23 @@ void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
     if (!units || units->size() != session.workingRecords.size()) return;
     // Insert the missing units first: the only step that can fail, so the
     // host's map is either written whole or not at all. Both maps are sorted,
-    // so one walk finds every unit.
+    // so one walk pairs every unit; the copies then need no second walk.
     UnitMap& working = session.workingRecords;
-    std::vector<const FtpClientUnitParam*> sources;
-    sources.reserve(units->size());
+    std::vector<std::pair<FtpClientUnitParam*, const FtpClientUnitParam*>> copies;
+    copies.reserve(units->size());
     auto w = working.begin();
-    for (const auto& entry : *units) {
-        while (w != working.end() && w->first < entry.first) ++w;
-        if (w == working.end() || w->first != entry.first) w = working.try_emplace(w, entry.first);
-        sources.push_back(&w->second.record);
-    }
-    auto source = sources.begin();
     for (auto& entry : *units) {
-        entry.second.record = **source++;
-        convertLibraryToHost(entry.second.record);
+        while (w != working.end() && w->first < entry.first) ++w;
+        if (w == working.end() || w->first != entry.first) {
+            // A deferred snapshot must not take in the unit added here.
+            session.settleSnapshot();
+            w = working.try_emplace(w, entry.first);
+        }
+        copies.emplace_back(&entry.second.record, &w->second.record);
+    }
+    for (const auto& [target, source] : copies) {
+        *target = *source;
+        convertLibraryToHost(*target);
     }
 }
 

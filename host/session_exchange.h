@@ -10,9 +10,9 @@ namespace wexftp {
 
 // Replaces everything the session holds by copies of the host's units (record,
 // attached number and text; attached values 0) with host device codes turned
-// into library codes, a snapshot of them, and the names. A null map or name
-// list counts as empty. The names are cut or padded with empty names to one
-// per unit so that name i always belongs to unit i. Should copying fail, the
+// into library codes, a deferred snapshot of them, and the names. A null map
+// or name list counts as empty. The names are cut or padded with empty names
+// to one per unit so that name i always belongs to unit i. Should copying fail, the
 // session may hold part of the units; the caller clears it.
 void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, const FtpClientUnitNames* names,
                    std::int32_t deviceNotation);

@@ -63,22 +63,22 @@ typedef struct FtpServerSetting {
     char rootDirectory[250]; /* begins and ends with "/" */
     char userId[34];
     char password[34];
-    uint16_t portNumber;     /* 1..65535, default 21 */
-    uint8_t openMode;        /* 0 Active, 1 Passive */
+    uint16_t portNumber; /* 1..65535, default 21 */
+    uint8_t openMode;    /* 0 Active, 1 Passive */
     uint8_t reserved1;
-    uint16_t timeout;        /* seconds, 30..300, default 60 */
-    uint16_t retryInterval;  /* in retryIntervalUnit, default 15 */
+    uint16_t timeout;          /* seconds, 30..300, default 60 */
+    uint16_t retryInterval;    /* in retryIntervalUnit, default 15 */
     uint8_t retryIntervalUnit; /* 0 seconds, 1 minutes, 2 hours */
-    uint8_t retryCount;      /* 0..3, default 3 */
+    uint8_t retryCount;        /* 0..3, default 3 */
     uint8_t reserved2[2];
 } FtpServerSetting;
 
 /* Transfer flag bits of FtpFileTransSetting::transferFlags. */
 enum {
     FTP_TRANS_SERVER_MASK = 0x0F,
-    FTP_TRANS_DEVICE = 0x10,        /* object: device values (else file) */
-    FTP_TRANS_GET = 0x20,           /* action: GET (else PUT) */
-    FTP_TRANS_DELETE_SOURCE = 0x40  /* delete the source file after success */
+    FTP_TRANS_DEVICE = 0x10,       /* object: device values (else file) */
+    FTP_TRANS_GET = 0x20,          /* action: GET (else PUT) */
+    FTP_TRANS_DELETE_SOURCE = 0x40 /* delete the source file after success */
 };
 
 /* File name option bits of FtpFileTransSetting::fileNameOptions. */
@@ -99,24 +99,20 @@ typedef struct FtpFileTransSetting {
     char destinationPath[250];
     char sourcePath[250];
     uint32_t deviceNumber;
-    uint16_t continuousCount;  /* 1..10000; 0 in a never-set entry */
+    uint16_t continuousCount; /* 1..10000; 0 in a never-set entry */
     uint8_t deviceType;
-    uint8_t dataFormat;        /* 0..7 */
+    uint8_t dataFormat; /* 0..7 */
     uint8_t wordCount;
     uint8_t fileNameOptions;
     uint32_t referenceDeviceNumber;
-    char sendFileName[16];     /* a 16-byte name has no NUL */
+    char sendFileName[16]; /* a 16-byte name has no NUL */
     uint8_t reserved1[2];
     uint8_t referenceDeviceType; /* default 6 */
     uint8_t reserved2;
 } FtpFileTransSetting;
 
 /* Log flag bits of FtpLogTraceSetting::logFlags. */
-enum {
-    FTP_LOG_SERVER_MASK = 0x0F,
-    FTP_LOG_DELETE_FILE = 0x40,
-    FTP_LOG_TRANSFER_CONTROL = 0x80
-};
+enum { FTP_LOG_SERVER_MASK = 0x0F, FTP_LOG_DELETE_FILE = 0x40, FTP_LOG_TRANSFER_CONTROL = 0x80 };
 
 /* One log/trace transfer entry (252 bytes). */
 typedef struct FtpLogTraceSetting {
@@ -198,8 +194,7 @@ static inline void FtpMakeDefaultUnitParam(FtpClientUnitParam* rec)
         s->retryIntervalUnit = 1;
         s->retryCount = 3;
     }
-    for (i = 0; i < FTP_FILE_TRANS_COUNT; ++i)
-        rec->fileTransBlock.entries[i].referenceDeviceType = 6;
+    for (i = 0; i < FTP_FILE_TRANS_COUNT; ++i) rec->fileTransBlock.entries[i].referenceDeviceType = 6;
 }
 
 /* ------------------------------------------------------------------------ */
@@ -277,22 +272,20 @@ typedef struct FtpDevLabelTable {
 /* 2: labels of a type (type from service 8, context from service 14).
    Missing: no labels. */
 typedef void(WEXFTP_CALL* FtpGetDevLabelTableFn)(uint8_t type, intptr_t labelContext,
-                                                const FtpDevLabelTable** table);
+                                                 const FtpDevLabelTable** table);
 /* 3: text describing a type (last argument 1). Missing: empty. */
 typedef void(WEXFTP_CALL* FtpGetDevTypeCommentFn)(uint8_t type, const char** text, int32_t flag);
 /* 4: name of a type, written before the number (flag 0). Missing: empty. */
 typedef const char*(WEXFTP_CALL* FtpGetDevTypeNameFn)(uint8_t type, int32_t flag);
 /* 5: device text, type name first (last two 0). Missing: empty. */
-typedef const char*(WEXFTP_CALL* FtpFormatDevFn)(uint8_t type, uint32_t number, int32_t a,
-                                                int32_t b);
+typedef const char*(WEXFTP_CALL* FtpFormatDevFn)(uint8_t type, uint32_t number, int32_t a, int32_t b);
 /* 6: moves the reference's number by steps positions (0, 1). Missing: the
    library moves the number itself. */
 typedef void(WEXFTP_CALL* FtpOffsetDevFn)(FtpDevRef* ref, int32_t steps, int32_t a, int32_t b);
 /* 8: type whose range and labels the label list uses. Missing: the type itself. */
 typedef uint8_t(WEXFTP_CALL* FtpGetLabelDevTypeFn)(uint8_t type);
 /* 9: nonzero when both numbers are filled. Missing: no range (0). */
-typedef int32_t(WEXFTP_CALL* FtpGetDevRangeFn)(uint8_t type, uint32_t* smallest,
-                                              uint32_t* largest);
+typedef int32_t(WEXFTP_CALL* FtpGetDevRangeFn)(uint8_t type, uint32_t* smallest, uint32_t* largest);
 /* 10: nonzero for a bit device. Missing: not a bit device (0). */
 typedef int32_t(WEXFTP_CALL* FtpIsBitDevFn)(uint8_t type);
 /* 11: nonzero: all seven data formats; zero: only the three 32-bit ones.
@@ -306,15 +299,15 @@ typedef intptr_t(WEXFTP_CALL* FtpGetLabelContextFn)(void);
 typedef const char*(WEXFTP_CALL* FtpGetDevTypeAltNameFn)(uint8_t type);
 /* 17: device text for the settings texts (host context, type, number, 1, 1).
    Missing: empty. */
-typedef const char*(WEXFTP_CALL* FtpFormatDevTextFn)(int32_t hostContext, uint8_t type,
-                                                    uint32_t number, int32_t a, int32_t b);
+typedef const char*(WEXFTP_CALL* FtpFormatDevTextFn)(int32_t hostContext, uint8_t type, uint32_t number,
+                                                     int32_t a, int32_t b);
 /* 19: number in the alternative notation, decimal (1, 0). Missing: empty. */
-typedef const char*(WEXFTP_CALL* FtpFormatDevNumberAltFn)(uint8_t type, uint32_t number,
-                                                         int32_t a, int32_t b);
+typedef const char*(WEXFTP_CALL* FtpFormatDevNumberAltFn)(uint8_t type, uint32_t number, int32_t a,
+                                                          int32_t b);
 /* 21: nonzero when type and number of ref are filled; value preset -975,
    then 1, 1. Missing: 0 (not parsed). */
-typedef int32_t(WEXFTP_CALL* FtpParseDevTextFn)(const char* text, FtpDevRef* ref, int32_t* value,
-                                               int32_t a, int32_t b);
+typedef int32_t(WEXFTP_CALL* FtpParseDevTextFn)(const char* text, FtpDevRef* ref, int32_t* value, int32_t a,
+                                                int32_t b);
 
 /* ------------------------------------------------------------------------ */
 /* Exports.                                                                  */
@@ -357,8 +350,7 @@ WEXFTP_API void WEXFTP_CALL dllFTPClientSetGFunction(FtpHostResolver resolver);
    as many entries as units; extra names are ignored, missing ones shown empty.
    A null map (either pointer) leaves the session empty, a null list nameless. */
 WEXFTP_API void WEXFTP_CALL dllFTPClientSetData(FtpClientUnitMap** units, FtpClientUnitNames** names,
-                                                int32_t unused, int32_t deviceNotation,
-                                                int32_t hostContext);
+                                                int32_t unused, int32_t deviceNotation, int32_t hostContext);
 /* Replaces the records of the host's map by the session's working records.
    Does nothing when the map's size differs from the session's, or for a null
    pointer. The session keeps its own copies unchanged. */
@@ -372,13 +364,12 @@ WEXFTP_API int32_t WEXFTP_CALL dllFTPClientShowDlg(int32_t readOnly, int32_t uni
    or 0 when record or letters is NULL. The texts stay the library's until the
    matching release call. */
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(int32_t hostContext,
-                                                           const FtpClientUnitParam* record,
-                                                           int32_t unused,
+                                                           const FtpClientUnitParam* record, int32_t unused,
                                                            FtpFileTransPrintLetters* letters);
 WEXFTP_API void WEXFTP_CALL dllFTPClientReleasePrintLetters(FtpFileTransPrintLetters* letters);
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientGetDetailLetters(int32_t hostContext,
-                                                            const FtpClientUnitParam* record,
-                                                            int32_t unused, FtpLetter* letters);
+                                                            const FtpClientUnitParam* record, int32_t unused,
+                                                            FtpLetter* letters);
 WEXFTP_API void WEXFTP_CALL dllFTPClientReleaseDetailLetters(FtpLetter* letters);
 
 #ifdef __cplusplus

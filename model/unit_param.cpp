@@ -19,30 +19,66 @@ void writeText(std::span<char> field, std::size_t capacity, std::string_view tex
 }
 
 std::string_view address(const FtpServerSetting& s) { return readText(s.address, FTP_ADDRESS_CAPACITY); }
-std::string_view rootDirectory(const FtpServerSetting& s) { return readText(s.rootDirectory, FTP_ROOT_DIR_CAPACITY); }
+std::string_view rootDirectory(const FtpServerSetting& s)
+{
+    return readText(s.rootDirectory, FTP_ROOT_DIR_CAPACITY);
+}
 std::string_view userId(const FtpServerSetting& s) { return readText(s.userId, FTP_USER_ID_CAPACITY); }
 std::string_view password(const FtpServerSetting& s) { return readText(s.password, FTP_PASSWORD_CAPACITY); }
 void setAddress(FtpServerSetting& s, std::string_view t) { writeText(s.address, FTP_ADDRESS_CAPACITY, t); }
-void setRootDirectory(FtpServerSetting& s, std::string_view t) { writeText(s.rootDirectory, FTP_ROOT_DIR_CAPACITY, t); }
+void setRootDirectory(FtpServerSetting& s, std::string_view t)
+{
+    writeText(s.rootDirectory, FTP_ROOT_DIR_CAPACITY, t);
+}
 void setUserId(FtpServerSetting& s, std::string_view t) { writeText(s.userId, FTP_USER_ID_CAPACITY, t); }
 void setPassword(FtpServerSetting& s, std::string_view t) { writeText(s.password, FTP_PASSWORD_CAPACITY, t); }
 
-std::string_view destinationPath(const FtpFileTransSetting& e) { return readText(e.destinationPath, FTP_PATH_CAPACITY); }
-std::string_view sourcePath(const FtpFileTransSetting& e) { return readText(e.sourcePath, FTP_PATH_CAPACITY); }
-std::string_view sendFileName(const FtpFileTransSetting& e) { return readText(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY); }
-void setDestinationPath(FtpFileTransSetting& e, std::string_view t) { writeText(e.destinationPath, FTP_PATH_CAPACITY, t); }
-void setSourcePath(FtpFileTransSetting& e, std::string_view t) { writeText(e.sourcePath, FTP_PATH_CAPACITY, t); }
-void setSendFileName(FtpFileTransSetting& e, std::string_view t) { writeText(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY, t); }
+std::string_view destinationPath(const FtpFileTransSetting& e)
+{
+    return readText(e.destinationPath, FTP_PATH_CAPACITY);
+}
+std::string_view sourcePath(const FtpFileTransSetting& e)
+{
+    return readText(e.sourcePath, FTP_PATH_CAPACITY);
+}
+std::string_view sendFileName(const FtpFileTransSetting& e)
+{
+    return readText(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY);
+}
+void setDestinationPath(FtpFileTransSetting& e, std::string_view t)
+{
+    writeText(e.destinationPath, FTP_PATH_CAPACITY, t);
+}
+void setSourcePath(FtpFileTransSetting& e, std::string_view t)
+{
+    writeText(e.sourcePath, FTP_PATH_CAPACITY, t);
+}
+void setSendFileName(FtpFileTransSetting& e, std::string_view t)
+{
+    writeText(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY, t);
+}
 
-std::string_view destinationPath(const FtpLogTraceSetting& e) { return readText(e.destinationPath, FTP_PATH_CAPACITY); }
-void setDestinationPath(FtpLogTraceSetting& e, std::string_view t) { writeText(e.destinationPath, FTP_PATH_CAPACITY, t); }
+std::string_view destinationPath(const FtpLogTraceSetting& e)
+{
+    return readText(e.destinationPath, FTP_PATH_CAPACITY);
+}
+void setDestinationPath(FtpLogTraceSetting& e, std::string_view t)
+{
+    writeText(e.destinationPath, FTP_PATH_CAPACITY, t);
+}
 
 FtpServerSetting& server(FtpClientUnitParam& rec, int n) { return rec.serverBlock.servers[n]; }
 const FtpServerSetting& server(const FtpClientUnitParam& rec, int n) { return rec.serverBlock.servers[n]; }
 FtpFileTransSetting& fileTrans(FtpClientUnitParam& rec, int n) { return rec.fileTransBlock.entries[n]; }
-const FtpFileTransSetting& fileTrans(const FtpClientUnitParam& rec, int n) { return rec.fileTransBlock.entries[n]; }
+const FtpFileTransSetting& fileTrans(const FtpClientUnitParam& rec, int n)
+{
+    return rec.fileTransBlock.entries[n];
+}
 FtpLogTraceSetting& logTrace(FtpClientUnitParam& rec, int n) { return rec.logTraceBlock.entries[n]; }
-const FtpLogTraceSetting& logTrace(const FtpClientUnitParam& rec, int n) { return rec.logTraceBlock.entries[n]; }
+const FtpLogTraceSetting& logTrace(const FtpClientUnitParam& rec, int n)
+{
+    return rec.logTraceBlock.entries[n];
+}
 
 FtpClientUnitParam defaultRecord()
 {
@@ -62,7 +98,10 @@ FtpLogTraceSetting defaultLogTrace()
 }
 
 bool isConfigured(const FtpServerSetting& s) { return !address(s).empty() && !userId(s).empty(); }
-bool isConfigured(const FtpFileTransSetting& e) { return !destinationPath(e).empty() || !sourcePath(e).empty(); }
+bool isConfigured(const FtpFileTransSetting& e)
+{
+    return !destinationPath(e).empty() || !sourcePath(e).empty();
+}
 bool isConfigured(const FtpLogTraceSetting& e) { return !destinationPath(e).empty(); }
 int serverNumber(const FtpFileTransSetting& e) { return e.transferFlags & FTP_TRANS_SERVER_MASK; }
 int serverNumber(const FtpLogTraceSetting& e) { return e.logFlags & FTP_LOG_SERVER_MASK; }

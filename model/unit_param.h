@@ -92,7 +92,7 @@ void setSendFileName(FtpFileTransSetting& e, std::string_view text);
 std::string_view destinationPath(const FtpLogTraceSetting& e);
 void setDestinationPath(FtpLogTraceSetting& e, std::string_view text);
 
-// Entry access by index; the index is taken modulo nothing: callers pass 0..3 / 0..9.
+// Entry access by index, unchecked: callers pass 0..3 for servers, 0..9 for entries.
 FtpServerSetting& server(FtpClientUnitParam& rec, int n);
 const FtpServerSetting& server(const FtpClientUnitParam& rec, int n);
 FtpFileTransSetting& fileTrans(FtpClientUnitParam& rec, int n);
@@ -106,7 +106,7 @@ FtpServerSetting defaultServer();
 FtpFileTransSetting defaultFileTrans();
 FtpLogTraceSetting defaultLogTrace();
 
-// Tests shared by several parts.
+// Questions several layers ask of an entry.
 bool isConfigured(const FtpServerSetting& s);    // address and user ID not empty
 bool isConfigured(const FtpFileTransSetting& e); // a path not empty
 bool isConfigured(const FtpLogTraceSetting& e);  // destination not empty

@@ -28,6 +28,26 @@ private:
     std::optional<std::tm> t_;
 };
 
+// Asks its source once and answers that time from then on, so that the texts
+// made in one call share one local time.
+class OnceClock final : public Clock {
+public:
+    explicit OnceClock(const Clock& source) : source_(source) {}
+    std::optional<std::tm> localNow() const override
+    {
+        if (!asked_) {
+            now_ = source_.localNow();
+            asked_ = true;
+        }
+        return now_;
+    }
+
+private:
+    const Clock& source_;
+    mutable std::optional<std::tm> now_;
+    mutable bool asked_ = false;
+};
+
 // The clock the library uses unless a caller passes its own.
 const Clock& systemClock();
 

@@ -1,13 +1,14 @@
 // The texts of the letters handed to the host, from one file transfer entry as
-// the host holds it (host device type codes). An empty text is not handed over.
+// the host holds it: env.codes is DeviceCodes::host. An empty text is not
+// handed over.
 #pragma once
 
 #include "WexFTPClient.h"
+#include "text/text_buffer.h"
 #include "text/transfer_text.h"
 
 #include <array>
 #include <cstddef>
-#include <string>
 
 namespace wexftp {
 
@@ -30,15 +31,15 @@ enum PrintLetter : std::size_t {
 };
 static_assert(sizeof(FtpFileTransPrintLetters) == kPrintLetterCount * sizeof(FtpLetter));
 
-using PrintLetterTexts = std::array<std::string, kPrintLetterCount>;
+using PrintLetterTexts = std::array<TextBuffer, kPrintLetterCount>;
 
 // Replaces texts by the print letter texts of the entry (all empty for an entry
 // that is not configured). Callers keep one PrintLetterTexts for many entries so
-// that its strings keep their capacity.
+// that its buffers keep their room.
 void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, PrintLetterTexts& texts);
 // Replaces text by the detail text of a configured and enabled entry, or empties it.
 void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
-                          const TransferTextEnv& env, std::string& text);
+                          const TransferTextEnv& env, TextBuffer& text);
 
 } // namespace wexftp

@@ -16,12 +16,12 @@
 namespace wexftp {
 namespace {
 
-using TextBuffer = std::unique_ptr<char[]>;
+using LetterText = std::unique_ptr<char[]>;
 
 // Letters that are handed over together once every text of the call is made.
 template <std::size_t Capacity> class PendingLetters {
 public:
-    void add(FtpLetter& letter, const std::string& text)
+    void add(FtpLetter& letter, std::string_view text)
     {
         if (text.empty()) return;
         const std::size_t size = text.size() + 1;
@@ -43,7 +43,7 @@ private:
     struct Item {
         FtpLetter* letter = nullptr;
         std::uint32_t size = 0;
-        TextBuffer text;
+        LetterText text;
     };
     std::array<Item, Capacity> items_{};
     std::size_t count_ = 0;
@@ -52,7 +52,7 @@ private:
 void release(FtpLetter& letter) noexcept
 {
     if (letter.size == 0) return;
-    TextBuffer{letter.text}.reset();
+    LetterText{letter.text}.reset();
     letter.size = 0;
     letter.text = nullptr;
 }
@@ -74,10 +74,11 @@ std::array<FtpLetter*, kPrintLetterCount> lettersOf(FtpFileTransPrintLetters& p)
             &p.sendFileName};
 }
 
-TransferTextEnv liveEnv(std::int32_t hostContext)
+// The texts of one call share one local time.
+TransferTextEnv liveEnv(std::int32_t hostContext, const OnceClock& clock)
 {
     application().hostContext = hostContext;
-    return {hostServices(), application().hostContext, systemClock()};
+    return {hostServices(), application().hostContext, clock, DeviceCodes::host};
 }
 
 } // namespace
@@ -94,13 +95,14 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(std::
 {
     if (!record || !letters) return 0;
     try {
-        const TransferTextEnv env = liveEnv(hostContext);
+        const OnceClock clock(systemClock());
+        const TransferTextEnv env = liveEnv(hostContext, clock);
         PendingLetters<kFileTransCount * kPrintLetterCount> pending;
         PrintLetterTexts texts;
         for (int n = 0; n < kFileTransCount; ++n) {
             makePrintLetterTexts(record->fileTransBlock.entries[n], record->serverBlock, env, texts);
             const auto slots = lettersOf(letters[n]);
-            for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i]);
+            for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i].view());
         }
         pending.handOver();
         return 1;
@@ -122,13 +124,13 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetDetailLetters(std:
 {
     if (!record || !letters) return 0;
     try {
-        const TransferTextEnv env = liveEnv(hostContext);
+        const OnceClock clock(systemClock());
+        const TransferTextEnv env = liveEnv(hostContext, clock);
         PendingLetters<kFileTransCount> pending;
-        std::string text;
-        text.reserve(512);
+        TextBuffer text;
         for (int n = 0; n < kFileTransCount; ++n) {
             makeDetailLetterText(record->fileTransBlock.entries[n], record->serverBlock, env, text);
-            pending.add(letters[n], text);
+            pending.add(letters[n], text.view());
         }
         pending.handOver();
         return 1;

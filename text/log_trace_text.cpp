@@ -27,7 +27,9 @@ std::string logTraceDetailText(const FtpLogTraceSetting& e, const FtpServerBlock
     if (!isConfigured(e)) return {};
     std::string out;
     appendLine(out, kServerLabel, serverLabel(servers, serverNumber(e)));
-    appendLine(out, kDestinationLabel, "~" + std::string(destinationPath(e)));
+    std::string destination = "~";
+    destination += destinationPath(e);
+    appendLine(out, kDestinationLabel, destination);
     appendLine(out, kDeleteLabel, loadString((e.logFlags & FTP_LOG_DELETE_FILE) ? kYes : kNo));
     appendLine(out, kControlLabel,
                loadString((e.logFlags & FTP_LOG_TRANSFER_CONTROL) ? kEnabled : kDisabled));

@@ -1,6 +1,7 @@
 #include "text/send_file_name_text.h"
 
 #include "model/unit_param.h"
+#include "text/code_page_cache.h"
 #include "text/string_table.h"
 
 #include <array>
@@ -23,22 +24,47 @@ constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
     {FTP_NAME_SECOND, 21063},
 }};
 
+constexpr std::uint8_t kTimeBits = [] {
+    std::uint8_t bits = 0;
+    for (const auto& part : kTimeParts) bits |= part.first;
+    return bits;
+}();
+
+struct Words {
+    std::string underscore;
+    std::string deviceValuePlaceholder;
+    // The date/time format of every combination of the time bits, by options & kTimeBits.
+    std::array<std::string, kTimeBits + 1> timeFormats;
+};
+
+const Words& words()
+{
+    static CodePageCache<Words> cache;
+    return cache.get([] {
+        Words w{loadString(kUnderscore), loadString(kDeviceValuePlaceholder), {}};
+        for (std::size_t options = 0; options < w.timeFormats.size(); ++options)
+            for (const auto& [bit, id] : kTimeParts)
+                if (options & bit) w.timeFormats[options] += loadString(id);
+        return w;
+    });
+}
+
 // Standard C time formatting into at most 127 bytes; nothing on failure.
-void appendTime(std::string& out, const std::string& fmt, const Clock& clock)
+void appendTime(TextBuffer& out, const std::string& fmt, const Clock& clock)
 {
     const std::optional<std::tm> now = clock.localNow();
     if (!now) return;
     char buf[128];
-    out.append(buf, std::strftime(buf, sizeof buf, fmt.c_str(), &*now));
+    out += std::string_view(buf, std::strftime(buf, sizeof buf, fmt.c_str(), &*now));
 }
 
 } // namespace
 
 std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock)
 {
-    std::string out;
+    TextBuffer out;
     appendSendFileNameText(out, name, options, clock);
-    return out;
+    return out.str();
 }
 
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock)
@@ -46,15 +72,14 @@ std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock)
     return sendFileNameText(sendFileName(e), e.fileNameOptions, clock);
 }
 
-void appendSendFileNameText(std::string& out, std::string_view name, std::uint8_t options, const Clock& clock)
+void appendSendFileNameText(TextBuffer& out, std::string_view name, std::uint8_t options, const Clock& clock)
 {
+    const Words& w = words();
     out += name;
-    if (options & FTP_NAME_DEVICE_VALUE) out += loadString(kDeviceValuePlaceholder);
-    std::string fmt;
-    for (const auto& [bit, id] : kTimeParts)
-        if (options & bit) fmt += loadString(id);
+    if (options & FTP_NAME_DEVICE_VALUE) out += w.deviceValuePlaceholder;
+    const std::string& fmt = w.timeFormats[options & kTimeBits];
     if (!fmt.empty()) {
-        out += loadString(kUnderscore);
+        out += w.underscore;
         appendTime(out, fmt, clock);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "WexFTPClient.h"
 #include "text/clock.h"
+#include "text/text_buffer.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,6 @@ namespace wexftp {
 // options: the file name option bits (FTP_NAME_*).
 std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock);
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock);
-void appendSendFileNameText(std::string& out, std::string_view name, std::uint8_t options,
-                            const Clock& clock);
+void appendSendFileNameText(TextBuffer& out, std::string_view name, std::uint8_t options, const Clock& clock);
 
 } // namespace wexftp

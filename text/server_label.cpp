@@ -1,30 +1,52 @@
 #include "text/server_label.h"
 
 #include "model/unit_param.h"
-#include "text/string_table.h"
+#include "text/code_page_cache.h"
 
 namespace wexftp {
 
 namespace {
-constexpr int kServerLabel = 21056;
+
+enum class LabelField { number, address };
+
+const TextTemplate<LabelField>& labelTemplate()
+{
+    static CodePageCache<TextTemplate<LabelField>> cache;
+    return cache.get([] {
+        TextTemplate<LabelField> t;
+        addServerLabel(t, LabelField::number, LabelField::address);
+        return t;
+    });
 }
+
+} // namespace
 
 std::string serverLabel(int serverNumber, std::string_view address)
 {
-    return formatString(kServerLabel, {serverNumber, address});
+    return formatString(kServerLabelFormat, {serverNumber, address});
 }
 
 std::string serverLabel(const FtpServerBlock& block, int serverNumber)
 {
-    std::string out;
+    TextBuffer out;
     appendServerLabel(out, block, serverNumber);
-    return out;
+    return out.str();
 }
 
-void appendServerLabel(std::string& out, const FtpServerBlock& block, int serverNumber)
+void appendServerLabel(TextBuffer& out, const FtpServerBlock& block, int serverNumber)
+{
+    labelTemplate().appendTo(out, [&](TextBuffer& o, LabelField f) {
+        if (f == LabelField::number)
+            o += DecimalText(serverNumber).view();
+        else
+            o += serverLabelAddress(block, serverNumber);
+    });
+}
+
+std::string_view serverLabelAddress(const FtpServerBlock& block, int serverNumber)
 {
     const FtpServerSetting* s = serverFor(block, serverNumber);
-    appendFormat(out, loadString(kServerLabel), {serverNumber, s ? address(*s) : std::string_view{}});
+    return s ? address(*s) : std::string_view{};
 }
 
 } // namespace wexftp

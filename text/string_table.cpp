@@ -1,10 +1,11 @@
 #include "text/string_table.h"
 
 #include "text/code_page.h"
+#include "text/code_page_cache.h"
+#include "text/format_walk.h"
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 
 namespace wexftp {
 
@@ -50,8 +51,6 @@ struct Table {
     int firstId = 0;
     std::vector<std::string> codePage;
     std::vector<std::string> utf8;
-    unsigned generation = 0;
-    bool loaded = false;
 
     const std::string* find(const std::vector<std::string>& texts, int id) const
     {
@@ -62,8 +61,9 @@ struct Table {
 };
 
 // Kept out of line: the lookups stay cheap.
-[[gnu::noinline]] void load(Table& t)
+[[gnu::noinline]] Table load()
 {
+    Table t;
     const CodePage& cp = activeCodePage();
     std::vector<StringEntry> entries = parseStringTable(res::strings());
     const auto [lo, hi] = std::minmax_element(entries.begin(), entries.end(),
@@ -77,15 +77,13 @@ struct Table {
         t.codePage[i] = cp.fromUtf8(e.utf8);
         t.utf8[i] = std::move(e.utf8);
     }
-    t.generation = activeCodePageGeneration();
-    t.loaded = true;
+    return t;
 }
 
 const Table& table()
 {
-    static Table t;
-    if (!t.loaded || t.generation != activeCodePageGeneration()) load(t);
-    return t;
+    static CodePageCache<Table> cache;
+    return cache.get(load);
 }
 
 } // namespace
@@ -134,36 +132,15 @@ std::string format(std::string_view fmt, std::initializer_list<FormatArg> args)
 
 void appendFormat(std::string& out, std::string_view fmt, std::initializer_list<FormatArg> args)
 {
-    auto next = args.begin();
-    std::size_t i = 0;
-    while (i < fmt.size()) {
-        const std::size_t pct = fmt.find('%', i);
-        if (pct == std::string_view::npos || pct + 1 == fmt.size()) {
-            out.append(fmt.substr(i));
-            return;
-        }
-        out.append(fmt.substr(i, pct - i));
-        const char d = fmt[pct + 1];
-        i = pct + 2;
-        if (d == '%') {
-            out.push_back('%');
-            continue;
-        }
-        if (d != 'd' && d != 's') {
-            out.push_back('%');
-            out.push_back(d);
-            continue;
-        }
-        if (next == args.end()) continue;
-        const FormatArg& a = *next++;
-        if (d == 'd' && std::holds_alternative<std::int64_t>(a)) {
-            char digits[24];
-            const auto r = std::to_chars(std::begin(digits), std::end(digits), std::get<std::int64_t>(a));
-            out.append(digits, r.ptr);
-        } else if (d == 's' && std::holds_alternative<std::string_view>(a)) {
-            out += std::get<std::string_view>(a);
-        }
-    }
+    walkFormat(
+        fmt, args.size(), [&](std::string_view text) { out += text; },
+        [&](std::size_t index, FormatDirective d) {
+            const FormatArg& a = args.begin()[index];
+            if (d == FormatDirective::number && std::holds_alternative<std::int64_t>(a))
+                out += DecimalText(std::get<std::int64_t>(a)).view();
+            else if (d == FormatDirective::text && std::holds_alternative<std::string_view>(a))
+                out += std::get<std::string_view>(a);
+        });
 }
 
 std::string formatString(int id, std::initializer_list<FormatArg> args)

@@ -2,6 +2,8 @@
 // code page. Message and label texts are used exactly as the table gives them.
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -18,6 +20,21 @@ std::string loadStringUtf8(int id);
 
 // One argument of format(): a number for %d, a code-page text for %s.
 using FormatArg = std::variant<std::int64_t, std::string_view>;
+
+// The digits of a number as %d writes it.
+class DecimalText {
+public:
+    explicit DecimalText(std::int64_t value)
+        : size_(static_cast<std::size_t>(std::to_chars(digits_.begin(), digits_.end(), value).ptr -
+                                         digits_.begin()))
+    {
+    }
+    std::string_view view() const { return {digits_.data(), size_}; }
+
+private:
+    std::array<char, 20> digits_{};
+    std::size_t size_;
+};
 
 // printf-style formatting restricted to %d, %s and %%. A directive without a
 // matching argument (or of the other kind) expands to nothing; surplus

@@ -1,11 +1,13 @@
 #include "text/transfer_text.h"
 
+#include "model/device_codes.h"
 #include "model/unit_param.h"
+#include "text/code_page_cache.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
 #include "text/server_label.h"
 #include "text/string_table.h"
-#include "text/text_lines.h"
+#include "text/text_template.h"
 
 #include <array>
 
@@ -31,58 +33,144 @@ enum : int {
     kContinuousCount = 21077,
 };
 
+// Marks a path on the FTP server.
+constexpr std::string_view kOnServer = "~";
+constexpr std::string_view kLineEnd = "\r\n";
+
 constexpr std::array<int, 8> kDataFormatNames{21066, 21067, 21068, 21069, 21070, 21071, 21072, 21073};
 
-void appendPath(std::string& out, std::string_view path, bool onServer)
+// A PUT sends to the server, a GET fetches from it.
+bool destinationOnServer(bool get) { return !get; }
+bool sourceOnServer(bool get) { return get; }
+
+void appendPath(TextBuffer& out, std::string_view path, bool onServer)
 {
-    if (onServer) out += '~';
+    if (onServer) out += kOnServer;
     out += path;
 }
 
-const std::string& objectWord(const FtpFileTransSetting& e)
-{
-    return loadString(isDevice(e) ? kDevice : kFile);
-}
-const std::string& directionWord(const FtpFileTransSetting& e) { return loadString(isGet(e) ? kGet : kPut); }
-const std::string& deleteWord(const FtpFileTransSetting& e)
-{
-    return loadString((e.transferFlags & FTP_TRANS_DELETE_SOURCE) ? kDelete : kKeep);
-}
+const std::string& objectWord(bool device) { return loadString(device ? kDevice : kFile); }
+const std::string& directionWord(bool get) { return loadString(get ? kGet : kPut); }
+const std::string& deleteWord(bool deleteSource) { return loadString(deleteSource ? kDelete : kKeep); }
 const std::string& dataFormatWord(std::uint8_t code)
 {
     static const std::string none;
     return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : none;
 }
 
-} // namespace
+bool deletesSource(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0; }
 
-std::string objectText(const FtpFileTransSetting& e) { return objectWord(e); }
-std::string directionText(const FtpFileTransSetting& e) { return directionWord(e); }
-std::string deleteText(const FtpFileTransSetting& e) { return deleteWord(e); }
-std::string dataFormatName(std::uint8_t code) { return dataFormatWord(code); }
+// The values a detail text shows, in the places its template gives them.
+enum class DetailField {
+    serverNumber,
+    serverAddress,
+    destination,
+    source,
+    sendDevice,
+    dataFormat,
+    wordCount,
+    continuousCount,
+    sendFileName,
+};
 
-void appendDestinationText(std::string& out, const FtpFileTransSetting& e)
+// All of a detail text that follows from the entry's flags, and for a PUT of
+// a device from the host's word or bit answer: everything but the values.
+struct DetailLayout {
+    bool device = false;
+    bool get = false;
+    bool deleteSource = false;
+    bool bitDevice = false;
+
+    static constexpr std::size_t kCount = 16;
+    std::size_t index() const
+    {
+        return std::size_t{device} | std::size_t{get} << 1 | std::size_t{deleteSource} << 2 |
+               std::size_t{bitDevice} << 3;
+    }
+    static DetailLayout at(std::size_t i) { return {(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0}; }
+};
+
+using DetailTemplate = TextTemplate<DetailField>;
+
+DetailTemplate makeDetailTemplate(const DetailLayout& l)
 {
-    appendPath(out, destinationPath(e), !isGet(e));
+    using enum DetailField;
+    DetailTemplate t;
+    addServerLabel(t.text(loadString(kServerLabel)), serverNumber, serverAddress);
+    t.text(kLineEnd);
+    t.text(loadString(kObjectLabel)).text(objectWord(l.device)).text(kLineEnd);
+    t.text(loadString(kDirectionLabel)).text(directionWord(l.get)).text(kLineEnd);
+    if (!(l.device && l.get)) {
+        t.text(loadString(kDestinationLabel)).text(destinationOnServer(l.get) ? kOnServer : "");
+        t.field(destination).text(kLineEnd);
+    }
+    if (!l.device || l.get) {
+        t.text(loadString(kSourceLabel)).text(sourceOnServer(l.get) ? kOnServer : "");
+        t.field(source).text(deleteWord(l.deleteSource)).text(kLineEnd);
+        return t;
+    }
+    t.text(loadString(kDeviceLabel)).field(sendDevice);
+    if (!l.bitDevice) {
+        t.text(",").field(dataFormat).format(loadString(kWordCount), {{wordCount, FormatDirective::number}});
+    }
+    t.text(kLineEnd);
+    t.format(loadString(kContinuousCount), {{continuousCount, FormatDirective::number}}).text(kLineEnd);
+    t.text(loadString(kSendFileNameLabel)).field(sendFileName).text(kLineEnd);
+    return t;
 }
 
-void appendSourceText(std::string& out, const FtpFileTransSetting& e)
+const DetailTemplate& detailTemplate(const DetailLayout& layout)
 {
-    appendPath(out, sourcePath(e), isGet(e));
+    using Templates = std::array<DetailTemplate, DetailLayout::kCount>;
+    static CodePageCache<Templates> cache;
+    const Templates& templates = cache.get([] {
+        Templates made;
+        for (std::size_t i = 0; i < made.size(); ++i) made[i] = makeDetailTemplate(DetailLayout::at(i));
+        return made;
+    });
+    return templates[layout.index()];
+}
+
+} // namespace
+
+std::uint8_t deviceType(const FtpFileTransSetting& e, const TransferTextEnv& env)
+{
+    return env.codes == DeviceCodes::host ? hostToLibraryDeviceCode(e.deviceType) : e.deviceType;
+}
+
+std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTextEnv& env)
+{
+    return env.codes == DeviceCodes::host ? hostToLibraryDeviceCode(e.referenceDeviceType)
+                                          : e.referenceDeviceType;
+}
+
+std::string objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
+std::string directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
+std::string deleteText(const FtpFileTransSetting& e) { return deleteWord(deletesSource(e)); }
+std::string dataFormatName(std::uint8_t code) { return dataFormatWord(code); }
+
+void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e)
+{
+    appendPath(out, destinationPath(e), destinationOnServer(isGet(e)));
+}
+
+void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e)
+{
+    appendPath(out, sourcePath(e), sourceOnServer(isGet(e)));
 }
 
 std::string destinationText(const FtpFileTransSetting& e)
 {
-    std::string out;
+    TextBuffer out;
     appendDestinationText(out, e);
-    return out;
+    return out.str();
 }
 
 std::string sourceText(const FtpFileTransSetting& e)
 {
-    std::string out;
+    TextBuffer out;
     appendSourceText(out, e);
-    return out;
+    return out.str();
 }
 
 std::string deviceText(const FtpFileTransSetting& e, const FtpHostServices& services,
@@ -94,49 +182,54 @@ std::string deviceText(const FtpFileTransSetting& e, const FtpHostServices& serv
 std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBlock& servers,
                                const TransferTextEnv& env)
 {
-    std::string out;
+    TextBuffer out;
     appendTransferDetailText(out, e, servers, env);
-    return out;
+    return out.str();
 }
 
-void appendTransferDetailText(std::string& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
+void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
                               const TransferTextEnv& env)
 {
     if (!isConfigured(e)) return;
-    const bool device = isDevice(e);
-    const bool get = isGet(e);
-    const bool putOfDevice = device && !get;
-
-    out += loadString(kServerLabel);
-    appendServerLabel(out, servers, serverNumber(e));
-    out += "\r\n";
-    appendLine(out, kObjectLabel, objectWord(e));
-    appendLine(out, kDirectionLabel, directionWord(e));
-    if (!(device && get)) {
-        out += loadString(kDestinationLabel);
-        appendDestinationText(out, e);
-        out += "\r\n";
+    DetailLayout layout{isDevice(e), isGet(e), deletesSource(e), false};
+    std::string device;
+    if (layout.device && !layout.get) {
+        const std::uint8_t type = deviceType(e, env);
+        device = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
+        layout.bitDevice = env.services.isBitDev(type);
     }
-    if (!putOfDevice) {
-        out += loadString(kSourceLabel);
-        appendSourceText(out, e);
-        out += deleteWord(e);
-        out += "\r\n";
-        return;
-    }
-    out += loadString(kDeviceLabel);
-    out += deviceText(e, env.services, env.hostContext);
-    if (!env.services.isBitDev(e.deviceType)) {
-        out += ',';
-        out += dataFormatWord(e.dataFormat);
-        appendFormat(out, loadString(kWordCount), {e.wordCount});
-    }
-    out += "\r\n";
-    appendFormat(out, loadString(kContinuousCount), {e.continuousCount});
-    out += "\r\n";
-    out += loadString(kSendFileNameLabel);
-    appendSendFileNameText(out, sendFileName(e), e.fileNameOptions, env.clock);
-    out += "\r\n";
+    const int server = serverNumber(e);
+    detailTemplate(layout).appendTo(out, [&](TextBuffer& o, DetailField f) {
+        switch (f) {
+        case DetailField::serverNumber:
+            o += DecimalText(server).view();
+            break;
+        case DetailField::serverAddress:
+            o += serverLabelAddress(servers, server);
+            break;
+        case DetailField::destination:
+            o += destinationPath(e);
+            break;
+        case DetailField::source:
+            o += sourcePath(e);
+            break;
+        case DetailField::sendDevice:
+            o += device;
+            break;
+        case DetailField::dataFormat:
+            o += dataFormatWord(e.dataFormat);
+            break;
+        case DetailField::wordCount:
+            o += DecimalText(e.wordCount).view();
+            break;
+        case DetailField::continuousCount:
+            o += DecimalText(e.continuousCount).view();
+            break;
+        case DetailField::sendFileName:
+            appendSendFileNameText(o, sendFileName(e), e.fileNameOptions, env.clock);
+            break;
+        }
+    });
 }
 
 } // namespace wexftp

@@ -1,25 +1,36 @@
 // Texts of one FTP file transfer entry: the pieces the print letters use and
 // the detail text shown under the file transfer table and handed to the host.
-// Device type codes are the library's (19 and 4, not the host's 0x30 and 0x24).
+// Device type codes are the library's (19 and 4, not the host's 0x30 and 0x24)
+// unless the env says otherwise.
 #pragma once
 
 #include "WexFTPClient.h"
 #include "host/host_services.h"
 #include "text/clock.h"
+#include "text/text_buffer.h"
 
 #include <cstdint>
 #include <string>
 
 namespace wexftp {
 
+// The codes an entry's device types are given in: the library's, or the host's
+// as in the records the letters exports get (read converted, the entry stays).
+enum class DeviceCodes { library, host };
+
 // What a transfer text needs beyond the record: the host's device services, the
-// host context value handed to FormatDevText (-1: no device text) and the clock
-// of the send file name.
+// host context value handed to FormatDevText (-1: no device text), the clock
+// of the send file name and the codes of the entries' device types.
 struct TransferTextEnv {
     const FtpHostServices& services;
     std::int32_t hostContext;
     const Clock& clock;
+    DeviceCodes codes = DeviceCodes::library;
 };
+
+// Library codes of an entry's send device and reference device.
+std::uint8_t deviceType(const FtpFileTransSetting& e, const TransferTextEnv& env);
+std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTextEnv& env);
 
 // "文件" or "软元件".
 std::string objectText(const FtpFileTransSetting& e);
@@ -28,8 +39,8 @@ std::string directionText(const FtpFileTransSetting& e);
 // Server-side paths get "~" in front: the destination of a PUT, the source of a GET.
 std::string destinationText(const FtpFileTransSetting& e);
 std::string sourceText(const FtpFileTransSetting& e);
-void appendDestinationText(std::string& out, const FtpFileTransSetting& e);
-void appendSourceText(std::string& out, const FtpFileTransSetting& e);
+void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e);
+void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e);
 // "(传输成功时删除文件)" or "(传输成功时不删除文件)".
 std::string deleteText(const FtpFileTransSetting& e);
 // Device text of the send device.
@@ -41,7 +52,7 @@ std::string dataFormatName(std::uint8_t code);
 // Lines separated and ended by CR LF; empty for an entry that is not configured.
 std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBlock& servers,
                                const TransferTextEnv& env);
-void appendTransferDetailText(std::string& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
+void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
                               const TransferTextEnv& env);
 
 } // namespace wexftp

@@ -32,15 +32,6 @@ constexpr std::uint8_t kTransferFlagsUnused = 0x80;
 constexpr std::uint8_t kFileNameOptionsUnused = 0x80;
 constexpr std::uint8_t kLogFlagsUnused = 0x30;
 
-// Places in the file heads (file head 0..15, data head 16..57).
-constexpr std::size_t kFileHeadReserved = 13;
-constexpr std::size_t kFileHeadReservedSize = 3;
-constexpr std::size_t kDataHeadValue = 16;
-constexpr std::size_t kDataHeadLength = 18;
-constexpr std::size_t kDataHeadCount = 22;
-constexpr std::size_t kDataHeadReserved = 26;
-constexpr std::size_t kDataHeadReservedSize = 32;
-
 template <class T> T headValue(const FileHeads& heads, std::size_t offset)
 {
     T v;
@@ -307,16 +298,19 @@ Json outerRawJson(const SettingsImage& image, bool allRaw)
     const FileHeads& h = image.heads;
     const FtpClientUnitParam& rec = image.record;
     Json raw = Json::object();
-    const auto fileHeadReserved = headBytes(h, kFileHeadReserved, kFileHeadReservedSize);
-    if (allRaw || differs(fileHeadReserved, headBytes(base.heads, kFileHeadReserved, kFileHeadReservedSize)))
+    const auto fileHeadReserved = headBytes(h, kFileHeadReservedOffset, kFileHeadReservedSize);
+    if (allRaw ||
+        differs(fileHeadReserved, headBytes(base.heads, kFileHeadReservedOffset, kFileHeadReservedSize)))
         raw["fileHead"] = Json{{"reserved", toHex(fileHeadReserved)}};
     if (allRaw ||
-        differs(headBytes(h, kDataHeadValue, kSettingsFileRecordOffset - kDataHeadValue),
-                headBytes(base.heads, kDataHeadValue, kSettingsFileRecordOffset - kDataHeadValue))) {
-        raw["dataHead"] = Json{{"value", headValue<std::uint16_t>(h, kDataHeadValue)},
-                               {"length", headValue<std::uint32_t>(h, kDataHeadLength)},
-                               {"count", headValue<std::uint32_t>(h, kDataHeadCount)},
-                               {"reserved", toHex(headBytes(h, kDataHeadReserved, kDataHeadReservedSize))}};
+        differs(
+            headBytes(h, kDataHeadValueOffset, kSettingsFileRecordOffset - kDataHeadValueOffset),
+            headBytes(base.heads, kDataHeadValueOffset, kSettingsFileRecordOffset - kDataHeadValueOffset))) {
+        raw["dataHead"] =
+            Json{{"value", headValue<std::uint16_t>(h, kDataHeadValueOffset)},
+                 {"length", headValue<std::uint32_t>(h, kDataHeadLengthOffset)},
+                 {"count", headValue<std::uint32_t>(h, kDataHeadCountOffset)},
+                 {"reserved", toHex(headBytes(h, kDataHeadReservedOffset, kDataHeadReservedSize))}};
     }
     if (allRaw || rec.headerLength != base.record.headerLength ||
         rec.headerIdentifier != base.record.headerIdentifier || rec.reserved != 0) {
@@ -338,16 +332,16 @@ void outerRawFromJson(ObjectReader& raw, SettingsImage& image)
     if (const Json* v = raw.optional("fileHead")) {
         ObjectReader r(*v, raw.fieldPath("fileHead"));
         const auto bytes = readHex(r.required("reserved"), r.fieldPath("reserved"), kFileHeadReservedSize);
-        std::copy(bytes.begin(), bytes.end(), image.heads.begin() + kFileHeadReserved);
+        std::copy(bytes.begin(), bytes.end(), image.heads.begin() + kFileHeadReservedOffset);
         r.finish();
     }
     if (const Json* v = raw.optional("dataHead")) {
         ObjectReader r(*v, raw.fieldPath("dataHead"));
-        setHeadValue(image.heads, kDataHeadValue, r.number<std::uint16_t>("value"));
-        setHeadValue(image.heads, kDataHeadLength, r.number<std::uint32_t>("length"));
-        setHeadValue(image.heads, kDataHeadCount, r.number<std::uint32_t>("count"));
+        setHeadValue(image.heads, kDataHeadValueOffset, r.number<std::uint16_t>("value"));
+        setHeadValue(image.heads, kDataHeadLengthOffset, r.number<std::uint32_t>("length"));
+        setHeadValue(image.heads, kDataHeadCountOffset, r.number<std::uint32_t>("count"));
         const auto bytes = readHex(r.required("reserved"), r.fieldPath("reserved"), kDataHeadReservedSize);
-        std::copy(bytes.begin(), bytes.end(), image.heads.begin() + kDataHeadReserved);
+        std::copy(bytes.begin(), bytes.end(), image.heads.begin() + kDataHeadReservedOffset);
         r.finish();
     }
     if (const Json* v = raw.optional("recordHeader")) {

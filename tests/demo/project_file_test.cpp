@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -198,7 +199,7 @@ TEST_F(ProjectFileOnDisk, ReadErrorsNameTheFile)
 
 TEST_F(ProjectFileOnDisk, FailedWriteLeavesNothingBehind)
 {
-    // A directory in the way: the rename fails after the temporary file was written.
+    // A directory in the way is refused, and no temporary file stays behind.
     const fs::path blocked = dir / "blocked.wfproj";
     fs::create_directory(blocked);
     writeBytes(blocked / "inside", "keep");
@@ -211,6 +212,7 @@ TEST_F(ProjectFileOnDisk, FailedWriteLeavesNothingBehind)
     error.clear();
     EXPECT_FALSE(writeProjectFile((dir / "no-such-dir" / "p.wfproj").string(), sampleProject(), error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << "says why: " << error;
 
     // A project that cannot be written does not touch the old file.
     const fs::path old = dir / "old.wfproj";

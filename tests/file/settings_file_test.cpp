@@ -1,11 +1,13 @@
 #include "file/settings_file.h"
 
+#include "file/replace_file.h"
 #include "model/unit_param.h"
 #include "text/string_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -192,6 +194,26 @@ TEST_F(SettingsFile, WriterCannotOpenIntoAMissingFolderOrOverAFolder)
     EXPECT_EQ(entries(), (std::vector<std::string>{"plain", "taken.fcb"})) << "nothing left behind";
 }
 
+TEST_F(SettingsFile, FailedReplaceSaysWhyInErrno)
+{
+    fs::create_directory(at("taken"));
+    writeBytes(at("plain"), {9});
+    struct Case {
+        fs::path target;
+        ReplaceResult result;
+        int why;
+    };
+    for (const Case& c : {Case{at("no/such/folder/a.fcb"), ReplaceResult::OpenFailed, ENOENT},
+                          Case{at("taken"), ReplaceResult::OpenFailed, EISDIR},
+                          Case{at("plain") / "a.fcb", ReplaceResult::OpenFailed, ENOTDIR},
+                          Case{"/dev/null", ReplaceResult::OpenFailed, EINVAL}}) {
+        errno = 0;
+        const Bytes bytes = validFile(patternRecord());
+        EXPECT_EQ(replaceFile(c.target, bytes), c.result) << c.target;
+        EXPECT_EQ(errno, c.why) << c.target << ": " << std::strerror(errno);
+    }
+}
+
 TEST_F(SettingsFile, FailedWriteKeepsTheOldFile)
 {
     const Bytes old = validFile(defaultRecord());
@@ -205,10 +227,12 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFile)
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const int result = writeSettingsFile(at("keep.fcb"), patternRecord());
+    const int why = errno;
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedSignal);
 
     EXPECT_EQ(result, kFileError);
+    EXPECT_EQ(why, EFBIG) << std::strerror(why);
     EXPECT_EQ(readBytes(at("keep.fcb")), old);
     EXPECT_EQ(entries(), std::vector<std::string>{"keep.fcb"}) << "the partial file is removed";
 }

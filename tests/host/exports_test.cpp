@@ -60,6 +60,20 @@ protected:
 
     FtpClientSession& session() { return application().session; }
 
+    // Runs a window on unit 1 that makes the edit, then answers what its
+    // Cancel asks: whether the records still match the snapshot.
+    bool cancelFindsNoChange(const std::function<void(FtpClientSession&)>& edit = {})
+    {
+        bool unchanged = false;
+        runnerBody = [&] {
+            if (edit) edit(application().session);
+            unchanged = application().session.isUnchanged();
+            return 2;
+        };
+        dllFTPClientShowDlg(0, 1);
+        return unchanged;
+    }
+
     FtpClientUnitMap units_;
     FtpClientUnitNames names_;
 };
@@ -94,7 +108,7 @@ TEST_F(Exports, SetDataCopiesRecordNumberAndTextButNotTheAttachedValues)
         EXPECT_EQ(w.attachedNumber, 100 + n);
         EXPECT_EQ(w.attachedText, "text " + std::to_string(n));
         EXPECT_EQ(w.attachedValues[0] | w.attachedValues[1] | w.attachedValues[2], 0);
-        const FtpClientUnitData& s = session().snapshotRecords.at(n);
+        const FtpClientUnitData& s = session().snapshotRecords().at(n);
         EXPECT_TRUE(sameRecord(s.record, w.record));
         EXPECT_EQ(s.attachedText, w.attachedText);
     }
@@ -109,7 +123,7 @@ TEST_F(Exports, SecondSetDataReplacesEverything)
     EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{9}));
     EXPECT_EQ(session().unitNames, (std::vector<std::string>{"z"}));
     EXPECT_EQ(session().workingRecords.size(), 1u);
-    EXPECT_EQ(session().snapshotRecords.size(), 1u);
+    EXPECT_EQ(session().snapshotRecords().size(), 1u);
     EXPECT_EQ(session().selectedUnit, 0u);
     EXPECT_EQ(session().deviceNotation, 0);
     EXPECT_EQ(application().hostContext, -1);
@@ -157,7 +171,7 @@ TEST_F(Exports, DeviceCodesAreLibraryCodesInTheSessionAndHostCodesOutside)
     const FtpClientUnitParam& w = session().workingRecords.at(1).record;
     EXPECT_EQ(w.fileTransBlock.entries[2].deviceType, 19);
     EXPECT_EQ(w.fileTransBlock.entries[2].referenceDeviceType, 4);
-    EXPECT_TRUE(sameRecord(session().snapshotRecords.at(1).record, w));
+    EXPECT_TRUE(sameRecord(session().snapshotRecords().at(1).record, w));
 
     FtpClientUnitMap* u = &units_;
     dllFTPClientGetData(&u);
@@ -180,6 +194,8 @@ TEST_F(Exports, GetDataGivesUnitsTheSessionLacksADefaultRecord)
     EXPECT_TRUE(sameRecord(other[7].record, defaultRecord()));
     EXPECT_EQ(other[7].attachedValues[0], 1007) << "attached values stay the host's";
     EXPECT_EQ(session().workingRecords.count(7), 1u);
+    EXPECT_EQ(session().snapshotRecords().size(), 2u) << "the snapshot is what SetData left";
+    EXPECT_EQ(session().snapshotRecords().count(7), 0u);
 }
 
 TEST_F(Exports, ShowDlgSelectsTheUnitBeforeTheWindowRuns)
@@ -233,6 +249,42 @@ TEST_F(Exports, CancelledEditsStillComeBackThroughGetData)
     dllFTPClientGetData(&u);
     EXPECT_EQ(address(server(units_[2].record, 3)), "edited.example");
     EXPECT_TRUE(sameRecord(units_[1].record, recordOfUnit(1)));
+}
+
+TEST_F(Exports, WindowShownAgainAfterCancelStillComparesWithWhatSetDataGave)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    EXPECT_FALSE(cancelFindsNoChange(
+        [](FtpClientSession& s) { setAddress(server(s.selectedRecord(), 1), "edited.example"); }));
+    EXPECT_FALSE(cancelFindsNoChange()) << "the first window's edits are still changes";
+    EXPECT_TRUE(sameRecord(session().snapshotRecords().at(1).record, recordOfUnit(1)));
+}
+
+TEST_F(Exports, EditsBeforeTheWindowOpensCountAsChanges)
+{
+    setData(hostUnits({1}), {"a"});
+    session().selectedRecord().functionSwitch = 0;
+    EXPECT_FALSE(cancelFindsNoChange());
+}
+
+TEST_F(Exports, WindowEditsCountAsChangesHoweverTheyReachTheRecords)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    EXPECT_FALSE(cancelFindsNoChange([](FtpClientSession& s) {
+        s.workingRecords.at(2).record.functionSwitch = 0;
+    })) << "the snapshot is taken before the window runs";
+}
+
+TEST_F(Exports, SetDataAfterAWindowStartsANewSnapshot)
+{
+    setData(hostUnits({1, 2}), {"a", "b"});
+    cancelFindsNoChange([](FtpClientSession& s) { s.selectedRecord().functionSwitch = 0; });
+    FtpClientUnitMap next = hostUnits({1, 2});
+    next[1].record.functionSwitch = 0;
+    setData(next, {"a", "b"});
+    EXPECT_TRUE(cancelFindsNoChange());
+    EXPECT_EQ(session().snapshotRecords().at(1).record.functionSwitch, 0);
+    EXPECT_TRUE(sameRecord(session().snapshotRecords().at(2).record, recordOfUnit(2)));
 }
 
 intptr_t WEXFTP_CALL resolveFirst(int32_t n) { return n == 1 ? 1 : 0; }

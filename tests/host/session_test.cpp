@@ -19,7 +19,7 @@ FtpClientSession sessionWithUnits(std::initializer_list<std::int32_t> numbers)
         s.unitNumbers.push_back(n);
         s.unitNames.push_back("unit " + std::to_string(n));
     }
-    s.snapshotRecords = s.workingRecords;
+    s.takeSnapshot();
     return s;
 }
 
@@ -98,7 +98,7 @@ TEST(Session, UnchangedTest)
 
     s.workingRecords[5].record.logTraceBlock.entries[9].destinationPath[247] = 'x'; // last unit, deep inside
     EXPECT_FALSE(s.isUnchanged());
-    s.workingRecords[5] = s.snapshotRecords[5];
+    s.workingRecords[5] = s.snapshotRecords().at(5);
     EXPECT_TRUE(s.isUnchanged());
 
     s.workingRecords[3].attachedText = "not compared";
@@ -114,6 +114,42 @@ TEST(Session, UnchangedTest)
     EXPECT_FALSE(s.isUnchanged()) << "a lost unit is a change, and must not run off the map";
     s.workingRecords.clear();
     EXPECT_FALSE(s.isUnchanged());
+}
+
+TEST(Session, DeferredSnapshotHoldsTheRecordsAsTheyWereBeforeTheFirstEdit)
+{
+    const auto editSelected = [](FtpClientSession& s) { s.selectedRecord().functionSwitch = 9; };
+    const auto replaceSelected = [](FtpClientSession& s) {
+        FtpClientUnitParam rec = defaultRecord();
+        setAddress(server(rec, 2), "10.9.9.9");
+        s.replaceSelectedRecord(rec);
+    };
+    for (const auto& edit : {+editSelected, +replaceSelected}) {
+        FtpClientSession s = sessionWithUnits({1, 3});
+        s.workingRecords[3].record.functionSwitch = 7; // before the hand-over ends: part of the snapshot
+        s.deferSnapshot();
+        s.selectUnitByNumber(3);
+        edit(s);
+        EXPECT_FALSE(s.isUnchanged());
+        EXPECT_EQ(s.snapshotRecords().at(3).record.functionSwitch, 7);
+        EXPECT_EQ(s.snapshotRecords().size(), 2u);
+    }
+}
+
+TEST(Session, SettlingKeepsATakenSnapshotAndClearDropsADeferredOne)
+{
+    FtpClientSession s = sessionWithUnits({1});
+    s.selectedRecord().functionSwitch = 5;
+    s.settleSnapshot();
+    EXPECT_FALSE(s.isUnchanged()) << "a taken snapshot is never taken again";
+    s.takeSnapshot();
+    EXPECT_TRUE(s.isUnchanged());
+    EXPECT_EQ(s.snapshotRecords().at(1).record.functionSwitch, 5);
+
+    s.deferSnapshot();
+    s.clear();
+    s.workingRecords[4] = FtpClientUnitData();
+    EXPECT_TRUE(s.snapshotRecords().empty()) << "a cleared session has no snapshot to take";
 }
 
 TEST(Session, RootDirectoryOfServer)
@@ -135,7 +171,7 @@ TEST(Session, ClearEmptiesEverything)
     s.selectedUnit = 1;
     s.clear();
     EXPECT_TRUE(s.workingRecords.empty());
-    EXPECT_TRUE(s.snapshotRecords.empty());
+    EXPECT_TRUE(s.snapshotRecords().empty());
     EXPECT_TRUE(s.unitNames.empty());
     EXPECT_TRUE(s.unitNumbers.empty());
     EXPECT_EQ(s.deviceNotation, 0);

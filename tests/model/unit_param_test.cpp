@@ -55,7 +55,7 @@ TEST(TextFields, FullRootDirectoryLeavesLastTwoBytesNul)
 
 TEST(DefaultRecord, EntriesAreDefaultsAndEverythingElseIsZero)
 {
-    // Byte-level: only the documented non-zero defaults may be set.
+    // Byte-level: only the heads and the non-zero entry defaults may be set.
     const FtpClientUnitParam rec = defaultRecord();
     const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
     std::vector<std::size_t> nonZero;

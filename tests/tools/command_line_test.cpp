@@ -6,11 +6,6 @@
 namespace wexftp::tools::test {
 namespace {
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(CommandLine, EveryCommandHasItsHelp)
 {
     for (const std::string command : {"show", "check", "export", "import", "diff"}) {

@@ -12,11 +12,6 @@
 namespace wexftp::tools::test {
 namespace {
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 std::vector<std::uint8_t> fileOf(const FtpClientUnitParam& rec)
 {
     const SettingsFileBytes bytes = encodeSettingsFile(rec);

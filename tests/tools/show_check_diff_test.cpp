@@ -9,11 +9,6 @@
 namespace wexftp::tools::test {
 namespace {
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 class ToolOnFiles : public testing::Test {
 protected:
     std::string file(const std::string& name, const FtpClientUnitParam& rec)

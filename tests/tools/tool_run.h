@@ -38,6 +38,11 @@ void writeText(const std::string& path, const std::string& text);
 // A settings file as the settings window writes it.
 void writeSettingsFile(const std::string& path, const FtpClientUnitParam& rec);
 
+inline bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 // A unit with two servers (one by host name), transfers of every kind and a
 // log/trace entry, texts in GBK: every check passes.
 FtpClientUnitParam sampleRecord();

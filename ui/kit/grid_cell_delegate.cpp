@@ -2,6 +2,7 @@
 
 #include "ui/kit/cvs_flex_grid.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/single_line_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -78,6 +79,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     auto* editor = makeChild<QLineEdit>(parent);
     editor->setFrame(false);
+    keepSingleLine(*editor);
     grid_.onEditorCreated(editor);
     return editor;
 }

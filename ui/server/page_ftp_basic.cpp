@@ -166,6 +166,13 @@ void CPageFtpBasic::SaveToUnit()
 bool CPageFtpBasic::CheckInput()
 {
     if (readOnly() || grid_ == nullptr) return true;
+    // A button's mnemonic presses it without taking the focus from an open
+    // editor: end the edit as leaving the cell would, so that what the user
+    // sees typed is checked and stored; a refused edit keeps the user here.
+    if (grid_->IsEditing()) {
+        grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+        if (grid_->IsEditing()) return false;
+    }
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);

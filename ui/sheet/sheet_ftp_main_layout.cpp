@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace wexftp::ui {
 
@@ -143,9 +144,15 @@ void CSheetFtpMain::orderTabs()
     QWidget::setTabOrder(unitSelector_, functionCheck_);
     QWidget::setTabOrder(functionCheck_, tabs_);
     // The pages made their controls after the buttons existed; the buttons go
-    // behind them, at the end of the chain.
+    // behind them, at the end of the chain. Tab order cannot be set after a
+    // widget that takes no focus (a scroll bar of the last page control), so
+    // the buttons follow the last widget that does.
+    const std::array buttons{saveButton_, readButton_, okButton_, cancelButton_};
     QWidget* last = previousInFocusChain();
-    for (QWidget* button : {saveButton_, readButton_, okButton_, cancelButton_}) {
+    while (last != this && (last->focusPolicy() == Qt::NoFocus ||
+                            std::find(buttons.begin(), buttons.end(), last) != buttons.end()))
+        last = last->previousInFocusChain();
+    for (QWidget* button : buttons) {
         if (button != last) QWidget::setTabOrder(last, button);
         last = button;
     }

@@ -166,6 +166,45 @@ TEST_F(ServerPageTest, PastedPasswordIsCheckedLikeATypedOne)
     EXPECT_EQ(password(server(record(), 1)), std::string(31, 'z'));
 }
 
+// A line copied from a text file carries its line break; a cell holds one line.
+struct PastedLines {
+    const char* name;
+    int column;
+    const char* before; // the cell's text, the paste goes behind its first character
+    const char* pasted;
+    const char* stored;
+};
+
+class PastedLineBreaks : public ServerPageTest, public ::testing::WithParamInterface<PastedLines> {};
+
+TEST_P(PastedLineBreaks, KeepOnlyThePastedTextsFirstLine)
+{
+    const PastedLines& c = GetParam();
+    setAddress(server(record(), 2), c.before);
+    open();
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    grid().SelectCell(row(2), c.column);
+    key(Qt::Key_F2);
+    ASSERT_TRUE(grid().IsEditing());
+    if (c.column == Page::kAddressColumn) {
+        key(Qt::Key_Home);
+        key(Qt::Key_Right);
+    }
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    ASSERT_FALSE(grid().IsEditing());
+    const FtpServerSetting& s = server(record(), 2);
+    EXPECT_EQ(c.column == Page::kAddressColumn ? address(s) : password(s), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerPage, PastedLineBreaks,
+    ::testing::Values(PastedLines{"AddressCrLf", Page::kAddressColumn, "", "ftp.example.com\r\n",
+                                  "ftp.example.com"},
+                      PastedLines{"AddressMiddle", Page::kAddressColumn, "ab", "xy\nzz", "axyb"},
+                      PastedLines{"PasswordLf", Page::kPasswordColumn, "", "secret\nnext", "secret"}),
+    ByName());
+
 TEST_F(ServerPageTest, RootDirectoryIsCompletedReportedAndTransferPathsFollowIt)
 {
     wexftp::testing::configure(record(), 1, "/");

@@ -59,7 +59,7 @@ protected:
         FtpClientUnitData data;
         data.record.functionSwitch = 1;
         session.workingRecords[kUnit] = data;
-        session.snapshotRecords = session.workingRecords;
+        session.takeSnapshot();
         session.unitNumbers = {kUnit};
         session.unitNames = {"U5"};
         session.selectedUnit = 0;

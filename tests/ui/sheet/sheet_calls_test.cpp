@@ -72,7 +72,7 @@ TEST_F(SheetCallsTest, WindowWhosePagesCannotBeMadeIsNotRunAndChangesNothing)
 {
     configure = [](RecordingPage& p) { p.initResult = p.templateId() != 21002; };
     record(1).functionSwitch = 2;
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
     make();
     EXPECT_EQ(sheet->Run(false, 1), 2); // the scripted modal runner fails on any dialog run
     EXPECT_EQ(record(1).functionSwitch, 2);

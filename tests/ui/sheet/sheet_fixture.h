@@ -29,7 +29,7 @@ inline void fillSession(FtpClientSession& session, int units)
         session.unitNumbers.push_back(number);
         session.unitNames.push_back("U" + std::to_string(number));
     }
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
 }
 
 class SheetTest : public wexftp::test::WidgetTest {

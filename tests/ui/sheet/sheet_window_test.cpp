@@ -172,7 +172,7 @@ TEST_F(SheetWindowTest, StoringTouchesOnlyByteSixOfTheHeader)
     rec.headerLength = 0x11223344;
     rec.headerIdentifier = 0x5566;
     rec.reserved = 0x77;
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
     chooseUnit(1);
@@ -185,7 +185,7 @@ TEST_F(SheetWindowTest, StoringTouchesOnlyByteSixOfTheHeader)
 TEST_F(SheetWindowTest, OddSwitchValueShowsOffAndCancelThenFindsAChange)
 {
     record(1).functionSwitch = 2;
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
     open();
     EXPECT_FALSE(functionCheck()->isChecked());
     seams.prompter.answer(MsgAnswer::Cancel);
@@ -257,7 +257,7 @@ TEST_F(SheetWindowTest, OkListsTheUnitsThatUseHostNamesWithTheFunctionOn)
     record(7).functionSwitch = 1;
     setServerAddress(record(7), 3, "nas");
     session.unitNames[3] = activeCodePage().fromUtf8("第四单元");
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
     session.selectedUnit = 1;
     open();
     seams.prompter.answer(MsgAnswer::Ok);
@@ -276,7 +276,7 @@ TEST_F(SheetWindowTest, OkListsTheUnitsThatUseHostNamesWithTheFunctionOn)
 TEST_F(SheetWindowTest, HostNameNoticeSeesTheSwitchJustStored)
 {
     setServerAddress(record(1), 0, "ftp.example.com");
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
     seams.prompter.answer(MsgAnswer::Ok);
@@ -303,7 +303,7 @@ TEST_F(SheetWindowTest, ReadOnlyDisablesSwitchFileButtonsAndOkButKeepsTheSelecto
 TEST_F(SheetWindowTest, ReadOnlyLeavesAnOddSwitchValueAndClosesWithoutAsking)
 {
     record(1).functionSwitch = 2;
-    session.snapshotRecords = session.workingRecords;
+    session.takeSnapshot();
     open(true);
     QTest::mouseClick(button(CSheetFtpMain::kCancelId), Qt::LeftButton);
     EXPECT_EQ(record(1).functionSwitch, 2);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Regenerates the README's pictures in docs/screenshots/: the three pages of the
+# settings window and the server detail dialog, on the reference host's sample
+# project, drawn without a display (Qt's offscreen platform).
+#   JOBS  parallel build jobs (default: all cores)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_WERROR=ON >/dev/null
+cmake --build build/release -j "${JOBS:-$(nproc)}" --target readme_screenshots
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime build/release/tools/screenshots/readme_screenshots docs/screenshots
