@@ -11,6 +11,8 @@
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
 #include <QComboBox>
 #include <QDialog>
 #include <QRect>
@@ -76,8 +78,9 @@ const SheetShape& sheetShape()
 
 // The plain form of the window: a dialog with a tab widget of three tables.
 // It writes the cells the sheet's pages write: at set-up the server table's
-// headers, numbers and button texts; on every load the four text columns of
-// the servers. The file transfer and log/trace pages write no cells yet.
+// headers, numbers and button texts; on every load the four text columns and
+// the row colours (white when the unit's function is on) of the servers. The
+// file transfer and log/trace pages write no cells yet.
 struct PlainWindow {
     QDialog dialog;
     QTabWidget* tabs = ui::makeChild<QTabWidget>(&dialog);
@@ -119,6 +122,9 @@ struct PlainWindow {
             put(servers, i + 1, 3, userId(s));
             put(servers, i + 1, 4, passwordMask(password(s)));
         }
+        const QBrush colour(rec.functionSwitch == 1 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xCC, 0xCC, 0xCC));
+        for (int i = 0; i < kServerCount; ++i)
+            for (int c = 1; c < 6; ++c) servers->item(i + 1, c)->setBackground(colour);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace wexftp::ui {
 
@@ -62,6 +63,40 @@ GridLayout plainLayout()
 }
 
 } // namespace
+
+// ---- batched item writes -------------------------------------------------
+
+// Every item write tells the view on its own (a repaint request and an
+// accessibility notice per cell). Writes made while one of these lives tell
+// it once, for the rectangle they touched, when the outermost one ends.
+class CVSFlexGrid::QuietWrites {
+public:
+    explicit QuietWrites(CVSFlexGrid& grid) : grid_(grid)
+    {
+        if (grid_.quietDepth_++ == 0) wasBlocked_ = grid_.model()->blockSignals(true);
+    }
+    ~QuietWrites()
+    {
+        if (--grid_.quietDepth_ != 0) return;
+        QAbstractItemModel* model = grid_.model();
+        model->blockSignals(wasBlocked_);
+        const QRect cells = std::exchange(grid_.writtenCells_, QRect());
+        if (wasBlocked_ || cells.isEmpty()) return;
+        emit model->dataChanged(model->index(cells.top(), cells.left()),
+                                model->index(cells.bottom(), cells.right()));
+    }
+    QuietWrites(const QuietWrites&) = delete;
+    QuietWrites& operator=(const QuietWrites&) = delete;
+
+private:
+    CVSFlexGrid& grid_;
+    bool wasBlocked_ = false;
+};
+
+void CVSFlexGrid::noteWritten(int row, int column)
+{
+    writtenCells_ = writtenCells_.united(QRect(column, row, 1, 1));
+}
 
 CVSFlexGrid::CVSFlexGrid(int controlId, QWidget* parent)
     : CVSFlexGrid(controlId, storedGridLayout(controlId).value_or(plainLayout()), parent)
@@ -218,8 +253,10 @@ void CVSFlexGrid::setCellRaw(int row, int column, std::string_view text)
     // converting and repainting those would be wasted.
     const QVariant current = item->data(kRawTextRole);
     if (current.isValid() && current.toByteArray() == raw) return;
+    const QuietWrites quiet(*this);
     item->setData(kRawTextRole, raw);
     item->setText(toQString(text));
+    noteWritten(row, column);
 }
 
 void CVSFlexGrid::SetHeaderAlignment(int column, int alignment)
@@ -292,6 +329,7 @@ void CVSFlexGrid::SetRangeProperty(int setting, int row1, int column1, int row2,
     const int right = std::min(std::max(column1, column2), ColumnCount() - 1);
     const auto* number = std::get_if<std::int32_t>(&value);
     const auto* text = std::get_if<std::string>(&value);
+    const QuietWrites quiet(*this);
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             QTableWidgetItem* item = cell(row, column);
@@ -302,17 +340,25 @@ void CVSFlexGrid::SetRangeProperty(int setting, int row1, int column1, int row2,
                 else if (number)
                     setCellRaw(row, column, std::to_string(*number));
                 break;
-            case kSettingChecked:
+            case kSettingChecked: {
+                if (!number || (*number != 0 && *number != kChecked && *number != kUnchecked)) break;
+                if (checkState(row, column) == *number) break;
+                if (*number == 0)
+                    item->setData(Qt::CheckStateRole, QVariant());
+                else
+                    item->setData(Qt::CheckStateRole, *number == kChecked ? Qt::Checked : Qt::Unchecked);
+                noteWritten(row, column);
+                break;
+            }
+            case kSettingBackColor: {
                 if (!number) break;
-                if (*number == 0) item->setData(Qt::CheckStateRole, QVariant());
-                if (*number == kChecked) item->setData(Qt::CheckStateRole, Qt::Checked);
-                if (*number == kUnchecked) item->setData(Qt::CheckStateRole, Qt::Unchecked);
+                // Row colours are put on every load; only a real change is written.
+                const QBrush brush(fromBgr(*number));
+                if (item->background() == brush) break;
+                item->setBackground(brush);
+                noteWritten(row, column);
                 break;
-            case kSettingBackColor:
-                // Row colours are put on every load; only a real change repaints.
-                if (number && RangeProperty(setting, row, column, row, column) != value)
-                    item->setBackground(fromBgr(*number));
-                break;
+            }
             default:
                 break;
             }

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QRect>
 #include <QTableWidget>
 #include <cstdint>
 #include <optional>
@@ -177,6 +178,9 @@ private:
     void rememberMouse(const QPoint& viewportPos);
     void onEditorCreated(QLineEdit* editor);
     int twipsToPixels(int twips) const;
+    // Item writes inside one tell the view once, when the outermost ends.
+    class QuietWrites;
+    void noteWritten(int row, int column);
 
     int controlId_;
     int headerRows_ = 0;
@@ -190,6 +194,8 @@ private:
     std::vector<bool> columnButtons_;
     std::vector<int> columnWidthsTwips_;
     GridCellDelegate* delegate_ = nullptr;
+    int quietDepth_ = 0;
+    QRect writtenCells_; // x column, y row
 
     // The open edit.
     QPointer<QLineEdit> editor_;

@@ -57,15 +57,10 @@ QString plainLines(const std::string& codePageText)
     return text;
 }
 
-// Laying out a new text costs far more than comparing it: a unit switch or a
-// cursor move often shows the same server's text again. The edit still ends
-// up as a fresh text would leave it: cursor and view at the start.
-void showPlainText(QPlainTextEdit& edit, const QString& text)
+// A text shown again leaves the edit as a fresh text would: cursor and view
+// at the start.
+void returnToStart(QPlainTextEdit& edit)
 {
-    if (edit.toPlainText() != text) {
-        edit.setPlainText(text);
-        return;
-    }
     const QTextCursor cursor = edit.textCursor();
     if (cursor.position() != 0 || cursor.hasSelection()) edit.moveCursor(QTextCursor::Start);
     edit.verticalScrollBar()->setValue(0);
@@ -231,20 +226,30 @@ void CPageFtpBasic::rowStore(int row)
 
 void CPageFtpBasic::paintRows()
 {
+    // The server rows are one block: one range puts the colour on all of
+    // them, and the grid repaints once.
     const auto colour = static_cast<std::int32_t>(enabled_ ? kWhite : kGrey);
-    for (int s = 0; s < kServerCount; ++s) {
-        const int row = rowOfServer(s);
-        grid_->SetRangeProperty(CVSFlexGrid::kSettingBackColor, row, kAddressColumn, row, kDetailColumn,
-                                colour);
-    }
+    grid_->SetRangeProperty(CVSFlexGrid::kSettingBackColor, rowOfServer(0), kAddressColumn,
+                            rowOfServer(kServerCount - 1), kDetailColumn, colour);
 }
 
 void CPageFtpBasic::refreshDetail()
 {
     const int s = serverOfRow(grid_->CursorRow());
     if (s < 0) return;
-    detailTitle_->setText(toQString(formatString(kDetailTitleFormatId, {s})));
-    showPlainText(*detailText_, plainLines(serverDetailText(server(session_.selectedRecord(), s))));
+    // A load or a cursor move mostly shows the same texts again; converting
+    // and laying out a text costs far more than comparing its bytes.
+    if (s != shownTitleServer_) {
+        detailTitle_->setText(toQString(formatString(kDetailTitleFormatId, {s})));
+        shownTitleServer_ = s;
+    }
+    std::string detail = serverDetailText(server(session_.selectedRecord(), s));
+    if (detail == shownDetail_) {
+        returnToStart(*detailText_);
+        return;
+    }
+    detailText_->setPlainText(plainLines(detail));
+    shownDetail_ = std::move(detail);
 }
 
 void CPageFtpBasic::applyInputMethod(int column)

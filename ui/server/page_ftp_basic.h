@@ -91,6 +91,10 @@ private:
     QLabel* detailTitle_ = nullptr;
     QPlainTextEdit* detailText_ = nullptr;
     QStyle* passwordStyle_ = nullptr;
+    // What the detail title and text show, to leave them alone when a refresh
+    // would show the same again.
+    int shownTitleServer_ = -1;
+    std::string shownDetail_;
 };
 
 } // namespace wexftp::ui
