@@ -1,8 +1,8 @@
-// File transfer table page (page 1 of the settings sheet). For now a placeholder
-// that shows nothing; the file transfer table replaces it.
+// File transfer table page (page 1 of the settings sheet). For now an empty page; the
+// table replaces it.
 #pragma once
 
-#include "ui/sheet/ftp_property_page.h"
+#include "ui/sheet/empty_page.h"
 
 namespace wexftp {
 class FtpClientSession;
@@ -12,20 +12,15 @@ namespace wexftp::ui {
 
 struct UiSeams;
 
-class CPageFtpFileTrans : public CFtpPropertyPage {
+class CPageFtpFileTrans : public CEmptyPage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 21001;
 
-    CPageFtpFileTrans(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
-
-    void SetFunctionEnabled(const bool* enabled, bool isActive) override;
-    void LoadFromUnit() override;
-    void SaveToUnit() override;
-    void ApplyReadOnly() override;
-
-protected:
-    bool OnInitDialog() override;
+    CPageFtpFileTrans(FtpClientSession&, const UiSeams&, QWidget* parent = nullptr)
+        : CEmptyPage(kTemplateId, parent)
+    {
+    }
 };
 
 } // namespace wexftp::ui

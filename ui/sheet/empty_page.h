@@ -1,0 +1,23 @@
+// A page of the sheet whose table is not built yet: it has its tab and
+// template, and answers the page operations by doing nothing.
+#pragma once
+
+#include "ui/sheet/ftp_property_page.h"
+
+namespace wexftp::ui {
+
+class CEmptyPage : public CFtpPropertyPage {
+    Q_OBJECT
+public:
+    using CFtpPropertyPage::CFtpPropertyPage;
+
+    void SetFunctionEnabled(const bool*, bool) override {}
+    void LoadFromUnit() override {}
+    void SaveToUnit() override {}
+    void ApplyReadOnly() override {}
+
+protected:
+    bool OnInitDialog() override { return true; }
+};
+
+} // namespace wexftp::ui
