@@ -1,7 +1,7 @@
 // Cost of the letters exports against a baseline that only allocates and copies
 // the same final texts. Target: each export pair at most 3x its baseline.
-// The host is the tests' fake with its call log off, so that the figures are
-// the library's own cost and not a device model's.
+// The host is the tests' fake with its call log off and a cheaper device text
+// answer, so that the figures are the library's own cost and not a device model's.
 #include "bench_ratio.h"
 #include "model/unit_param.h"
 #include "text/fake_host.h"
@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -53,6 +54,27 @@ FtpClientUnitParam benchRecord()
     return rec;
 }
 
+// The fake host's device texts are made with std::to_string and a string
+// concatenation, which costs as much as the library's own work on an entry.
+// The benchmark host answers the same texts from a buffer it writes in place,
+// so that the host's share stays small next to the library's.
+const char* WEXFTP_CALL benchFormatDevText(std::int32_t, std::uint8_t type, std::uint32_t number,
+                                           std::int32_t, std::int32_t)
+{
+    static std::array<char, 32> text;
+    const std::string_view name = fake::typeName(type);
+    name.copy(text.data(), name.size());
+    char* end = std::to_chars(text.data() + name.size(), text.data() + text.size() - 1, number).ptr;
+    *end = '\0';
+    return text.data();
+}
+
+std::intptr_t WEXFTP_CALL benchResolve(std::int32_t n)
+{
+    if (n == FTP_SVC_FORMAT_DEV_TEXT) return reinterpret_cast<std::intptr_t>(&benchFormatDevText);
+    return fake::resolve(n);
+}
+
 // The texts one get call hands over, by letter position.
 struct FinalTexts {
     std::vector<std::pair<std::size_t, std::string>> letters;
@@ -93,7 +115,7 @@ struct Setup {
     Setup()
     {
         fake::logCalls = false;
-        dllFTPClientSetGFunction(&fake::resolve);
+        dllFTPClientSetGFunction(&benchResolve);
     }
     FtpClientUnitParam rec = benchRecord();
 };

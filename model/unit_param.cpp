@@ -100,7 +100,11 @@ FtpLogTraceSetting defaultLogTrace()
 bool isConfigured(const FtpServerSetting& s) { return !address(s).empty() && !userId(s).empty(); }
 bool isConfigured(const FtpFileTransSetting& e)
 {
-    return !destinationPath(e).empty() || !sourcePath(e).empty();
+    return isConfiguredTransfer(destinationPath(e), sourcePath(e));
+}
+bool isConfiguredTransfer(std::string_view destinationPath, std::string_view sourcePath)
+{
+    return !destinationPath.empty() || !sourcePath.empty();
 }
 bool isConfigured(const FtpLogTraceSetting& e) { return !destinationPath(e).empty(); }
 int serverNumber(const FtpFileTransSetting& e) { return e.transferFlags & FTP_TRANS_SERVER_MASK; }

@@ -109,7 +109,9 @@ FtpLogTraceSetting defaultLogTrace();
 // Questions several layers ask of an entry.
 bool isConfigured(const FtpServerSetting& s);    // address and user ID not empty
 bool isConfigured(const FtpFileTransSetting& e); // a path not empty
-bool isConfigured(const FtpLogTraceSetting& e);  // destination not empty
+// The same test for a caller that has read the entry's two paths already.
+bool isConfiguredTransfer(std::string_view destinationPath, std::string_view sourcePath);
+bool isConfigured(const FtpLogTraceSetting& e); // destination not empty
 // Low four bits of byte 1: 0..15. Only 0..3 name a server of the record.
 int serverNumber(const FtpFileTransSetting& e);
 int serverNumber(const FtpLogTraceSetting& e);

@@ -25,8 +25,10 @@ public:
     {
         if (text.empty()) return;
         const std::size_t size = text.size() + 1;
-        auto buffer = std::make_unique<char[]>(size); // value-initialised: zero-filled
+        // The text and its NUL fill the buffer: nothing is left unwritten.
+        auto buffer = std::make_unique_for_overwrite<char[]>(size);
         std::memcpy(buffer.get(), text.data(), text.size());
+        buffer[text.size()] = '\0';
         items_[count_++] = {&letter, static_cast<std::uint32_t>(size), std::move(buffer)};
     }
 

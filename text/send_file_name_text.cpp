@@ -3,6 +3,7 @@
 #include "model/unit_param.h"
 #include "text/code_page_cache.h"
 #include "text/string_table.h"
+#include "text/time_text.h"
 
 #include <array>
 #include <utility>
@@ -49,13 +50,13 @@ const Words& words()
     });
 }
 
-// Standard C time formatting into at most 127 bytes; nothing on failure.
+// At most 128 bytes of date and time; nothing on failure.
 void appendTime(TextBuffer& out, const std::string& fmt, const Clock& clock)
 {
     const std::optional<std::tm> now = clock.localNow();
     if (!now) return;
-    char buf[128];
-    out += std::string_view(buf, std::strftime(buf, sizeof buf, fmt.c_str(), &*now));
+    std::array<char, 128> buf;
+    out += std::string_view(buf.data(), formatTime(buf, fmt, *now));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ public:
     {
         if (s.empty()) return *this;
         if (s.size() > capacity_ - size_) grow(s.size());
-        std::memcpy(data_.get() + size_, s.data(), s.size());
+        copyBytes(data_.get() + size_, s.data(), s.size());
         size_ += s.size();
         return *this;
     }
@@ -29,6 +29,10 @@ public:
 
 private:
     void grow(std::size_t more);
+
+    // The pieces are mostly labels and values of a few dozen bytes, copied in
+    // fixed-size moves rather than by a library call.
+    static void copyBytes(char* to, const char* from, std::size_t n);
 
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;

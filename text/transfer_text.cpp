@@ -190,7 +190,9 @@ std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBloc
 void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, const FtpServerBlock& servers,
                               const TransferTextEnv& env)
 {
-    if (!isConfigured(e)) return;
+    const std::string_view destination = destinationPath(e);
+    const std::string_view source = sourcePath(e);
+    if (!isConfiguredTransfer(destination, source)) return;
     DetailLayout layout{isDevice(e), isGet(e), deletesSource(e), false};
     std::string device;
     if (layout.device && !layout.get) {
@@ -208,10 +210,10 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
             o += serverLabelAddress(servers, server);
             break;
         case DetailField::destination:
-            o += destinationPath(e);
+            o += destination;
             break;
         case DetailField::source:
-            o += sourcePath(e);
+            o += source;
             break;
         case DetailField::sendDevice:
             o += device;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <thread>
+
 namespace wexftp {
 namespace {
 
@@ -42,6 +45,35 @@ TEST(OnceClock, UnknownTimeStaysUnknown)
     EXPECT_FALSE(once.localNow());
     EXPECT_FALSE(once.localNow());
     EXPECT_EQ(source.asked, 1);
+}
+
+// The system clock answers the local time of the current second, on every
+// thread, however often it is asked within that second.
+TEST(SystemClock, AnswersTheLocalTimeOfNow)
+{
+    auto check = [] {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const std::time_t before = std::time(nullptr);
+            const std::optional<std::tm> first = systemClock().localNow();
+            const std::optional<std::tm> second = systemClock().localNow();
+            if (std::time(nullptr) != before) continue; // the second ticked: ask again
+            std::tm expected{};
+            ASSERT_NE(localtime_r(&before, &expected), nullptr);
+            ASSERT_TRUE(first && second);
+            for (const std::tm& t : {*first, *second}) {
+                const auto fields = [](const std::tm& x) {
+                    return std::array{x.tm_year, x.tm_mon, x.tm_mday, x.tm_hour,
+                                      x.tm_min,  x.tm_sec, x.tm_yday, x.tm_isdst};
+                };
+                EXPECT_EQ(fields(t), fields(expected));
+            }
+            return;
+        }
+        FAIL() << "the clock never stood still for one second";
+    };
+    check();
+    std::thread other(check);
+    other.join();
 }
 
 } // namespace

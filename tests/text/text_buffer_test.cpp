@@ -25,6 +25,24 @@ TEST(TextBuffer, KeepsEveryByteWhileItGrows)
     EXPECT_EQ(buffer.str(), expected);
 }
 
+// Pieces of every short length, at every alignment, keep every byte in place.
+TEST(TextBuffer, CopiesPiecesOfEveryLengthExactly)
+{
+    std::string source(200, '\0');
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>(i * 7 + 1);
+    for (std::size_t lead = 0; lead < 17; ++lead) {
+        TextBuffer buffer;
+        std::string expected(lead, '.');
+        buffer += expected;
+        for (std::size_t n = 0; n <= 130; ++n) {
+            const std::string_view piece(source.data() + n % 13, n);
+            buffer += piece;
+            expected += piece;
+        }
+        ASSERT_EQ(buffer.view(), expected) << "lead " << lead;
+    }
+}
+
 TEST(TextBuffer, ClearedBufferStartsAgain)
 {
     TextBuffer buffer;
