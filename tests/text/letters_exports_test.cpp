@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <optional>
 
 namespace wexftp {
@@ -316,6 +317,47 @@ TEST_F(LettersExports, RecordOfUnreadableBytesStaysInBounds)
         EXPECT_EQ(textOf(print[n].source).value_or("").size(), 1u + 248u);
         EXPECT_EQ(detail[n].size, 0u) << "enable flag 0xB0 is not 1";
     }
+}
+
+// A host whose device texts fail from a given one on, standing in for a text
+// that cannot be allocated part-way through a call.
+int devTextsBeforeFailure = 0;
+
+const char* WEXFTP_CALL failingFormatDevText(std::int32_t context, std::uint8_t type, std::uint32_t number,
+                                             std::int32_t a, std::int32_t b)
+{
+    if (devTextsBeforeFailure-- <= 0) throw std::bad_alloc();
+    return fake::formatDevText(context, type, number, a, b);
+}
+
+std::intptr_t WEXFTP_CALL failingResolve(std::int32_t n)
+{
+    if (n == FTP_SVC_FORMAT_DEV_TEXT) return reinterpret_cast<std::intptr_t>(&failingFormatDevText);
+    return fake::resolve(n);
+}
+
+TEST_F(LettersExports, FailurePartWayLeavesTheArraysAsTheyWere)
+{
+    dllFTPClientSetGFunction(&failingResolve);
+    setDestinationPath(entry(0), "/up/");
+    setSourcePath(entry(0), "/MMC/a");
+    entry(0).enableFlag = 1;
+    setPutDevice(1, 6, 6);
+    setPutDevice(2, 6, 6);
+
+    devTextsBeforeFailure = 3; // entry 1's two texts and entry 2's device
+    EXPECT_EQ(getPrint(), 0);
+    EXPECT_TRUE(allZero(print.data(), sizeof print));
+
+    devTextsBeforeFailure = 1; // entry 1's detail text
+    EXPECT_EQ(getDetail(), 0);
+    EXPECT_TRUE(allZero(detail.data(), sizeof detail));
+
+    devTextsBeforeFailure = 100;
+    ASSERT_EQ(getPrint(), 1);
+    ASSERT_EQ(getDetail(), 1);
+    EXPECT_EQ(filled(print[2]).size(), 11u);
+    EXPECT_NE(detail[2].size, 0u);
 }
 
 // The same exports against the sample host's device model.

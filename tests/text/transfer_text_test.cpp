@@ -162,6 +162,53 @@ TEST_F(TransferText, PathsWithoutNulStopAtTheirCapacity)
     EXPECT_EQ(sourceText(e), "~" + std::string(248, 's'));
 }
 
+// A double-byte character whose lead byte is the last byte a field holds: the
+// text keeps the lead byte as stored, takes nothing from beyond the capacity,
+// and every piece after it stays in its place.
+TEST_F(TransferText, CharacterCutByTheCapacityIsShownAsStored)
+{
+    constexpr char kLead = '\xB0';
+    constexpr char kTrail = '\xA1';
+    const auto fill = [&](char* field, std::size_t capacity, char c) {
+        std::memset(field, c, capacity - 1);
+        field[capacity - 1] = kLead;
+        field[capacity] = kTrail;
+        field[capacity + 1] = 'x';
+    };
+    const std::string lead(1, kLead);
+
+    FtpFileTransSetting putDev = putDevice(6);
+    fill(putDev.destinationPath, FTP_PATH_CAPACITY, 'd');
+    std::memset(putDev.sendFileName, 'N', sizeof putDev.sendFileName - 1);
+    putDev.sendFileName[15] = kLead;
+    putDev.reserved1[0] = kTrail;
+    putDev.reserved1[1] = 'x';
+    putDev.fileNameOptions = FTP_NAME_YEAR;
+
+    FtpFileTransSetting getFile = defaultFileTrans();
+    getFile.transferFlags = 0x22; // server 2, GET
+    fill(getFile.destinationPath, FTP_PATH_CAPACITY, 'm');
+    fill(getFile.sourcePath, FTP_PATH_CAPACITY, 's');
+
+    struct Case {
+        const char* name;
+        const FtpFileTransSetting& entry;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"PUT of a device", putDev,
+         gbk("连接目的FTP服务器: 2:ftp.example\r\n传输对象: 软元件\r\n传输动作: 发送(PUT)\r\n传输目的: ~") +
+             std::string(247, 'd') + lead +
+             gbk("\r\n发送软元件:D100,10进制数32BIT(字数: 2)\r\n连续数量: 5\r\n发送文件名: ") +
+             std::string(15, 'N') + lead + "_24\r\n"},
+        {"GET of a file", getFile,
+         gbk("连接目的FTP服务器: 2:ftp.example\r\n传输对象: 文件\r\n传输动作: 获取(GET)\r\n传输目的: ") +
+             std::string(247, 'm') + lead + gbk("\r\n传输源: ~") + std::string(247, 's') + lead +
+             gbk("(传输成功时不删除文件)\r\n")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(detail(c.entry), c.text) << c.name;
+}
+
 TEST_F(TransferText, DataFormatNames)
 {
     const char* names[] = {"10进制数16BIT", "10进制数32BIT", "±10进制数16BIT", "±10进制数32BIT",
