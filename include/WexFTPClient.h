@@ -361,8 +361,9 @@ WEXFTP_API void WEXFTP_CALL dllFTPClientGetData(FtpClientUnitMap** units);
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientShowDlg(int32_t readOnly, int32_t unitNumber);
 
 /* Fill letters (10 elements, zero-filled by the host) from record. Return 1,
-   or 0 when record or letters is NULL. The texts stay the library's until the
-   matching release call. */
+   or 0 when record or letters is NULL or the texts cannot be made (out of
+   memory); a 0 leaves letters as they were. The texts stay the library's until
+   the matching release call. */
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(int32_t hostContext,
                                                            const FtpClientUnitParam* record, int32_t unused,
                                                            FtpFileTransPrintLetters* letters);
