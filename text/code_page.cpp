@@ -93,13 +93,6 @@ std::size_t CodePage::charCount(std::string_view text) const
     return n;
 }
 
-std::size_t CodePage::bytePosOfChar(std::string_view text, std::size_t chars) const
-{
-    std::size_t pos = 0;
-    for (std::size_t c = 0; c < chars && pos < text.size(); ++c) pos += charLength(text, pos);
-    return pos;
-}
-
 bool CodePage::isHalfWidth(std::string_view text) const { return charCount(text) == text.size(); }
 
 std::string CodePage::toUtf8(std::string_view text) const { return convert(text, "UTF-8", name_, "?", 1); }

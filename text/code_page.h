@@ -25,8 +25,6 @@ public:
     std::size_t charLength(std::string_view text, std::size_t pos) const;
     // Number of characters in text.
     std::size_t charCount(std::string_view text) const;
-    // Byte position after walking chars characters from the start (clamped to size).
-    std::size_t bytePosOfChar(std::string_view text, std::size_t chars) const;
     // True when no character of text is double-byte (characters == bytes).
     bool isHalfWidth(std::string_view text) const;
 

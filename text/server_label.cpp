@@ -21,11 +21,6 @@ const TextTemplate<LabelField>& labelTemplate()
 
 } // namespace
 
-std::string serverLabel(int serverNumber, std::string_view address)
-{
-    return formatString(kServerLabelFormat, {serverNumber, address});
-}
-
 std::string serverLabel(const FtpServerBlock& block, int serverNumber)
 {
     TextBuffer out;

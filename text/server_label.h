@@ -13,7 +13,6 @@ namespace wexftp {
 
 inline constexpr int kServerLabelFormat = 21056;
 
-std::string serverLabel(int serverNumber, std::string_view address);
 // Label of server n of the block. A number outside 0..3 (the low four bits of
 // an entry's flags can hold up to 15) names no server: its address is empty.
 std::string serverLabel(const FtpServerBlock& block, int serverNumber);

@@ -146,7 +146,6 @@ std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTex
 
 std::string objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
 std::string directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
-std::string deleteText(const FtpFileTransSetting& e) { return deleteWord(deletesSource(e)); }
 std::string dataFormatName(std::uint8_t code) { return dataFormatWord(code); }
 
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e)
@@ -171,12 +170,6 @@ std::string sourceText(const FtpFileTransSetting& e)
     TextBuffer out;
     appendSourceText(out, e);
     return out.str();
-}
-
-std::string deviceText(const FtpFileTransSetting& e, const FtpHostServices& services,
-                       std::int32_t hostContext)
-{
-    return makeDeviceText(services, hostContext, e.deviceType, e.deviceNumber);
 }
 
 std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBlock& servers,

@@ -41,11 +41,6 @@ std::string destinationText(const FtpFileTransSetting& e);
 std::string sourceText(const FtpFileTransSetting& e);
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e);
 void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e);
-// "(传输成功时删除文件)" or "(传输成功时不删除文件)".
-std::string deleteText(const FtpFileTransSetting& e);
-// Device text of the send device.
-std::string deviceText(const FtpFileTransSetting& e, const FtpHostServices& services,
-                       std::int32_t hostContext);
 // Name of a data format code 0..7; empty for any other code.
 std::string dataFormatName(std::uint8_t code);
 
