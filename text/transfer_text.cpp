@@ -52,12 +52,6 @@ void appendPath(TextBuffer& out, std::string_view path, bool onServer)
 const std::string& objectWord(bool device) { return loadString(device ? kDevice : kFile); }
 const std::string& directionWord(bool get) { return loadString(get ? kGet : kPut); }
 const std::string& deleteWord(bool deleteSource) { return loadString(deleteSource ? kDelete : kKeep); }
-const std::string& dataFormatWord(std::uint8_t code)
-{
-    static const std::string none;
-    return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : none;
-}
-
 bool deletesSource(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0; }
 
 // The values a detail text shows, in the places its template gives them.
@@ -144,9 +138,14 @@ std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTex
                                           : e.referenceDeviceType;
 }
 
-std::string objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
-std::string directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
-std::string dataFormatName(std::uint8_t code) { return dataFormatWord(code); }
+const std::string& objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
+const std::string& directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
+
+const std::string& dataFormatName(std::uint8_t code)
+{
+    static const std::string none;
+    return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : none;
+}
 
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e)
 {
@@ -212,7 +211,7 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
             o += device;
             break;
         case DetailField::dataFormat:
-            o += dataFormatWord(e.dataFormat);
+            o += dataFormatName(e.dataFormat);
             break;
         case DetailField::wordCount:
             o += DecimalText(e.wordCount).view();

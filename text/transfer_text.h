@@ -32,17 +32,19 @@ struct TransferTextEnv {
 std::uint8_t deviceType(const FtpFileTransSetting& e, const TransferTextEnv& env);
 std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTextEnv& env);
 
+// objectText, directionText and dataFormatName answer the string table's own
+// texts, which stay valid until the active code page changes.
 // "文件" or "软元件".
-std::string objectText(const FtpFileTransSetting& e);
+const std::string& objectText(const FtpFileTransSetting& e);
 // "发送(PUT)" or "获取(GET)".
-std::string directionText(const FtpFileTransSetting& e);
+const std::string& directionText(const FtpFileTransSetting& e);
 // Server-side paths get "~" in front: the destination of a PUT, the source of a GET.
 std::string destinationText(const FtpFileTransSetting& e);
 std::string sourceText(const FtpFileTransSetting& e);
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e);
 void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e);
 // Name of a data format code 0..7; empty for any other code.
-std::string dataFormatName(std::uint8_t code);
+const std::string& dataFormatName(std::uint8_t code);
 
 // Lines separated and ended by CR LF; empty for an entry that is not configured.
 std::string transferDetailText(const FtpFileTransSetting& e, const FtpServerBlock& servers,
