@@ -90,13 +90,14 @@ template <class Letter> FinalTexts collect(const Letter* array, std::size_t coun
 }
 
 // Hands over copies of fixed texts the way the exports do: the same letters
-// and sizes as one real call, each a zero-filled buffer of its size. freeAll
+// and sizes as one real call, each buffer filled by its text and NUL. freeAll
 // then frees them as the release exports do.
 void allocateAndCopy(const FinalTexts& texts, FtpLetter* letters)
 {
     for (const auto& [i, text] : texts.letters) {
-        auto buffer = std::make_unique<char[]>(text.size() + 1);
+        auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1);
         std::memcpy(buffer.get(), text.data(), text.size());
+        buffer[text.size()] = '\0';
         letters[i].size = static_cast<std::uint32_t>(text.size() + 1);
         letters[i].text = buffer.release();
     }
