@@ -7,6 +7,7 @@
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/cvs_flex_grid.h"
 #include "ui/kit/grid_layouts.h"
+#include "ui/kit/qt_text.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/host_name_notice.h"
 #include "ui/sheet/sheet_icon.h"
@@ -34,7 +35,7 @@ CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, co
                              QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams)
 {
-    setWindowTitle(QString::fromStdString(loadStringUtf8(kAppName)));
+    setWindowTitle(loadQString(kAppName));
     setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(false);
