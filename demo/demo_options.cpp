@@ -47,14 +47,10 @@ std::optional<DemoOptions> parseDemoOptions(std::span<const std::string> args, s
         }
         std::string value;
         if (takesValue) {
-            if (inlineValue) {
+            if (inlineValue)
                 value = std::string(*inlineValue);
-            } else if (i + 1 < args.size()) {
+            else if (i + 1 < args.size())
                 value = args[++i];
-            } else {
-                error = "option " + std::string(name) + " needs a value";
-                return std::nullopt;
-            }
             if (value.empty()) {
                 error = "option " + std::string(name) + " needs a value";
                 return std::nullopt;

@@ -7,6 +7,15 @@ constexpr std::uint8_t kHostZero = 0x30;
 constexpr std::uint8_t kHostDollar = 0x24;
 constexpr std::uint8_t kLibZero = 19;
 constexpr std::uint8_t kLibDollar = 4;
+
+// Both device type bytes (offsets 508 and 534) of every transfer entry.
+template <std::uint8_t (*convert)(std::uint8_t)> void convertEntries(FtpClientUnitParam& rec)
+{
+    for (auto& e : rec.fileTransBlock.entries) {
+        e.deviceType = convert(e.deviceType);
+        e.referenceDeviceType = convert(e.referenceDeviceType);
+    }
+}
 } // namespace
 
 std::uint8_t hostToLibraryDeviceCode(std::uint8_t code)
@@ -23,23 +32,7 @@ std::uint8_t libraryToHostDeviceCode(std::uint8_t code)
     return code;
 }
 
-void convertHostToLibrary(FtpFileTransSetting& e)
-{
-    e.deviceType = hostToLibraryDeviceCode(e.deviceType);
-    e.referenceDeviceType = hostToLibraryDeviceCode(e.referenceDeviceType);
-}
-
-void convertHostToLibrary(FtpClientUnitParam& rec)
-{
-    for (auto& e : rec.fileTransBlock.entries) convertHostToLibrary(e);
-}
-
-void convertLibraryToHost(FtpClientUnitParam& rec)
-{
-    for (auto& e : rec.fileTransBlock.entries) {
-        e.deviceType = libraryToHostDeviceCode(e.deviceType);
-        e.referenceDeviceType = libraryToHostDeviceCode(e.referenceDeviceType);
-    }
-}
+void convertHostToLibrary(FtpClientUnitParam& rec) { convertEntries<hostToLibraryDeviceCode>(rec); }
+void convertLibraryToHost(FtpClientUnitParam& rec) { convertEntries<libraryToHostDeviceCode>(rec); }
 
 } // namespace wexftp

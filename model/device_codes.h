@@ -12,9 +12,7 @@ namespace wexftp {
 std::uint8_t hostToLibraryDeviceCode(std::uint8_t code);
 std::uint8_t libraryToHostDeviceCode(std::uint8_t code);
 
-// Both device type bytes (offsets 508 and 534) of one entry.
-void convertHostToLibrary(FtpFileTransSetting& entry);
-// All ten transfer entries of a record.
+// Both device type bytes (offsets 508 and 534) of all ten transfer entries.
 void convertHostToLibrary(FtpClientUnitParam& rec);
 void convertLibraryToHost(FtpClientUnitParam& rec);
 

@@ -1,6 +1,7 @@
 #include "tools/commands.h"
 #include "tools/record_check.h"
 #include "tools/settings_image.h"
+#include "tools/text_lines.h"
 #include "tools/tool_error.h"
 
 #include "text/code_page.h"
@@ -13,20 +14,14 @@ void printFinding(std::ostream& out, const std::string& file, const Finding& f)
 {
     const std::string text = activeCodePage().toUtf8(f.text);
     out << file << ": " << f.where << ": ";
-    std::size_t start = 0;
     bool first = true;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.empty() || first) {
-            if (!first) out << "    ";
-            out << line << "\n";
-            first = false;
-        }
-        start = end + 1;
-    }
+    forEachLine(text, [&](std::string_view line) {
+        if (line.empty() && !first) return;
+        if (!first) out << "    ";
+        out << line << "\n";
+        first = false;
+    });
+    if (first) out << "\n";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ std::string typeName(const Json& v)
     return "an object";
 }
 
-std::string quoted(const std::vector<std::string_view>& names)
+std::string quoted(std::span<const std::string_view> names)
 {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -126,15 +126,14 @@ bool readBool(const Json& value, const std::string& field)
 std::uint64_t readChoice(const Json& value, const std::string& field, std::span<const std::string_view> names,
                          std::uint64_t max)
 {
-    const std::vector<std::string_view> all(names.begin(), names.end());
     if (value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
-        const auto it = std::find(all.begin(), all.end(), s);
-        if (it == all.end()) throw FieldError(field, "\"" + s + "\" is not one of " + quoted(all));
-        return static_cast<std::uint64_t>(it - all.begin());
+        const auto it = std::find(names.begin(), names.end(), s);
+        if (it == names.end()) throw FieldError(field, "\"" + s + "\" is not one of " + quoted(names));
+        return static_cast<std::uint64_t>(it - names.begin());
     }
     if (!value.is_number())
-        throw FieldError(field, "must be " + quoted(all) + " or a number 0 to " + std::to_string(max) +
+        throw FieldError(field, "must be " + quoted(names) + " or a number 0 to " + std::to_string(max) +
                                     ", not " + typeName(value));
     return readUnsigned(value, field, max);
 }

@@ -58,6 +58,7 @@ private:
 std::string quotedUtf8(std::string_view text) { return "\"" + activeCodePage().toUtf8(text) + "\""; }
 
 std::string serverName(int s) { return "server " + std::to_string(s); }
+std::string serverRootName(int s) { return "the root directory of server " + std::to_string(s); }
 
 // The completeness rule reports the first half-filled server; each one found
 // is emptied in a scratch copy and the rule asked again, so that all are listed.
@@ -173,7 +174,6 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
     const FtpServerSetting* srv = targetServer(rec, s, where, f);
     const std::optional<std::string> serverRoot =
         srv ? std::optional<std::string>(rootDirectory(*srv)) : std::nullopt;
-    const std::string serverRootName = "the root directory of server " + std::to_string(s);
 
     const std::string_view dst = destinationPath(e);
     const std::string_view src = sourcePath(e);
@@ -183,7 +183,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
     bool pathsChecked = true;
     if (!(get && device) && dstRoot) {
         const std::string w = where + ": destination folder";
-        if (auto typed = typedPart(dst, *dstRoot, w, get ? "the memory card root" : serverRootName, f)) {
+        if (auto typed = typedPart(dst, *dstRoot, w, get ? "the memory card root" : serverRootName(s), f)) {
             const auto rule =
                 device ? rules::DestinationRule::DeviceTransfer : rules::DestinationRule::FileTransfer;
             f.add(w, rules::checkDestinationFolder(*dstRoot, *typed, rule));
@@ -194,7 +194,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
     // The source file panel is shown for everything but PUT of a device.
     if (!(device && !get) && srcRoot) {
         const std::string w = where + ": source file";
-        if (auto typed = typedPart(src, *srcRoot, w, get ? serverRootName : "the memory card root", f))
+        if (auto typed = typedPart(src, *srcRoot, w, get ? serverRootName(s) : "the memory card root", f))
             f.add(w, rules::checkSourceFile(*srcRoot, *typed, get));
         else
             pathsChecked = false;
@@ -225,8 +225,7 @@ void checkLogTrace(const FtpClientUnitParam& rec, int id, Findings& f)
     if (!srv) return;
     const std::string root(rootDirectory(*srv));
     const std::string w = where + ": destination folder";
-    if (auto typed =
-            typedPart(destinationPath(e), root, w, "the root directory of server " + std::to_string(s), f))
+    if (auto typed = typedPart(destinationPath(e), root, w, serverRootName(s), f))
         f.add(w, rules::checkDestinationFolder(root, *typed, rules::DestinationRule::LogTrace));
 }
 

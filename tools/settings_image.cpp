@@ -5,7 +5,6 @@
 #include "tools/tool_error.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace wexftp::tools {
 

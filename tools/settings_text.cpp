@@ -8,6 +8,7 @@
 #include "text/server_text.h"
 #include "text/string_table.h"
 #include "text/transfer_text.h"
+#include "tools/text_lines.h"
 
 #include <string_view>
 
@@ -27,17 +28,11 @@ class Output {
 public:
     void codePageText(std::string_view text, std::string_view indent = "  ")
     {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string_view::npos) end = text.size();
-            std::string_view line = text.substr(start, end - start);
-            if (line.ends_with('\r')) line.remove_suffix(1);
+        forEachLine(text, [&](std::string_view line) {
             out_ += indent;
             out_ += activeCodePage().toUtf8(line);
             out_ += '\n';
-            start = end + 1;
-        }
+        });
     }
     void line(std::string_view utf8) { (out_ += utf8) += '\n'; }
     std::string take() { return std::move(out_); }

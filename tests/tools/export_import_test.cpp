@@ -1,7 +1,6 @@
 // export and import run as the program on real files.
 #include "tool_run.h"
 
-#include "file/settings_file.h"
 #include "model/unit_param.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +11,11 @@
 namespace wexftp::tools::test {
 namespace {
 
-std::vector<std::uint8_t> fileOf(const FtpClientUnitParam& rec)
-{
-    const SettingsFileBytes bytes = encodeSettingsFile(rec);
-    return {bytes.begin(), bytes.end()};
-}
-
 // A file the reader takes although nothing in it after the file head is as a
 // writer would make it: reserved head bytes, data head and record are noise.
 std::vector<std::uint8_t> oddFile(unsigned seed)
 {
-    std::vector<std::uint8_t> bytes = fileOf(defaultRecord());
+    std::vector<std::uint8_t> bytes = settingsFileOf(defaultRecord());
     std::mt19937 rng(seed);
     for (std::size_t i = 13; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(rng());
     return bytes;
@@ -40,8 +33,8 @@ void expectRoundTrip(const std::vector<std::uint8_t>& original)
     EXPECT_TRUE(readBytes(dir.path("out.fcb")) == original);
 }
 
-TEST(ExportImport, SampleFileComesBackByteForByte) { expectRoundTrip(fileOf(sampleRecord())); }
-TEST(ExportImport, DefaultFileComesBackByteForByte) { expectRoundTrip(fileOf(defaultRecord())); }
+TEST(ExportImport, SampleFileComesBackByteForByte) { expectRoundTrip(settingsFileOf(sampleRecord())); }
+TEST(ExportImport, DefaultFileComesBackByteForByte) { expectRoundTrip(settingsFileOf(defaultRecord())); }
 TEST(ExportImport, FileOfNoiseComesBackByteForByte)
 {
     for (unsigned seed : {1u, 2u, 3u}) expectRoundTrip(oddFile(seed));
@@ -50,7 +43,7 @@ TEST(ExportImport, FileOfNoiseComesBackByteForByte)
 TEST(ExportImport, StandardOutputAndStandardInputCarryTheSameJson)
 {
     ScratchDir dir;
-    writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
+    writeBytes(dir.path("in.fcb"), settingsFileOf(sampleRecord()));
     const ToolRun toStdout = runSettingsTool({"export", dir.path("in.fcb")});
     ASSERT_EQ(toStdout.status, 0) << toStdout.err;
     ASSERT_EQ(runSettingsTool({"export", dir.path("in.fcb"), "--output=" + dir.path("x.json")}).status, 0);
@@ -60,13 +53,13 @@ TEST(ExportImport, StandardOutputAndStandardInputCarryTheSameJson)
 
     const ToolRun fromStdin = runSettingsTool({"import", "-", "-o", dir.path("out.fcb")}, toStdout.out);
     ASSERT_EQ(fromStdin.status, 0) << fromStdin.err;
-    EXPECT_TRUE(readBytes(dir.path("out.fcb")) == fileOf(sampleRecord()));
+    EXPECT_TRUE(readBytes(dir.path("out.fcb")) == settingsFileOf(sampleRecord()));
 }
 
 TEST(ExportImport, EditedJsonChangesOnlyThatSetting)
 {
     ScratchDir dir;
-    writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
+    writeBytes(dir.path("in.fcb"), settingsFileOf(sampleRecord()));
     std::string json = runSettingsTool({"export", dir.path("in.fcb")}).out;
     const std::string from = "\"address\": \"192.168.0.10\"";
     ASSERT_TRUE(contains(json, from));
@@ -75,7 +68,7 @@ TEST(ExportImport, EditedJsonChangesOnlyThatSetting)
 
     FtpClientUnitParam expected = sampleRecord();
     setAddress(server(expected, 0), "\xb7\xfe\xce\xf1\xc6\xf7"); // 服务器 in GBK
-    EXPECT_TRUE(readBytes(dir.path("out.fcb")) == fileOf(expected));
+    EXPECT_TRUE(readBytes(dir.path("out.fcb")) == settingsFileOf(expected));
 }
 
 struct BadJson {
@@ -90,7 +83,7 @@ class ImportRefuses : public testing::TestWithParam<BadJson> {};
 TEST_P(ImportRefuses, NamingFileAndFieldAndWritingNothing)
 {
     ScratchDir dir;
-    writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
+    writeBytes(dir.path("in.fcb"), settingsFileOf(sampleRecord()));
     std::string json = runSettingsTool({"export", dir.path("in.fcb")}).out;
     const BadJson& bad = GetParam();
     ASSERT_TRUE(contains(json, bad.from)) << bad.from;
@@ -104,7 +97,7 @@ TEST_P(ImportRefuses, NamingFileAndFieldAndWritingNothing)
     EXPECT_FALSE(std::filesystem::exists(dir.path("new.fcb")));
     const ToolRun over = runSettingsTool({"import", dir.path("bad.json"), "-o", dir.path("in.fcb")});
     EXPECT_EQ(over.status, 2);
-    EXPECT_TRUE(readBytes(dir.path("in.fcb")) == fileOf(sampleRecord()));
+    EXPECT_TRUE(readBytes(dir.path("in.fcb")) == settingsFileOf(sampleRecord()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path("")), {}), 2)
         << "a file was left behind";
 }
@@ -161,7 +154,7 @@ TEST_P(ExportRefuses, NamingFileAndProblem)
 
 std::vector<std::uint8_t> resized(std::size_t size)
 {
-    std::vector<std::uint8_t> bytes = fileOf(sampleRecord());
+    std::vector<std::uint8_t> bytes = settingsFileOf(sampleRecord());
     bytes.resize(size, 0);
     return bytes;
 }
@@ -176,14 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "not a settings file: it is 0 bytes long"},
                     BadFile{"Garbage",
                             [](const std::string& p) {
-                                auto bytes = fileOf(sampleRecord());
+                                auto bytes = settingsFileOf(sampleRecord());
                                 bytes[3] = 'X'; // FCBXILE
                                 writeBytes(p, bytes);
                             },
                             "not a settings file: its file head is not \"FCBFILE\", 1, 2"},
                     BadFile{"WrongKind",
                             [](const std::string& p) {
-                                auto bytes = fileOf(sampleRecord());
+                                auto bytes = settingsFileOf(sampleRecord());
                                 bytes[12] = 3;
                                 writeBytes(p, bytes);
                             },
@@ -196,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExportImport, OutputOverTheInputIsRefused)
 {
     ScratchDir dir;
-    writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
+    writeBytes(dir.path("in.fcb"), settingsFileOf(sampleRecord()));
     const ToolRun exported = runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("./in.fcb")});
     EXPECT_EQ(exported.status, 2);
     EXPECT_TRUE(contains(exported.err, "in.fcb: is the input file")) << exported.err;
-    EXPECT_TRUE(readBytes(dir.path("in.fcb")) == fileOf(sampleRecord()));
+    EXPECT_TRUE(readBytes(dir.path("in.fcb")) == settingsFileOf(sampleRecord()));
 
     ASSERT_EQ(runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("x.json")}).status, 0);
     const std::vector<std::uint8_t> json = readBytes(dir.path("x.json"));
@@ -212,7 +205,7 @@ TEST(ExportImport, OutputOverTheInputIsRefused)
 TEST(ExportImport, UnwritableOutputIsAnError)
 {
     ScratchDir dir;
-    writeBytes(dir.path("in.fcb"), fileOf(sampleRecord()));
+    writeBytes(dir.path("in.fcb"), settingsFileOf(sampleRecord()));
     const std::string target = dir.path("no/such/folder/out.json");
     const ToolRun run = runSettingsTool({"export", dir.path("in.fcb"), "-o", target});
     EXPECT_EQ(run.status, 2);

@@ -87,10 +87,15 @@ void writeText(const std::string& path, const std::string& text)
     out << text;
 }
 
-void writeSettingsFile(const std::string& path, const FtpClientUnitParam& rec)
+std::vector<std::uint8_t> settingsFileOf(const FtpClientUnitParam& rec)
 {
     const SettingsFileBytes bytes = encodeSettingsFile(rec);
-    writeBytes(path, {bytes.begin(), bytes.end()});
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeSettingsFile(const std::string& path, const FtpClientUnitParam& rec)
+{
+    writeBytes(path, settingsFileOf(rec));
 }
 
 FtpClientUnitParam sampleRecord()

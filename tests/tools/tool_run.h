@@ -26,6 +26,7 @@ std::vector<std::uint8_t> readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void writeText(const std::string& path, const std::string& text);
 // A settings file as the settings window writes it.
+std::vector<std::uint8_t> settingsFileOf(const FtpClientUnitParam& rec);
 void writeSettingsFile(const std::string& path, const FtpClientUnitParam& rec);
 
 inline bool contains(const std::string& text, const std::string& part)

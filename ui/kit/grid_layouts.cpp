@@ -15,9 +15,8 @@ std::optional<GridLayout> storedGridLayout(int controlId)
     for (const auto& [gridId, templateId] : kGridTemplates) {
         if (gridId != controlId) continue;
         const DialogTemplate* tmpl = findDialogTemplate(templateId);
-        if (!tmpl) return std::nullopt;
-        for (const ControlTemplate& c : tmpl->controls)
-            if (c.id == controlId) return c.grid;
+        const ControlTemplate* grid = tmpl ? tmpl->find(controlId) : nullptr;
+        return grid ? grid->grid : std::nullopt;
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 #include "ui/server/server_cell_editors.h"
 #include "ui/sheet/sheet_navigator.h"
+#include "ui/sheet/sheet_pages.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -28,7 +29,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kServerPageIndex = 0;
 constexpr int kRequiredMarkId = 21110;
 constexpr int kDetailTitleFormatId = 21114;
 constexpr int kDetailCellTextId = 21125;

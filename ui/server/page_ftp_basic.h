@@ -3,6 +3,8 @@
 // detail text of the server in the current row.
 #pragma once
 
+#include "model/unit_param.h"
+#include "ui/kit/grid_layouts.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/ftp_property_page.h"
 
@@ -28,7 +30,7 @@ public:
     static constexpr int kTemplateId = 21000;
     // Control numbers of dialog 21000.
     static constexpr int kGroupId = 21082;
-    static constexpr int kGridId = 21067;
+    static constexpr int kGridId = kServerGridId;
     static constexpr int kRequiredNoteId = 21097;
     static constexpr int kDetailTitleId = 21100;
     static constexpr int kDetailTextId = 21102;
@@ -79,7 +81,7 @@ private:
 
     FtpClientSession& session_;
     UiSeams seams_;
-    std::array<std::string, 4> passwords_;
+    std::array<std::string, kServerCount> passwords_;
     bool enabled_ = false;
     // Whether the grid took input from the input method before the page took it away.
     bool gridInputMethod_ = true;

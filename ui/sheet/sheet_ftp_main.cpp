@@ -6,6 +6,8 @@
 #include "text/string_table.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/cvs_flex_grid.h"
+#include "ui/kit/grid_layouts.h"
+#include "ui/kit/qt_text.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/host_name_notice.h"
 #include "ui/sheet/sheet_icon.h"
@@ -22,7 +24,6 @@ constexpr int kAppName = 21010;
 constexpr int kChangedQuestion = 21103;
 constexpr int kSaveFailed = 21100;
 constexpr int kReadFailed = 21101;
-constexpr int kServerGridId = 21067;
 
 FileDialogRequest dialogRequest(const SettingsFileDialog& d)
 {
@@ -34,7 +35,7 @@ CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, co
                              QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams)
 {
-    setWindowTitle(QString::fromStdString(loadStringUtf8(kAppName)));
+    setWindowTitle(loadQString(kAppName));
     setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(false);

@@ -1,6 +1,5 @@
 // Cell contents: texts, range settings, check boxes, cell buttons, drawing.
 #include "grid_test_support.h"
-#include "text/code_page.h"
 #include "ui/kit/grid_layouts.h"
 
 #include <QImage>
@@ -9,8 +8,6 @@ namespace wexftp::ui::test {
 namespace {
 
 using Grid = CVSFlexGrid;
-
-std::string gbk(const char* utf8) { return activeCodePage().fromUtf8(utf8); }
 
 TEST_F(GridFixture, CellTextTakesCodePageTextAndShowsItAsUnicode)
 {

@@ -1,6 +1,5 @@
 // Editing in place: how an edit starts, is validated, stored or dropped.
 #include "grid_test_support.h"
-#include "text/code_page.h"
 #include "ui/kit/grid_layouts.h"
 
 #include <QInputMethodEvent>
@@ -10,8 +9,6 @@ namespace {
 
 using Grid = CVSFlexGrid;
 using Lines = std::vector<std::string>;
-
-std::string gbk(const char* utf8) { return activeCodePage().fromUtf8(utf8); }
 
 enum class Start { F2, Enter, Typing, DoubleClick };
 

@@ -2,6 +2,8 @@
 // recorder of the grid's events in the order they came.
 #pragma once
 
+#include "support/case_name.h"
+#include "support/gbk.h"
 #include "support/keyboard.h"
 #include "support/widget_test.h"
 #include "ui/kit/cvs_flex_grid.h"
@@ -18,6 +20,9 @@
 #include <vector>
 
 namespace wexftp::ui::test {
+
+using wexftp::test::CaseName;
+using wexftp::test::gbk;
 
 // Every event of a grid as a line such as "Validate 1,3"; handlers given to
 // the recorder run inside the event, with its by-reference arguments.
@@ -96,14 +101,6 @@ struct GridEvents {
 
 private:
     std::vector<QMetaObject::Connection> connections_;
-};
-
-// Names parameterised cases by their name field.
-struct CaseName {
-    template <class T> std::string operator()(const ::testing::TestParamInfo<T>& info) const
-    {
-        return info.param.name;
-    }
 };
 
 class GridFixture : public wexftp::test::WidgetTest {

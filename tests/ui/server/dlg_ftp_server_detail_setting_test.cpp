@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Units, RetryUnitSwitch,
                                            UnitSwitch{
                                                "LongestMinutesClampToTheSecondsBound", "1440", {0}, {"3600"}},
                                            UnitSwitch{"SameUnitKeepsTheValue", "7", {1}, {"7"}}),
-                         ByName{});
+                         CaseName{});
 
 TEST_F(DetailDialogTest, SixtyOneSecondsAreTwoMinutesAndHoursLimitTheEditToTwoDigits)
 {
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{"PortZero", Dialog::kPortEditId, "0", -1, "1 - 65535"},
                       BadValue{"PortHigh", Dialog::kPortEditId, "65536", -1, "1 - 65535"},
                       BadValue{"PortEmpty", Dialog::kPortEditId, "", -1, "1 - 65535"}),
-    ByName{});
+    CaseName{});
 
 TEST_F(DetailDialogTest, OkStoresEveryValueIntoThatServerOnly)
 {

@@ -44,7 +44,7 @@ TEST_P(CompletenessCheck, NamesTheMissingFieldShowsThePageAndPutsTheCursorThere)
 INSTANTIATE_TEST_SUITE_P(Fields, CompletenessCheck,
                          ::testing::Values(HalfFilled{"UserIdMissing", "10.0.0.9", "", "请输入用户ID。", 3},
                                            HalfFilled{"AddressMissing", "", "user", "请输入地址。", 1}),
-                         ByName{});
+                         CaseName{});
 
 TEST_F(ServerPageTest, CheckPassesForWholeOrEmptyServersAndOnADisabledPage)
 {

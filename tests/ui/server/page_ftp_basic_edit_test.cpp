@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "请将密码设定在半角32个字符以内。"},
         RefusedCell{"PasswordDoubleByte", Page::kPasswordColumn, gbk("密"),
                     "请将密码设定在半角32个字符以内。"}),
-    ByName{});
+    CaseName{});
 
 TEST_F(ServerPageTest, AddressesThatAreNotRefusedAreTakenAsTheyAre)
 {
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "ftp.example.com"},
                       PastedLines{"AddressMiddle", Page::kAddressColumn, "ab", "xy\nzz", "axyb"},
                       PastedLines{"PasswordLf", Page::kPasswordColumn, "", "secret\nnext", "secret"}),
-    ByName());
+    CaseName());
 
 TEST_F(ServerPageTest, RootDirectoryIsCompletedReportedAndTransferPathsFollowIt)
 {

@@ -4,6 +4,8 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "support/case_name.h"
+#include "support/gbk.h"
 #include "support/keyboard.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
@@ -23,19 +25,13 @@
 
 namespace wexftp::ui::test {
 
-inline std::string gbk(const char* utf8) { return activeCodePage().fromUtf8(utf8); }
+using wexftp::test::CaseName;
+using wexftp::test::gbk;
+
 inline QString fromGbk(std::string_view bytes)
 {
     return QString::fromStdString(activeCodePage().toUtf8(bytes));
 }
-
-// Names parameterised cases by their name field.
-struct ByName {
-    template <class T> std::string operator()(const ::testing::TestParamInfo<T>& info) const
-    {
-        return info.param.name;
-    }
-};
 
 class RecordingNavigator final : public SheetNavigator {
 public:

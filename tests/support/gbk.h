@@ -1,0 +1,13 @@
+// Texts in the active code page from UTF-8 literals, as records and grids hold them.
+#pragma once
+
+#include "text/code_page.h"
+
+#include <string>
+#include <string_view>
+
+namespace wexftp::test {
+
+inline std::string gbk(std::string_view utf8) { return activeCodePage().fromUtf8(utf8); }
+
+} // namespace wexftp::test
