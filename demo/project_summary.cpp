@@ -79,7 +79,7 @@ void describeTransfer(std::string& out, int n, const FtpFileTransSetting& e)
     }
     if (!sourcePath(e).empty()) out += ", source " + utf8(sourcePath(e));
     if (!destinationPath(e).empty()) out += ", destination " + utf8(destinationPath(e));
-    if (e.transferFlags & FTP_TRANS_DELETE_SOURCE) out += ", source deleted after success";
+    if (deletesSource(e)) out += ", source deleted after success";
     if (isDevice(e) && !isGet(e)) {
         out += ", " + fileNameText(e);
         out += ", reference " + deviceText(e.referenceDeviceType, e.referenceDeviceNumber);

@@ -117,6 +117,7 @@ int serverNumber(const FtpFileTransSetting& e);
 int serverNumber(const FtpLogTraceSetting& e);
 bool isGet(const FtpFileTransSetting& e);
 bool isDevice(const FtpFileTransSetting& e);
+bool deletesSource(const FtpFileTransSetting& e);
 // Server entry for a server number, or nullptr when n is not 0..3.
 const FtpServerSetting* serverFor(const FtpServerBlock& block, int n);
 

@@ -31,8 +31,7 @@ void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerB
     appendDestinationText(t[kLetterDestination], e);
     if (!isDevice(e) || isGet(e)) {
         appendSourceText(t[kLetterSource], e);
-        t[kLetterDeleteSource] +=
-            loadString((e.transferFlags & FTP_TRANS_DELETE_SOURCE) ? kDeleteYes : kDeleteNo);
+        t[kLetterDeleteSource] += loadString(deletesSource(e) ? kDeleteYes : kDeleteNo);
         return;
     }
     const std::uint8_t type = deviceType(e, env);

@@ -52,7 +52,6 @@ void appendPath(TextBuffer& out, std::string_view path, bool onServer)
 const std::string& objectWord(bool device) { return loadString(device ? kDevice : kFile); }
 const std::string& directionWord(bool get) { return loadString(get ? kGet : kPut); }
 const std::string& deleteWord(bool deleteSource) { return loadString(deleteSource ? kDelete : kKeep); }
-bool deletesSource(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0; }
 
 // The values a detail text shows, in the places its template gives them.
 enum class DetailField {

@@ -1,13 +1,13 @@
 #include "rules/messages.h"
 
-#include "gbk.h"
+#include "common/gbk.h"
 
 #include <gtest/gtest.h>
 
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 
 struct Expected {
     const char* label;

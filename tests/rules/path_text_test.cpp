@@ -1,6 +1,6 @@
 #include "rules/path_text.h"
 
-#include "gbk.h"
+#include "common/gbk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 
 // A double-byte character for every single-byte character a rule looks for:
 // its trail byte is that character's byte. 0x5C, 0x7C and the letters are GBK

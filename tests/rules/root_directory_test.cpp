@@ -4,8 +4,8 @@
 #include "rules/server_block.h"
 #include "rules/transfer_checks.h"
 
+#include "common/gbk.h"
 #include "common/local_time.h"
-#include "gbk.h"
 #include "rule_records.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 using testing::rootOf;
 
 const FixedClock kClock(std::nullopt);

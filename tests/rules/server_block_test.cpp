@@ -1,6 +1,6 @@
 #include "rules/server_block.h"
 
-#include "gbk.h"
+#include "common/gbk.h"
 #include "rule_records.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 
 FtpServerBlock withRoot(const FtpClientUnitParam& rec, int s, const std::string& root)
 {

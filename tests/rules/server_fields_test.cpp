@@ -3,7 +3,7 @@
 #include "model/unit_param.h"
 #include "rules/messages.h"
 
-#include "gbk.h"
+#include "common/gbk.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 
 TEST(IpAddressForm, ValuesAndNonForms)
 {

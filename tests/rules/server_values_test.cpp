@@ -4,14 +4,14 @@
 #include "model/unit_param.h"
 #include "rules/messages.h"
 
-#include "gbk.h"
+#include "common/gbk.h"
 
 #include <gtest/gtest.h>
 
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 
 TEST(Completeness, FirstHalfFilledServer)
 {

@@ -2,7 +2,7 @@
 
 #include "rules/messages.h"
 
-#include "gbk.h"
+#include "common/gbk.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace wexftp::rules {
 namespace {
 
-using testing::gbk;
+using test::gbk;
 
 TEST(DestinationFilePath, FolderPlusFileNameLimit)
 {

@@ -1,7 +1,7 @@
 // Texts made once per code page (the string table, the detail templates) are
 // made again when the code page changes.
+#include "common/gbk.h"
 #include "fake_host.h"
-#include "gbk.h"
 #include "model/unit_param.h"
 #include "text/code_page_cache.h"
 #include "text/transfer_text.h"
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace wexftp {
+
+using test::gbk;
 namespace {
 
 class CodePageChange : public ::testing::Test {

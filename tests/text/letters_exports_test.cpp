@@ -1,8 +1,8 @@
 // The letters exports driven through the shared library as a host loads it.
 // The library has its own service table, filled here through its export.
+#include "common/gbk.h"
 #include "demo/sample_services.h"
 #include "fake_host.h"
-#include "gbk.h"
 #include "model/unit_param.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include <optional>
 
 namespace wexftp {
+
+using test::gbk;
 namespace {
 
 using PrintArray = std::array<FtpFileTransPrintLetters, 10>;

@@ -1,4 +1,4 @@
-#include "gbk.h"
+#include "common/gbk.h"
 #include "model/unit_param.h"
 #include "text/server_text.h"
 
@@ -7,6 +7,8 @@
 #include <cstring>
 
 namespace wexftp {
+
+using test::gbk;
 namespace {
 
 TEST(ServerDetailText, DefaultServerGivesEightLines)

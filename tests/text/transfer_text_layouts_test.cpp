@@ -1,13 +1,15 @@
 // Every combination of the flags that shape a detail text: object, direction
 // and deletion of the source (which a PUT of a device does not show).
+#include "common/gbk.h"
 #include "fake_host.h"
-#include "gbk.h"
 #include "model/unit_param.h"
 #include "text/transfer_text.h"
 
 #include <gtest/gtest.h>
 
 namespace wexftp {
+
+using test::gbk;
 namespace {
 
 TEST(TransferTextLayouts, FlagsChooseLinesMarksAndDeleteWord)

@@ -1,6 +1,6 @@
+#include "common/gbk.h"
 #include "common/local_time.h"
 #include "fake_host.h"
-#include "gbk.h"
 #include "model/unit_param.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
@@ -12,6 +12,8 @@
 #include <cstring>
 
 namespace wexftp {
+
+using test::gbk;
 namespace {
 
 using test::localTime;

@@ -1,5 +1,7 @@
 #include "tool_run.h"
 
+#include "common/gbk.h"
+
 #include "model/unit_param.h"
 #include "text/code_page.h"
 #include "tools/record_check.h"
@@ -11,7 +13,7 @@
 namespace wexftp::tools {
 namespace {
 
-std::string gbk(std::string_view utf8) { return activeCodePage().fromUtf8(utf8); }
+using wexftp::test::gbk;
 
 std::vector<std::string> findingsOf(const FtpClientUnitParam& rec)
 {

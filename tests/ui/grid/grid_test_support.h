@@ -2,8 +2,8 @@
 // recorder of the grid's events in the order they came.
 #pragma once
 
+#include "common/gbk.h"
 #include "support/case_name.h"
-#include "support/gbk.h"
 #include "support/keyboard.h"
 #include "support/widget_test.h"
 #include "ui/kit/cvs_flex_grid.h"

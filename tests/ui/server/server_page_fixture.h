@@ -2,10 +2,10 @@
 // seams and a sheet stand-in that records page switch requests.
 #pragma once
 
+#include "common/gbk.h"
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/case_name.h"
-#include "support/gbk.h"
 #include "support/keyboard.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"

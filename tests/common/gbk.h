@@ -1,4 +1,5 @@
-// Texts in the active code page from UTF-8 literals, as records and grids hold them.
+// Texts in the active code page from UTF-8 literals: expected texts are written
+// in UTF-8 and compared as records, rules and grids hold them.
 #pragma once
 
 #include "text/code_page.h"
