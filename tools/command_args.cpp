@@ -1,8 +1,18 @@
 #include "tools/command_args.h"
 
 namespace wexftp::tools {
+namespace {
 
-CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput)
+int serverNumber(const std::string& text)
+{
+    if (text.size() != 1 || text[0] < '0' || text[0] > '3')
+        throw UsageError("the server number is 0, 1, 2 or 3, not '" + text + "'");
+    return text[0] - '0';
+}
+
+} // namespace
+
+CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput, bool testsServer)
 {
     CommandArgs out;
     bool optionsEnded = false;
@@ -25,6 +35,16 @@ CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput
                 out.output = args[++i];
             }
             if (out.output->empty()) throw UsageError("the output file name is empty");
+        } else if (testsServer && (a == "--server" || a.starts_with("--server="))) {
+            if (out.server) throw UsageError("the server is given twice");
+            if (a.starts_with("--server=")) {
+                out.server = serverNumber(a.substr(9));
+            } else {
+                if (i + 1 == args.size()) throw UsageError(a + " needs a server number");
+                out.server = serverNumber(args[++i]);
+            }
+        } else if (testsServer && a == "--write") {
+            out.write = true;
         } else {
             throw UsageError("unknown option " + a);
         }

@@ -19,10 +19,13 @@ struct CommandArgs {
     std::vector<std::string> files;
     std::optional<std::string> output; // -o FILE, --output FILE, --output=FILE
     bool help = false;                 // -h, --help
+    std::optional<int> server;         // --server N, --server=N: 0 to 3
+    bool write = false;                // --write
 };
 
 // "--" ends the options; "-" alone is a file operand (standard input).
-// Throws UsageError for unknown options and for -o where the command takes none.
-CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput);
+// Throws UsageError for unknown options, for -o where the command takes none
+// and for --server and --write where it tests no server.
+CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput, bool testsServer = false);
 
 } // namespace wexftp::tools

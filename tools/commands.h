@@ -1,5 +1,6 @@
 // The subcommands of wexftp-settings. Each returns its exit status: 0 done
-// (clean, equal), 1 findings or differences, 2 an error it has reported.
+// (clean, equal, reached), 1 findings, differences or not reached, 2 an error
+// it has reported.
 #pragma once
 
 #include "tools/command_args.h"
@@ -24,6 +25,7 @@ struct Command {
     std::string_view usage; // the command's help text after its first line
     bool takesOutput;
     int (*run)(const CommandArgs& args, Streams io);
+    bool testsServer = false; // takes --server N and --write
 };
 
 int runShow(const CommandArgs& args, Streams io);
@@ -31,6 +33,7 @@ int runCheck(const CommandArgs& args, Streams io);
 int runExport(const CommandArgs& args, Streams io);
 int runImport(const CommandArgs& args, Streams io);
 int runDiff(const CommandArgs& args, Streams io);
+int runTest(const CommandArgs& args, Streams io);
 
 // The whole tool: argv without the program name.
 int runTool(std::span<const std::string> args, Streams io);

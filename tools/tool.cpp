@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kProgram = "wexftp-settings";
 
-constexpr std::array<Command, 5> kCommands{{
+constexpr std::array<Command, 6> kCommands{{
     {"show", "print every setting of settings files as text",
      "show FILE.fcb...\n"
      "Prints every setting of each settings file: the FTP client function switch, the four\n"
@@ -44,6 +44,18 @@ constexpr std::array<Command, 5> kCommands{{
      "Lists, field by field, the settings that differ (field names as in export).\n"
      "Exit status: 0 equal, 1 different, 2 a file could not be read.\n",
      false, runDiff},
+    {"test", "test the connection to a server of a settings file",
+     "test FILE.fcb --server N [--write]\n"
+     "Tests server N (0 to 3) of the settings file from this PC, with its stored address,\n"
+     "port, user ID, password, open mode and time-out: connects, logs in, changes to the\n"
+     "root directory and lists it. --write also stores a small uniquely named file in the\n"
+     "root directory and deletes it again. Prints the stage reached, the outcome, the\n"
+     "server's last reply and the time taken; the password is sent only to log in and is\n"
+     "never printed. The unit reaches the server over its own network, which this test\n"
+     "does not see.\n"
+     "Exit status: 0 reached, 1 not reached, 2 an error (unreadable file, server not\n"
+     "configured).\n",
+     false, runTest, true},
 }};
 
 void printToolHelp(std::ostream& out)
@@ -92,7 +104,8 @@ int runTool(std::span<const std::string> args, Streams io)
         return kExitError;
     }
     try {
-        const CommandArgs parsed = parseCommandArgs(args.subspan(1), command->takesOutput);
+        const CommandArgs parsed =
+            parseCommandArgs(args.subspan(1), command->takesOutput, command->testsServer);
         if (parsed.help) {
             printCommandHelp(*command, io.out);
             return kExitOk;

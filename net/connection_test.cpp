@@ -1,0 +1,331 @@
+#include "net/connection_test.h"
+
+#include "model/unit_param.h"
+#include "net/ftp_url.h"
+#include "net/test_outcome.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <random>
+#include <utility>
+
+namespace wexftp::net {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+constexpr std::size_t kReplyLimit = 512;
+// Enough of a listing to know that listing works; an endless one is not waited for.
+constexpr std::size_t kListingLimit = 64 * 1024;
+constexpr int kPollMilliseconds = 100;
+// A server that answers each step just in time still cannot hold the test for long.
+constexpr int kTransferTimeoutFactor = 10;
+constexpr std::string_view kTestFileText = "FTP client settings: connection test file\r\n";
+
+void initialiseCurlOnce()
+{
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)initialised;
+}
+
+// What the callbacks learn while a transfer runs.
+struct Progress {
+    explicit Progress(const TestOptions& o) : options(o) {}
+
+    const TestOptions& options;
+    TestStage stage = TestStage::Connect;
+    std::string lastReply;
+    std::size_t listed = 0;
+    bool listingCut = false;
+    bool storeBegan = false;
+    std::string_view upload;
+
+    void enter(TestStage next)
+    {
+        stage = next;
+        if (options.onStage) options.onStage(next);
+    }
+};
+
+// The final line of a reply ("230 ...", not "230-...") moves the stage on.
+void followReply(Progress& p, std::string_view line)
+{
+    if (line.size() < 4 || line[3] != ' ') return;
+    const std::string_view code = line.substr(0, 3);
+    if (p.stage == TestStage::Connect && code == "220")
+        p.enter(TestStage::Login);
+    else if (p.stage == TestStage::Login && (code == "230" || code == "202"))
+        p.enter(TestStage::RootDirectory);
+    else if (p.stage == TestStage::RootDirectory && code == "250")
+        p.enter(TestStage::List);
+    else if (p.stage == TestStage::Write && (code == "150" || code == "125"))
+        p.storeBegan = true;
+}
+
+std::size_t onReplyLine(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto& p = *static_cast<Progress*>(user);
+    std::string_view line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.empty()) return size * count;
+    p.lastReply.assign(line.substr(0, kReplyLimit));
+    followReply(p, line);
+    return size * count;
+}
+
+std::size_t onListing(char*, std::size_t size, std::size_t count, void* user)
+{
+    auto& p = *static_cast<Progress*>(user);
+    p.listed += size * count;
+    if (p.listed <= kListingLimit) return size * count;
+    p.listingCut = true;
+    return 0;
+}
+
+std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* user)
+{
+    auto& p = *static_cast<Progress*>(user);
+    const std::size_t n = std::min(size * count, p.upload.size());
+    std::copy_n(p.upload.data(), n, buffer);
+    p.upload.remove_prefix(n);
+    return n;
+}
+
+long wholeSeconds(std::chrono::milliseconds t) { return static_cast<long>((t.count() + 999) / 1000); }
+
+void setCommonOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorText)
+{
+    const std::chrono::milliseconds timeout = std::max(s.timeout, std::chrono::milliseconds(1));
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    // Neither a proxy from the environment nor a .netrc entry may see the login.
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    curl_easy_setopt(h, CURLOPT_USERNAME, s.userId.c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, s.password.c_str());
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, wholeSeconds(timeout));
+    curl_easy_setopt(h, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, wholeSeconds(timeout));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * kTransferTimeoutFactor));
+    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    // The data connection goes to the address of the control connection, never
+    // to one the server names.
+    curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(h, CURLOPT_FTPPORT, s.passive ? nullptr : "-");
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onReplyLine);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &p);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &p);
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, onUpload);
+    curl_easy_setopt(h, CURLOPT_READDATA, &p);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+}
+
+// Runs one transfer on the multi handle; a stop request ends it at once.
+CURLcode perform(CURLM* multi, CURL* easy, const std::stop_token& stop)
+{
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_FAILED_INIT;
+    {
+        const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
+        for (bool done = false; !done;) {
+            if (stop.stop_requested()) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            int queued = 0;
+            while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
+                if (m->msg == CURLMSG_DONE && m->easy_handle == easy) {
+                    result = m->data.result;
+                    done = true;
+                }
+            }
+            if (done || running == 0) break;
+            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+        }
+    }
+    curl_multi_remove_handle(multi, easy);
+    return result;
+}
+
+std::string testFileName()
+{
+    std::random_device random;
+    std::uniform_int_distribution<unsigned> digit(0, 15);
+    std::string name = "wexftp-test-";
+    for (int i = 0; i < 16; ++i) name += "0123456789abcdef"[digit(random)];
+    return name + ".txt";
+}
+
+std::string refusal(std::string_view field)
+{
+    return "the " + std::string(field) + " holds a control character";
+}
+
+// A reason to refuse the settings before anything is sent, or nothing.
+std::optional<std::pair<TestOutcome, std::string>> refusedSettings(const ServerSettings& s)
+{
+    const std::optional<std::string> host = urlHost(s.address);
+    if (!host)
+        return std::pair(TestOutcome::AddressNotFound,
+                         std::string("the address is no host name or IP address"));
+    if (isReservedInvalidName(*host))
+        return std::pair(TestOutcome::AddressNotFound,
+                         std::string("names in the reserved domain \"invalid\" never resolve"));
+    if (s.port == 0) return std::pair(TestOutcome::Other, std::string("port 0 is no port number"));
+    if (hasControlCharacter(s.rootDirectory)) return std::pair(TestOutcome::Other, refusal("root directory"));
+    if (hasControlCharacter(s.userId)) return std::pair(TestOutcome::Other, refusal("user ID"));
+    if (hasControlCharacter(s.password)) return std::pair(TestOutcome::Other, refusal("password"));
+    return std::nullopt;
+}
+
+std::string failureText(CURLcode code, const char* errorText)
+{
+    return errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
+}
+
+class ServerTest {
+public:
+    ServerTest(const ServerSettings& settings, const TestOptions& options, std::stop_token stop)
+        : settings_(settings), stop_(std::move(stop)), progress_(options)
+    {
+    }
+
+    TestResult run()
+    {
+        progress_.enter(TestStage::Connect);
+        if (const auto refused = refusedSettings(settings_)) return finish(refused->first, refused->second);
+        if (stop_.stop_requested()) return finish(TestOutcome::Cancelled, "");
+        if (!multi_ || !easy_) return finish(TestOutcome::Other, "libcurl could not be set up");
+        setCommonOptions(easy_.get(), settings_, progress_, errorText_.data());
+
+        host_ = *urlHost(settings_.address);
+        directory_ = directoryPath(settings_.rootDirectory);
+        const std::string listUrl = ftpUrl(host_, settings_.port, directory_);
+        curl_easy_setopt(easy_.get(), CURLOPT_URL, listUrl.c_str());
+        CURLcode code = perform(multi_.get(), easy_.get(), stop_);
+        if (code == CURLE_WRITE_ERROR && progress_.listingCut) code = CURLE_OK;
+        if (code != CURLE_OK) return failed(code);
+        if (!progress_.options.write) return finish(TestOutcome::Reached, "");
+        return writeTest();
+    }
+
+private:
+    TestResult writeTest()
+    {
+        progress_.enter(TestStage::Write);
+        const std::string name = testFileName();
+        const std::string fileUrl = ftpUrl(host_, settings_.port, directory_ + name);
+        CommandList deletion(curl_slist_append(nullptr, ("DELE " + name).c_str()), curl_slist_free_all);
+        if (!deletion) return finish(TestOutcome::Other, "out of memory");
+        progress_.upload = kTestFileText;
+        curl_easy_setopt(easy_.get(), CURLOPT_URL, fileUrl.c_str());
+        curl_easy_setopt(easy_.get(), CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy_.get(), CURLOPT_INFILESIZE_LARGE,
+                         static_cast<curl_off_t>(kTestFileText.size()));
+        curl_easy_setopt(easy_.get(), CURLOPT_POSTQUOTE, deletion.get());
+        errorText_[0] = '\0';
+        const CURLcode code = perform(multi_.get(), easy_.get(), stop_);
+        curl_easy_setopt(easy_.get(), CURLOPT_POSTQUOTE, nullptr);
+        if (code == CURLE_OK) return finish(TestOutcome::Reached, "");
+        if (code == CURLE_QUOTE_ERROR) {
+            result_.leftoverFile = directory_ + name;
+            return finish(TestOutcome::NotWritable, "the test file was stored but could not be deleted");
+        }
+        if (progress_.storeBegan && !removeTestFile(name)) result_.leftoverFile = directory_ + name;
+        return failed(code);
+    }
+
+    // A store that failed half-way may have left part of the file.
+    bool removeTestFile(const std::string& name)
+    {
+        if (stop_.stop_requested()) return false;
+        CommandList deletion(curl_slist_append(nullptr, ("DELE " + directory_ + name).c_str()),
+                             curl_slist_free_all);
+        if (!deletion) return false;
+        const std::string lastReply = progress_.lastReply;
+        const std::string listUrl = ftpUrl(host_, settings_.port, directory_);
+        curl_easy_setopt(easy_.get(), CURLOPT_URL, listUrl.c_str());
+        curl_easy_setopt(easy_.get(), CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(easy_.get(), CURLOPT_QUOTE, deletion.get());
+        const CURLcode code = perform(multi_.get(), easy_.get(), stop_);
+        curl_easy_setopt(easy_.get(), CURLOPT_QUOTE, nullptr);
+        const bool removed = code == CURLE_OK || progress_.lastReply.starts_with("550");
+        progress_.lastReply = lastReply;
+        return removed;
+    }
+
+    TestResult failed(CURLcode code)
+    {
+        long osError = 0;
+        curl_easy_getinfo(easy_.get(), CURLINFO_OS_ERRNO, &osError);
+        return finish(outcomeOf(code, progress_.stage, osError), failureText(code, errorText_.data()));
+    }
+
+    TestResult finish(TestOutcome outcome, std::string detail)
+    {
+        result_.stage = progress_.stage;
+        result_.outcome = outcome;
+        result_.lastReply = withheldSecret(std::move(progress_.lastReply), settings_.password);
+        result_.detail = outcome == TestOutcome::Cancelled
+                             ? "cancelled"
+                             : withheldSecret(std::move(detail), settings_.password);
+        result_.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
+        return std::move(result_);
+    }
+
+    const ServerSettings& settings_;
+    std::stop_token stop_;
+    Progress progress_;
+    Clock::time_point start_ = Clock::now();
+    std::array<char, CURL_ERROR_SIZE> errorText_{};
+    MultiHandle multi_{curl_multi_init(), curl_multi_cleanup};
+    EasyHandle easy_{curl_easy_init(), curl_easy_cleanup};
+    std::string host_;
+    std::string directory_;
+    TestResult result_;
+};
+
+} // namespace
+
+ServerSettings serverSettings(const FtpServerSetting& server)
+{
+    ServerSettings s;
+    s.address = address(server);
+    s.rootDirectory = rootDirectory(server);
+    s.userId = userId(server);
+    s.password = password(server);
+    s.port = server.portNumber;
+    s.passive = server.openMode == 1;
+    s.timeout = std::chrono::seconds(std::clamp<int>(server.timeout, 30, 300));
+    return s;
+}
+
+TestResult testServer(const ServerSettings& settings, const TestOptions& options, std::stop_token stop)
+{
+    try {
+        initialiseCurlOnce();
+        return ServerTest(settings, options, std::move(stop)).run();
+    } catch (const std::exception& e) {
+        TestResult r;
+        r.detail = e.what();
+        return r;
+    }
+}
+
+} // namespace wexftp::net

@@ -1,0 +1,71 @@
+// Connection test of one FTP server from this PC: connect, log in, change to
+// the root directory, list it and, when asked, store a small file there and
+// delete it again. Runs on the caller's thread; another thread may cancel it.
+#pragma once
+
+#include "WexFTPClient.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace wexftp::net {
+
+enum class TestStage { Connect, Login, RootDirectory, List, Write };
+
+enum class TestOutcome {
+    Reached,
+    AddressNotFound,
+    ConnectionRefused,
+    TimedOut,
+    LoginRefused,
+    DirectoryMissing,
+    NotWritable,
+    Cancelled,
+    Other,
+};
+
+// A server as the record holds it. Texts are code-page bytes and are sent as
+// they are; a text with a control character is refused before anything is sent.
+struct ServerSettings {
+    std::string address; // dotted IPv4 address, IPv6 address or host name
+    std::string rootDirectory;
+    std::string userId;
+    std::string password;
+    std::uint16_t port = 21;
+    bool passive = false;
+    // The longest wait for any one step: the connection, a reply, the data connection.
+    std::chrono::milliseconds timeout{std::chrono::seconds(60)};
+};
+
+// The record's time-out is taken within its 30 to 300 seconds, so that a
+// damaged record can neither wait forever nor give up at once.
+ServerSettings serverSettings(const FtpServerSetting& server);
+
+struct TestOptions {
+    bool write = false;
+    // Called on the testing thread as each stage begins.
+    std::function<void(TestStage)> onStage;
+};
+
+struct TestResult {
+    TestStage stage = TestStage::Connect; // the stage the test ended in
+    TestOutcome outcome = TestOutcome::Other;
+    // The server's last reply line without its line end; withheld when it holds the password.
+    std::string lastReply;
+    std::string detail;       // what went wrong, in English; empty when reached
+    std::string leftoverFile; // the write test's file, when it could not be deleted again
+    std::chrono::milliseconds elapsed{0};
+};
+
+// Never throws. Returns within about a tenth of a second of a stop request.
+TestResult testServer(const ServerSettings& settings, const TestOptions& options, std::stop_token stop = {});
+
+// Lower-case English names, for the tool and for logs.
+std::string_view stageName(TestStage stage);
+std::string_view outcomeName(TestOutcome outcome);
+
+} // namespace wexftp::net

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""FTP server of the connection tests, for one user, on a loopback address.
+
+Usage: ftp_server.py HOST HOME LOGIN_FILE
+
+LOGIN_FILE holds the user ID and the password, one line each. Commands are read
+as Latin-1, so that both match byte for byte whatever code page they are in.
+The folder "readonly" in HOME, when there, may be listed but not written.
+Prints "PORT <n>" once it listens on a free port; ends when its standard input
+closes, on SIGTERM, or after MAX_SECONDS in any case. Logs nothing.
+"""
+import logging
+import os
+import sys
+import threading
+import time
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+MAX_SECONDS = 600
+
+
+def main():
+    host, home, login_file = sys.argv[1:4]
+    with open(login_file, "rb") as f:
+        user, password = f.read().decode("latin-1").split("\n")[:2]
+
+    logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())
+    logging.getLogger("pyftpdlib").setLevel(logging.CRITICAL)
+    logging.getLogger("pyftpdlib").propagate = False
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(user, password, home, perm="elradfmwMT")
+    readonly = os.path.join(home, "readonly")
+    if os.path.isdir(readonly):
+        authorizer.override_perm(user, readonly, perm="elr", recursive=True)
+
+    class Handler(FTPHandler):
+        auth_failed_timeout = 0
+
+        def decode(self, data):
+            return data.decode("latin-1")
+
+    Handler.authorizer = authorizer
+    server = FTPServer((host, 0), Handler)
+    print("PORT %d" % server.socket.getsockname()[1], flush=True)
+
+    stop = threading.Event()
+
+    def watch_stdin():
+        sys.stdin.buffer.read()
+        stop.set()
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    deadline = time.monotonic() + MAX_SECONDS
+    while not stop.is_set() and time.monotonic() < deadline:
+        server.serve_forever(timeout=0.1, blocking=False, handle_exit=False)
+    server.close_all()
+
+
+if __name__ == "__main__":
+    main()

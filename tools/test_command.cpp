@@ -1,0 +1,65 @@
+#include "tools/commands.h"
+#include "tools/settings_image.h"
+#include "tools/tool_error.h"
+
+#include "model/unit_param.h"
+#include "net/connection_test.h"
+#include "text/code_page.h"
+
+namespace wexftp::tools {
+namespace {
+
+// A server's reply may hold anything; control bytes are shown as \xNN so that
+// they cannot act on the terminal.
+std::string shownReply(std::string_view reply)
+{
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string out;
+    for (const char c : reply) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b != 0x7F) {
+            out += c;
+            continue;
+        }
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 0x0F];
+    }
+    return out;
+}
+
+std::string shownText(std::string_view codePageText)
+{
+    return shownReply(activeCodePage().toUtf8(codePageText));
+}
+
+} // namespace
+
+int runTest(const CommandArgs& args, Streams io)
+{
+    if (args.files.size() != 1) throw UsageError("test takes one settings file");
+    if (!args.server) throw UsageError("test needs --server N");
+    const std::string& file = args.files[0];
+    const SettingsImage image = loadSettings(file);
+    const FtpServerSetting& stored = server(image.record, *args.server);
+    if (!isConfigured(stored))
+        fail(file, "server " + std::to_string(*args.server) +
+                       " is not configured (its address or user ID is empty)");
+
+    const net::ServerSettings settings = net::serverSettings(stored);
+    io.out << "server " << *args.server << ": " << shownText(settings.address) << " port " << settings.port
+           << ", " << (settings.passive ? "passive" : "active") << ", user " << shownText(settings.userId)
+           << ", time-out " << std::chrono::duration_cast<std::chrono::seconds>(settings.timeout).count()
+           << " s\n";
+    io.out.flush();
+    const net::TestResult r = net::testServer(settings, {.write = args.write, .onStage = {}});
+    io.out << "stage: " << net::stageName(r.stage) << "\n"
+           << "outcome: " << net::outcomeName(r.outcome) << "\n";
+    if (!r.lastReply.empty()) io.out << "reply: " << shownReply(r.lastReply) << "\n";
+    if (!r.detail.empty()) io.out << "detail: " << shownReply(r.detail) << "\n";
+    if (!r.leftoverFile.empty()) io.out << "left on the server: " << shownText(r.leftoverFile) << "\n";
+    io.out << "time: " << r.elapsed.count() << " ms\n";
+    return r.outcome == net::TestOutcome::Reached ? kExitOk : kExitFindings;
+}
+
+} // namespace wexftp::tools
