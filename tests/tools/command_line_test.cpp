@@ -8,7 +8,7 @@ namespace {
 
 TEST(CommandLine, EveryCommandHasItsHelp)
 {
-    for (const std::string command : {"show", "check", "export", "import", "diff"}) {
+    for (const std::string command : {"show", "check", "export", "import", "diff", "test"}) {
         for (const std::vector<std::string>& args :
              std::vector<std::vector<std::string>>{{command, "--help"}, {command, "-h"}, {"help", command}}) {
             const ToolRun run = runSettingsTool(args);
@@ -18,7 +18,7 @@ TEST(CommandLine, EveryCommandHasItsHelp)
     }
     const ToolRun top = runSettingsTool({"--help"});
     EXPECT_EQ(top.status, 0);
-    for (const char* command : {"show", "check", "export", "import", "diff"})
+    for (const char* command : {"show", "check", "export", "import", "diff", "test"})
         EXPECT_TRUE(contains(top.out, std::string("  ") + command + " ")) << command;
 }
 
