@@ -81,7 +81,7 @@ protected:
     void SetUp() override
     {
         if (!test::loopbackAvailable(GetParam())) GTEST_SKIP() << "no loopback address " << GetParam();
-        for (const char* dir : {"pub", "pub/inner", "readonly"})
+        for (const char* dir : {"pub", "pub/inner", "readonly", "nodelete"})
             std::filesystem::create_directory(home_.root() / dir);
         std::ofstream(home_.root() / "pub" / "present.txt") << "x";
         server_ = std::make_unique<FtpTestServer>(GetParam(), home_.root(), kUserId, kPassword);
@@ -170,6 +170,18 @@ TEST_P(ConnectionTest, WriteTestOnAReadOnlyDirectoryIsNotWritable)
     EXPECT_TRUE(run.result.lastReply.starts_with("550")) << run.result.lastReply;
     EXPECT_EQ(run.result.leftoverFile, "");
     EXPECT_TRUE(entries(home_.root() / "readonly").empty());
+}
+
+TEST_P(ConnectionTest, WriteTestNamesTheFileItCouldNotDelete)
+{
+    const TestRun run = runTest(settings("/nodelete/"), true);
+    EXPECT_EQ(run.result.outcome, TestOutcome::NotWritable) << run.result.detail;
+    EXPECT_EQ(run.result.stage, TestStage::Write);
+    EXPECT_TRUE(run.result.lastReply.starts_with("550")) << run.result.lastReply;
+    const std::vector<std::string> left = entries(home_.root() / "nodelete");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].starts_with("wexftp-test-")) << left[0];
+    EXPECT_EQ(run.result.leftoverFile, "/nodelete/" + left[0]);
 }
 
 TEST_P(ConnectionTest, WithoutWriteNothingIsStored)

@@ -5,7 +5,8 @@ Usage: ftp_server.py HOST HOME LOGIN_FILE
 
 LOGIN_FILE holds the user ID and the password, one line each. Commands are read
 as Latin-1, so that both match byte for byte whatever code page they are in.
-The folder "readonly" in HOME, when there, may be listed but not written.
+The folder "readonly" in HOME, when there, may be listed but not written; in
+the folder "nodelete" files may be stored but not deleted.
 Prints "PORT <n>" once it listens on a free port; ends when its standard input
 closes, on SIGTERM, or after MAX_SECONDS in any case. Logs nothing.
 """
@@ -36,6 +37,9 @@ def main():
     readonly = os.path.join(home, "readonly")
     if os.path.isdir(readonly):
         authorizer.override_perm(user, readonly, perm="elr", recursive=True)
+    nodelete = os.path.join(home, "nodelete")
+    if os.path.isdir(nodelete):
+        authorizer.override_perm(user, nodelete, perm="elrw", recursive=True)
 
     class Handler(FTPHandler):
         auth_failed_timeout = 0

@@ -15,7 +15,8 @@ namespace wexftp::net::test {
 class FtpTestServer {
 public:
     // host: "127.0.0.1" or "::1". home is the user's root "/"; its folder
-    // "readonly", when there, cannot be written. Check started() before use.
+    // "readonly", when there, cannot be written, and in "nodelete" nothing can
+    // be deleted. Check started() before use.
     FtpTestServer(const std::string& host, const std::filesystem::path& home, std::string_view userId,
                   std::string_view password);
     FtpTestServer(const FtpTestServer&) = delete;
