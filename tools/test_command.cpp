@@ -1,4 +1,5 @@
 #include "tools/commands.h"
+#include "tools/hex.h"
 #include "tools/settings_image.h"
 #include "tools/tool_error.h"
 
@@ -13,17 +14,13 @@ namespace {
 // they cannot act on the terminal.
 std::string shownReply(std::string_view reply)
 {
-    constexpr std::string_view kHex = "0123456789abcdef";
     std::string out;
-    for (const char c : reply) {
+    for (const char& c : reply) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F) {
+        if (b >= 0x20 && b != 0x7F)
             out += c;
-            continue;
-        }
-        out += "\\x";
-        out += kHex[b >> 4];
-        out += kHex[b & 0x0F];
+        else
+            out += "\\x" + toHex(std::span<const char>(&c, 1));
     }
     return out;
 }
