@@ -2,13 +2,23 @@
 
 #include "ui/kit/qt_text.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+#include <memory>
 
 namespace wexftp::ui {
 
 namespace {
 
 constexpr int kApplicationNameId = 21010;
+constexpr int kOkTextId = 22000;
+constexpr int kCancelTextId = 22001;
+constexpr int kYesTextId = 22002;
+constexpr int kNoTextId = 22003;
 
 QMessageBox::Icon toQt(MsgIcon icon)
 {
@@ -53,6 +63,33 @@ QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
     return QMessageBox::Ok;
 }
 
+// The buttons speak the window's language whatever translators the application has.
+void setButtonTexts(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, int> texts[] = {
+        {QMessageBox::Ok, kOkTextId},
+        {QMessageBox::Cancel, kCancelTextId},
+        {QMessageBox::Yes, kYesTextId},
+        {QMessageBox::No, kNoTextId},
+    };
+    for (const auto& [which, id] : texts) {
+        if (QAbstractButton* button = box.button(which)) button->setText(loadQString(id));
+    }
+}
+
+// A message box is as narrow as its text, and the window manager cuts a longer title.
+// A spacer the width of the title, its icon and the title bar's buttons keeps it whole.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize, nullptr, &box);
+    const int titleBar = 4 * (iconSize > 0 ? iconSize : 16) + QFontMetrics(box.font()).height() * 4;
+    const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + titleBar;
+    auto spacer = std::make_unique<QSpacerItem>(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    grid->addItem(spacer.release(), grid->rowCount(), 0, 1, grid->columnCount()); // owned by the layout
+}
+
 } // namespace
 
 MsgAnswer QtPrompter::show(QWidget* parent, const MessageBoxRequest& request)
@@ -62,6 +99,8 @@ MsgAnswer QtPrompter::show(QWidget* parent, const MessageBoxRequest& request)
     box.setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton wanted = toQt(request.defaultButton);
     if (box.standardButtons() & wanted) box.setDefaultButton(wanted);
+    setButtonTexts(box);
+    fitTitle(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:
