@@ -254,12 +254,12 @@ TEST_F(DevicePartTest, StoreWritesTheControlsIntoTheEntry)
     p.fileNameOptions = 0xFF;
     storeDevicePart(e, send, reference, p);
     EXPECT_EQ(e.deviceType, kD);
-    EXPECT_EQ(e.deviceNumber, 100u);
+    EXPECT_EQ(std::uint32_t{e.deviceNumber}, 100u);
     EXPECT_EQ(e.dataFormat, kAsciiFormat);
     EXPECT_EQ(e.wordCount, 12);
-    EXPECT_EQ(e.continuousCount, 300);
+    EXPECT_EQ(std::uint16_t{e.continuousCount}, 300);
     EXPECT_EQ(e.referenceDeviceType, kD);
-    EXPECT_EQ(e.referenceDeviceNumber, 200u);
+    EXPECT_EQ(std::uint32_t{e.referenceDeviceNumber}, 200u);
     EXPECT_EQ(sendFileName(e), "PROD");
     EXPECT_EQ(std::string(e.sendFileName + 4, 12), std::string(12, '\0'));
     EXPECT_EQ(e.fileNameOptions, 0x7F); // bit 7 stays clear
@@ -279,11 +279,11 @@ TEST_F(DevicePartTest, StoreOfABitDeviceAndWithoutTheReference)
     p.sendFileName = "ABCDEFGHIJKLMNOP";
     storeDevicePart(e, send, reference, p);
     EXPECT_EQ(e.deviceType, kY);
-    EXPECT_EQ(e.deviceNumber, 0x1Fu);
+    EXPECT_EQ(std::uint32_t{e.deviceNumber}, 0x1Fu);
     EXPECT_EQ(e.dataFormat, 0);
     EXPECT_EQ(e.wordCount, 0);
     EXPECT_EQ(e.referenceDeviceType, 99);
-    EXPECT_EQ(e.referenceDeviceNumber, 1234u);
+    EXPECT_EQ(std::uint32_t{e.referenceDeviceNumber}, 1234u);
     EXPECT_EQ(std::string(e.sendFileName, 16), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(e.fileNameOptions, FTP_NAME_SECOND);
 }

@@ -32,7 +32,7 @@ TEST(FakeDeviceHost, AnswersFromItsTypesThroughTheRealTable)
     ref.type = 63;
     EXPECT_TRUE(s.parseDevText("Y1F", ref));
     EXPECT_EQ(ref.type, 27);
-    EXPECT_EQ(ref.number, 0x1Fu);
+    EXPECT_EQ(std::uint32_t{ref.number}, 0x1Fu);
     EXPECT_FALSE(s.parseDevText("D1F", ref)); // D numbers are decimal
     EXPECT_FALSE(s.parseDevText("", ref));
 }
@@ -58,7 +58,7 @@ TEST(FakeDeviceHost, LogsEveryCallWithItsArguments)
         {FTP_SVC_GET_DEV_LABEL_TABLE, {6, 0x55}, ""},
     };
     EXPECT_EQ(host.calls(), expected);
-    EXPECT_EQ(ref.number, 10u); // the default move stops at the smallest number
+    EXPECT_EQ(std::uint32_t{ref.number}, 10u); // the default move stops at the smallest number
     EXPECT_EQ(host.countOf(FTP_SVC_FORMAT_DEV), 1u);
 }
 
@@ -83,9 +83,9 @@ TEST(FakeDeviceHost, ScriptedAnswersReplaceTheDefaultOnes)
     EXPECT_EQ(s.formatDev(6, 4), "D4");
     FtpDevRef ref{};
     EXPECT_TRUE(s.parseDevText("DZZ", ref));
-    EXPECT_EQ(ref.number, 77u);
+    EXPECT_EQ(std::uint32_t{ref.number}, 77u);
     s.offsetDev(ref, 3);
-    EXPECT_EQ(ref.number, 83u);
+    EXPECT_EQ(std::uint32_t{ref.number}, 83u);
 }
 
 TEST(FakeDeviceHost, ResolverStopsWhereTheTestSays)

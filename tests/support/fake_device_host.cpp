@@ -16,15 +16,6 @@ FakeDeviceHost*& current()
 
 constexpr std::size_t kKeptAnswers = 64;
 
-std::optional<std::uint32_t> parseNumber(std::string_view digits, int base)
-{
-    if (digits.empty()) return std::nullopt;
-    std::uint32_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
-    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 // The C services of the public header, answering from the current host.
@@ -33,6 +24,15 @@ struct FakeDeviceHostServices {
     static const FakeDevType* typeOf(std::uint8_t code) { return host() ? host()->find(code) : nullptr; }
 
     static std::int32_t WEXFTP_CALL storedOnly() { return 0; }
+
+    // The script's text when it gives one, else the default text.
+    template <class Script, class Default, class... Args>
+    static const char* scriptedText(FakeDeviceHost& h, const Script& script, Default fallback, Args... args)
+    {
+        std::optional<std::string> text;
+        if (script) text = script(args...);
+        return h.keep(text ? std::move(*text) : fallback());
+    }
 
     static void WEXFTP_CALL getDevLabelTable(std::uint8_t type, std::intptr_t context,
                                              const FtpDevLabelTable** table)
@@ -73,9 +73,8 @@ struct FakeDeviceHostServices {
         FakeDeviceHost* h = host();
         if (!h) return "";
         h->log(FTP_SVC_FORMAT_DEV, {type, number, a, b});
-        if (h->formatDev)
-            if (auto text = h->formatDev(type, number)) return h->keep(std::move(*text));
-        return h->keep(h->defaultDeviceText(type, number));
+        return scriptedText(
+            *h, h->formatDev, [&] { return h->defaultDeviceText(type, number); }, type, number);
     }
 
     static void WEXFTP_CALL offsetDev(FtpDevRef* ref, std::int32_t steps, std::int32_t a, std::int32_t b)
@@ -159,9 +158,8 @@ struct FakeDeviceHostServices {
         FakeDeviceHost* h = host();
         if (!h) return "";
         h->log(FTP_SVC_FORMAT_DEV_TEXT, {context, type, number, a, b});
-        if (h->formatDevText)
-            if (auto text = h->formatDevText(context, type, number)) return h->keep(std::move(*text));
-        return h->keep(h->defaultDeviceText(type, number));
+        return scriptedText(
+            *h, h->formatDevText, [&] { return h->defaultDeviceText(type, number); }, context, type, number);
     }
 
     static const char* WEXFTP_CALL formatDevNumberAlt(std::uint8_t type, std::uint32_t number, std::int32_t a,
@@ -170,9 +168,8 @@ struct FakeDeviceHostServices {
         FakeDeviceHost* h = host();
         if (!h) return "";
         h->log(FTP_SVC_FORMAT_DEV_NUMBER_ALT, {type, number, a, b});
-        if (h->formatDevNumberAlt)
-            if (auto text = h->formatDevNumberAlt(type, number)) return h->keep(std::move(*text));
-        return h->keep(std::to_string(number));
+        return scriptedText(
+            *h, h->formatDevNumberAlt, [&] { return std::to_string(number); }, type, number);
     }
 
     static std::int32_t WEXFTP_CALL parseDevText(const char* text, FtpDevRef* ref, std::int32_t* value,
@@ -192,46 +189,37 @@ struct FakeDeviceHostServices {
         return answer->result;
     }
 
+    // Every service by number; those the library stores but never calls get one that answers 0.
+    static std::array<std::intptr_t, FTP_SVC_LAST + 1> addresses()
+    {
+        auto at = [](auto fn) { return reinterpret_cast<std::intptr_t>(fn); };
+        std::array<std::intptr_t, FTP_SVC_LAST + 1> t{};
+        t.fill(at(&storedOnly));
+        t[0] = 0;
+        t[FTP_SVC_GET_DEV_LABEL_TABLE] = at(&getDevLabelTable);
+        t[FTP_SVC_GET_DEV_TYPE_COMMENT] = at(&getDevTypeComment);
+        t[FTP_SVC_GET_DEV_TYPE_NAME] = at(&getDevTypeName);
+        t[FTP_SVC_FORMAT_DEV] = at(&formatDev);
+        t[FTP_SVC_OFFSET_DEV] = at(&offsetDev);
+        t[FTP_SVC_GET_LABEL_DEV_TYPE] = at(&getLabelDevType);
+        t[FTP_SVC_GET_DEV_RANGE] = at(&getDevRange);
+        t[FTP_SVC_IS_BIT_DEV] = at(&isBitDev);
+        t[FTP_SVC_HAS_WORD_FORMATS] = at(&hasWordFormats);
+        t[FTP_SVC_IS_DOUBLE_WORD_DEV] = at(&isDoubleWordDev);
+        t[FTP_SVC_GET_LABEL_CONTEXT] = at(&getLabelContext);
+        t[FTP_SVC_GET_DEV_TYPE_ALT_NAME] = at(&getDevTypeAltName);
+        t[FTP_SVC_FORMAT_DEV_TEXT] = at(&formatDevText);
+        t[FTP_SVC_FORMAT_DEV_NUMBER_ALT] = at(&formatDevNumberAlt);
+        t[FTP_SVC_PARSE_DEV_TEXT] = at(&parseDevText);
+        return t;
+    }
+
     static std::intptr_t WEXFTP_CALL resolve(std::int32_t n)
     {
         FakeDeviceHost* h = host();
         if (h && h->stopAt_ != 0 && n >= h->stopAt_) return 0;
-        auto address = [](auto fn) { return reinterpret_cast<std::intptr_t>(fn); };
-        switch (n) {
-        case FTP_SVC_GET_DEV_LABEL_TABLE:
-            return address(&getDevLabelTable);
-        case FTP_SVC_GET_DEV_TYPE_COMMENT:
-            return address(&getDevTypeComment);
-        case FTP_SVC_GET_DEV_TYPE_NAME:
-            return address(&getDevTypeName);
-        case FTP_SVC_FORMAT_DEV:
-            return address(&formatDev);
-        case FTP_SVC_OFFSET_DEV:
-            return address(&offsetDev);
-        case FTP_SVC_GET_LABEL_DEV_TYPE:
-            return address(&getLabelDevType);
-        case FTP_SVC_GET_DEV_RANGE:
-            return address(&getDevRange);
-        case FTP_SVC_IS_BIT_DEV:
-            return address(&isBitDev);
-        case FTP_SVC_HAS_WORD_FORMATS:
-            return address(&hasWordFormats);
-        case FTP_SVC_IS_DOUBLE_WORD_DEV:
-            return address(&isDoubleWordDev);
-        case FTP_SVC_GET_LABEL_CONTEXT:
-            return address(&getLabelContext);
-        case FTP_SVC_GET_DEV_TYPE_ALT_NAME:
-            return address(&getDevTypeAltName);
-        case FTP_SVC_FORMAT_DEV_TEXT:
-            return address(&formatDevText);
-        case FTP_SVC_FORMAT_DEV_NUMBER_ALT:
-            return address(&formatDevNumberAlt);
-        case FTP_SVC_PARSE_DEV_TEXT:
-            return address(&parseDevText);
-        default:
-            // Services the library stores but never calls.
-            return (n >= FTP_SVC_FIRST && n <= FTP_SVC_LAST) ? address(&storedOnly) : 0;
-        }
+        static const auto table = addresses();
+        return (n >= FTP_SVC_FIRST && n <= FTP_SVC_LAST) ? table[static_cast<std::size_t>(n)] : 0;
     }
 };
 
@@ -312,11 +300,14 @@ std::optional<FakeParse> FakeDeviceHost::defaultParse(std::string_view text) con
     for (const auto& [code, t] : types_) {
         if (t.name.empty() || !text.starts_with(t.name)) continue;
         if (best && best->name.size() >= t.name.size()) continue;
-        if (const auto n = parseNumber(text.substr(t.name.size()), t.base == 16 ? 16 : 10)) {
-            best = &t;
-            bestCode = code;
-            bestNumber = *n;
-        }
+        const std::string_view digits = text.substr(t.name.size());
+        std::uint32_t n = 0;
+        const char* end = digits.data() + digits.size();
+        const auto parsed = std::from_chars(digits.data(), end, n, t.base == 16 ? 16 : 10);
+        if (digits.empty() || parsed.ec != std::errc() || parsed.ptr != end) continue;
+        best = &t;
+        bestCode = code;
+        bestNumber = n;
     }
     if (!best) return FakeParse{};
     return FakeParse{1, bestCode, bestNumber};
