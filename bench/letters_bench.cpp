@@ -180,19 +180,11 @@ BENCHMARK(BM_DetailLettersBaseline);
 
 } // namespace
 
-// Ratios of a few microseconds drift with the load of a shared machine, so by
-// default the benchmarks run as interleaved repetitions and each ratio is taken
-// of the medians. Flags given on the command line come later and win.
 int main(int argc, char** argv)
 {
-    std::vector<std::string> flags{"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
-                                   "--benchmark_report_aggregates_only=true"};
-    std::vector<char*> args{argv[0]};
-    for (std::string& f : flags) args.push_back(f.data());
-    args.insert(args.end(), argv + 1, argv + argc);
     using wexftp::bench::Ratio;
     return wexftp::bench::runWithRatios(
-        static_cast<int>(args.size()), args.data(),
+        argc, argv,
         {{"BM_PrintLetters", "BM_PrintLettersBaseline", 3.0, Ratio::Time::cpu},
          {"BM_DetailLetters", "BM_DetailLettersBaseline", 3.0, Ratio::Time::cpu}});
 }
