@@ -59,8 +59,8 @@ private:
 };
 
 struct RunOptions {
-    int repetitions = 9;
-    const char* minTime = "0.1"; // seconds per repetition
+    int repetitions = 31;
+    const char* minTime = "0.02"; // seconds per repetition: short, so that the sides alternate often
 };
 
 // Neither side of a ratio may pay for the pages the other gave back: glibc
