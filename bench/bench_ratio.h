@@ -19,7 +19,7 @@ namespace wexftp::bench {
 struct Ratio {
     std::string measured;
     std::string baseline;
-    double target; // the measured time should stay within target x baseline
+    double target; // the measured time should stay within target x baseline; 0: for information only
     // CPU time suits work that only computes: it leaves out the time the
     // machine's other load takes the processor away.
     enum class Time { real, cpu } time = Time::real;
@@ -90,6 +90,8 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The console reporter's last colour reset has no line end of its own.
+    std::printf("\n");
     for (const Ratio& r : ratios) {
         const RatioReporter::Times* m = reporter.times(r.measured);
         const RatioReporter::Times* b = reporter.times(r.baseline);
@@ -98,6 +100,11 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
         const double baseline = cpu ? b->cpu : b->real;
         if (baseline <= 0) continue;
         const double ratio = (cpu ? m->cpu : m->real) / baseline;
+        if (r.target <= 0) {
+            std::printf("ratio %s / %s = %.2fx (for information)\n", r.measured.c_str(), r.baseline.c_str(),
+                        ratio);
+            continue;
+        }
         std::printf("ratio %s / %s = %.2fx (target <= %.2fx): %s\n", r.measured.c_str(), r.baseline.c_str(),
                     ratio, r.target, ratio <= r.target ? "met" : "MISSED");
     }

@@ -3,7 +3,8 @@
 // table once, no templates, no checks) that still read every field, ask the
 // host for the device texts and hand over the texts as the exports do; and,
 // for information, a copy-only baseline that allocates and copies the final
-// texts. Targets: each export pair at most 1.5x its floor.
+// texts, whose ratio is printed for information. Targets: each export pair at
+// most 1.5x its floor.
 // The host is the tests' fake with its call log off and a cheaper device text
 // answer, so that the figures are the library's own cost and not a device model's.
 #include "bench_ratio.h"
@@ -399,6 +400,6 @@ int main(int argc, char** argv)
         argc, argv,
         {{"BM_PrintLetters", "BM_PrintLettersFloor", 1.5, Ratio::Time::cpu},
          {"BM_DetailLetters", "BM_DetailLettersFloor", 1.5, Ratio::Time::cpu},
-         {"BM_PrintLetters", "BM_PrintLettersBaseline", 3.0, Ratio::Time::cpu},
-         {"BM_DetailLetters", "BM_DetailLettersBaseline", 3.0, Ratio::Time::cpu}});
+         {"BM_PrintLetters", "BM_PrintLettersBaseline", 0, Ratio::Time::cpu},
+         {"BM_DetailLetters", "BM_DetailLettersBaseline", 0, Ratio::Time::cpu}});
 }
