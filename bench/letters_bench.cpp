@@ -339,49 +339,40 @@ void floorPrintLetters(const FtpClientUnitParam& rec, FtpFileTransPrintLetters* 
     }
 }
 
-// The floor is only a floor if it writes what the exports write.
+// Times a floor renderer, which is only a floor if it writes what the exports write.
 template <class Letters, class Floor, class Export>
-bool sameAsExports(std::size_t count, Floor&& floor, Export&& exported)
+void runFloor(benchmark::State& state, std::size_t letterCount, Floor&& floor, Export&& exported)
 {
-    std::array<Letters, 10> a{};
-    std::array<Letters, 10> b{};
-    floor(a.data());
-    exported(b.data());
-    const auto texts = [count](const Letters* l) { return collect(l, count).letters; };
-    const bool same = texts(a.data()) == texts(b.data());
-    freeAll(reinterpret_cast<FtpLetter*>(a.data()), count);
-    freeAll(reinterpret_cast<FtpLetter*>(b.data()), count);
-    return same;
+    const auto texts = [letterCount](const Letters* l) { return collect(l, letterCount).letters; };
+    std::array<Letters, 10> letters{};
+    std::array<Letters, 10> exportsWrote{};
+    floor(letters.data());
+    exported(exportsWrote.data());
+    if (texts(letters.data()) != texts(exportsWrote.data()))
+        state.SkipWithError("the floor's letters differ from the exports'");
+    freeAll(reinterpret_cast<FtpLetter*>(letters.data()), letterCount);
+    freeAll(reinterpret_cast<FtpLetter*>(exportsWrote.data()), letterCount);
+    for (auto _ : state) {
+        floor(letters.data());
+        benchmark::DoNotOptimize(letters.data());
+        freeAll(reinterpret_cast<FtpLetter*>(letters.data()), letterCount);
+    }
 }
 
 void BM_PrintLettersFloor(benchmark::State& state)
 {
     const FtpClientUnitParam& rec = setup().rec;
-    if (!sameAsExports<FtpFileTransPrintLetters>(
-            130, [&](auto* l) { floorPrintLetters(rec, l); },
-            [&](auto* l) { dllFTPClientGetPrintLetters(kContext, &rec, 0, l); }))
-        state.SkipWithError("the floor's print letters differ from the exports'");
-    std::array<FtpFileTransPrintLetters, 10> letters{};
-    for (auto _ : state) {
-        floorPrintLetters(rec, letters.data());
-        benchmark::DoNotOptimize(letters.data());
-        freeAll(reinterpret_cast<FtpLetter*>(letters.data()), 130);
-    }
+    runFloor<FtpFileTransPrintLetters>(
+        state, 130, [&](FtpFileTransPrintLetters* l) { floorPrintLetters(rec, l); },
+        [&](FtpFileTransPrintLetters* l) { dllFTPClientGetPrintLetters(kContext, &rec, 0, l); });
 }
 
 void BM_DetailLettersFloor(benchmark::State& state)
 {
     const FtpClientUnitParam& rec = setup().rec;
-    if (!sameAsExports<FtpLetter>(
-            10, [&](auto* l) { floorDetailLetters(rec, l); },
-            [&](auto* l) { dllFTPClientGetDetailLetters(kContext, &rec, 0, l); }))
-        state.SkipWithError("the floor's detail letters differ from the exports'");
-    std::array<FtpLetter, 10> letters{};
-    for (auto _ : state) {
-        floorDetailLetters(rec, letters.data());
-        benchmark::DoNotOptimize(letters.data());
-        freeAll(letters.data(), 10);
-    }
+    runFloor<FtpLetter>(
+        state, 10, [&](FtpLetter* l) { floorDetailLetters(rec, l); },
+        [&](FtpLetter* l) { dllFTPClientGetDetailLetters(kContext, &rec, 0, l); });
 }
 
 BENCHMARK(BM_PrintLetters);
