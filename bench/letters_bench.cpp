@@ -1,10 +1,18 @@
-// Cost of the letters exports against a baseline that only allocates and copies
-// the same final texts. Target: each export pair at most 3x its baseline.
+// Cost of the letters exports against two baselines: the floor, renderers
+// written for this benchmark's record alone (its words taken from the string
+// table once, no templates, no checks) that still read every field, ask the
+// host for the device texts and hand over the texts as the exports do; and,
+// for information, a copy-only baseline that allocates and copies the final
+// texts, whose ratio is printed for information. Targets: each export pair at
+// most 1.5x its floor.
 // The host is the tests' fake with its call log off and a cheaper device text
 // answer, so that the figures are the library's own cost and not a device model's.
 #include "bench_ratio.h"
+#include "model/device_codes.h"
 #include "model/unit_param.h"
+#include "text/clock.h"
 #include "text/fake_host.h"
+#include "text/string_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,26 +181,216 @@ void BM_DetailLettersBaseline(benchmark::State& state)
     }
 }
 
+// The words the floor renderers write, as the string table holds them.
+struct FloorWords {
+    static std::string_view word(int id) { return loadString(id); }
+    // The texts before and after the one %d of a format.
+    static std::pair<std::string_view, std::string_view> around(int id)
+    {
+        const std::string_view f = word(id);
+        const std::size_t at = f.find("%d");
+        return {f.substr(0, at), f.substr(at + 2)};
+    }
+
+    std::string_view serverLabel = word(21034), objectLabel = word(21036), directionLabel = word(21035),
+                     destinationLabel = word(21037), sourceLabel = word(21038), deviceLabel = word(21039),
+                     sendFileNameLabel = word(21040), deleteWord = word(21041), keepWord = word(21042),
+                     fileWord = word(21043), deviceWord = word(21044), putWord = word(21045),
+                     getWord = word(21046), yes = word(21106), no = word(21107), placeholder = word(21075);
+    std::pair<std::string_view, std::string_view> wordCount = around(21076), continuousCount = around(21077);
+    std::array<std::string_view, 8> dataFormats{word(21066), word(21067), word(21068), word(21069),
+                                                word(21070), word(21071), word(21072), word(21073)};
+    FtpFormatDevTextFn formatDevText = &benchFormatDevText;
+    FtpIsBitDevFn isBitDev = reinterpret_cast<FtpIsBitDevFn>(benchResolve(FTP_SVC_IS_BIT_DEV));
+};
+
+const FloorWords& floorWords()
+{
+    static const FloorWords w;
+    return w;
+}
+
+// One text written straight into a stack buffer.
+class FloorText {
+public:
+    FloorText& operator<<(std::string_view s)
+    {
+        std::memcpy(end_, s.data(), s.size());
+        end_ += s.size();
+        return *this;
+    }
+    FloorText& operator<<(std::uint32_t n)
+    {
+        end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), n).ptr;
+        return *this;
+    }
+    FloorText& two(int n)
+    {
+        *end_++ = static_cast<char>('0' + n / 10);
+        *end_++ = static_cast<char>('0' + n % 10);
+        return *this;
+    }
+    FloorText& device(std::uint8_t type, std::uint32_t number)
+    {
+        return *this << std::string_view(floorWords().formatDevText(kContext, type, number, 1, 1));
+    }
+    FloorText& sendFileName(const FtpFileTransSetting& e, const std::tm& now)
+    {
+        *this << wexftp::sendFileName(e);
+        if (e.fileNameOptions & FTP_NAME_DEVICE_VALUE) *this << floorWords().placeholder;
+        if (e.fileNameOptions & ~FTP_NAME_DEVICE_VALUE)
+            (*this << std::string_view("_"))
+                .two(now.tm_year % 100)
+                .two(now.tm_mon + 1)
+                .two(now.tm_mday)
+                .two(now.tm_hour)
+                .two(now.tm_min)
+                .two(now.tm_sec);
+        return *this;
+    }
+    void handTo(FtpLetter& letter)
+    {
+        const auto size = static_cast<std::size_t>(end_ - buffer_.data());
+        auto text = std::make_unique_for_overwrite<char[]>(size + 1);
+        std::memcpy(text.get(), buffer_.data(), size);
+        text[size] = '\0';
+        letter.size = static_cast<std::uint32_t>(size + 1);
+        letter.text = text.release();
+        end_ = buffer_.data();
+    }
+
+private:
+    std::array<char, 1024> buffer_;
+    char* end_ = buffer_.data();
+};
+
+// The record's entries are all configured and enabled; its servers 0 and 1
+// carry addresses and no entry names another.
+void floorDetailLetters(const FtpClientUnitParam& rec, FtpLetter* letters)
+{
+    const FloorWords& w = floorWords();
+    const std::tm now = *systemClock().localNow();
+    FloorText t;
+    for (int n = 0; n < kFileTransCount; ++n) {
+        const FtpFileTransSetting& e = rec.fileTransBlock.entries[n];
+        const bool device = isDevice(e);
+        const bool get = isGet(e);
+        const int server = serverNumber(e);
+        t << w.serverLabel << static_cast<std::uint32_t>(server) << std::string_view(":")
+          << address(rec.serverBlock.servers[server]) << std::string_view("\r\n");
+        t << w.objectLabel << (device ? w.deviceWord : w.fileWord) << std::string_view("\r\n");
+        t << w.directionLabel << (get ? w.getWord : w.putWord) << std::string_view("\r\n");
+        if (!(device && get))
+            t << w.destinationLabel << std::string_view(get ? "" : "~") << destinationPath(e)
+              << std::string_view("\r\n");
+        if (!device || get) {
+            t << w.sourceLabel << std::string_view(get ? "~" : "") << sourcePath(e)
+              << (deletesSource(e) ? w.deleteWord : w.keepWord) << std::string_view("\r\n");
+        } else {
+            const std::uint8_t type = hostToLibraryDeviceCode(e.deviceType);
+            t << w.deviceLabel;
+            t.device(type, e.deviceNumber);
+            if (!w.isBitDev(type))
+                t << std::string_view(",") << w.dataFormats[e.dataFormat] << w.wordCount.first
+                  << std::uint32_t{e.wordCount} << w.wordCount.second;
+            t << std::string_view("\r\n") << w.continuousCount.first << std::uint32_t{e.continuousCount}
+              << w.continuousCount.second << std::string_view("\r\n");
+            t << w.sendFileNameLabel;
+            t.sendFileName(e, now) << std::string_view("\r\n");
+        }
+        t.handTo(letters[n]);
+    }
+}
+
+void floorPrintLetters(const FtpClientUnitParam& rec, FtpFileTransPrintLetters* letters)
+{
+    const FloorWords& w = floorWords();
+    const std::tm now = *systemClock().localNow();
+    FloorText t;
+    for (int n = 0; n < kFileTransCount; ++n) {
+        const FtpFileTransSetting& e = rec.fileTransBlock.entries[n];
+        FtpFileTransPrintLetters& p = letters[n];
+        const bool device = isDevice(e);
+        const bool get = isGet(e);
+        const int server = serverNumber(e);
+        (t << static_cast<std::uint32_t>(server) << std::string_view(":")
+           << address(rec.serverBlock.servers[server]))
+            .handTo(p.server);
+        (t << (get ? w.getWord : w.putWord)).handTo(p.direction);
+        (t << (device ? w.deviceWord : w.fileWord)).handTo(p.object);
+        if (!(device && get))
+            (t << std::string_view(get ? "" : "~") << destinationPath(e)).handTo(p.destination);
+        if (!device || get) {
+            (t << std::string_view(get ? "~" : "") << sourcePath(e)).handTo(p.source);
+            (t << (deletesSource(e) ? w.yes : w.no)).handTo(p.deleteSource);
+            continue;
+        }
+        const std::uint8_t type = hostToLibraryDeviceCode(e.deviceType);
+        t.device(type, e.deviceNumber).handTo(p.device);
+        if (!w.isBitDev(type)) {
+            (t << w.dataFormats[e.dataFormat]).handTo(p.dataFormat);
+            (t << std::uint32_t{e.wordCount}).handTo(p.wordCount);
+        }
+        (t << std::uint32_t{e.continuousCount}).handTo(p.continuousCount);
+        (t << ((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) ? w.yes : w.no)).handTo(p.deviceValueInFileName);
+        t.device(hostToLibraryDeviceCode(e.referenceDeviceType), e.referenceDeviceNumber)
+            .handTo(p.referenceDevice);
+        t.sendFileName(e, now).handTo(p.sendFileName);
+    }
+}
+
+// Times a floor renderer, which is only a floor if it writes what the exports write.
+template <class Letters, class Floor, class Export>
+void runFloor(benchmark::State& state, std::size_t letterCount, Floor&& floor, Export&& exported)
+{
+    const auto texts = [letterCount](const Letters* l) { return collect(l, letterCount).letters; };
+    std::array<Letters, 10> letters{};
+    std::array<Letters, 10> exportsWrote{};
+    floor(letters.data());
+    exported(exportsWrote.data());
+    if (texts(letters.data()) != texts(exportsWrote.data()))
+        state.SkipWithError("the floor's letters differ from the exports'");
+    freeAll(reinterpret_cast<FtpLetter*>(letters.data()), letterCount);
+    freeAll(reinterpret_cast<FtpLetter*>(exportsWrote.data()), letterCount);
+    for (auto _ : state) {
+        floor(letters.data());
+        benchmark::DoNotOptimize(letters.data());
+        freeAll(reinterpret_cast<FtpLetter*>(letters.data()), letterCount);
+    }
+}
+
+void BM_PrintLettersFloor(benchmark::State& state)
+{
+    const FtpClientUnitParam& rec = setup().rec;
+    runFloor<FtpFileTransPrintLetters>(
+        state, 130, [&](FtpFileTransPrintLetters* l) { floorPrintLetters(rec, l); },
+        [&](FtpFileTransPrintLetters* l) { dllFTPClientGetPrintLetters(kContext, &rec, 0, l); });
+}
+
+void BM_DetailLettersFloor(benchmark::State& state)
+{
+    const FtpClientUnitParam& rec = setup().rec;
+    runFloor<FtpLetter>(
+        state, 10, [&](FtpLetter* l) { floorDetailLetters(rec, l); },
+        [&](FtpLetter* l) { dllFTPClientGetDetailLetters(kContext, &rec, 0, l); });
+}
+
 BENCHMARK(BM_PrintLetters);
 BENCHMARK(BM_PrintLettersBaseline);
 BENCHMARK(BM_DetailLetters);
 BENCHMARK(BM_DetailLettersBaseline);
+BENCHMARK(BM_PrintLettersFloor);
+BENCHMARK(BM_DetailLettersFloor);
 
 } // namespace
 
-// Ratios of a few microseconds drift with the load of a shared machine, so by
-// default the benchmarks run as interleaved repetitions and each ratio is taken
-// of the medians. Flags given on the command line come later and win.
 int main(int argc, char** argv)
 {
-    std::vector<std::string> flags{"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
-                                   "--benchmark_report_aggregates_only=true"};
-    std::vector<char*> args{argv[0]};
-    for (std::string& f : flags) args.push_back(f.data());
-    args.insert(args.end(), argv + 1, argv + argc);
     using wexftp::bench::Ratio;
     return wexftp::bench::runWithRatios(
-        static_cast<int>(args.size()), args.data(),
-        {{"BM_PrintLetters", "BM_PrintLettersBaseline", 3.0, Ratio::Time::cpu},
-         {"BM_DetailLetters", "BM_DetailLettersBaseline", 3.0, Ratio::Time::cpu}});
+        argc, argv,
+        {{"BM_PrintLetters", "BM_PrintLettersFloor", 1.5, Ratio::Time::cpu},
+         {"BM_DetailLetters", "BM_DetailLettersFloor", 1.5, Ratio::Time::cpu},
+         {"BM_PrintLetters", "BM_PrintLettersBaseline", 0, Ratio::Time::cpu},
+         {"BM_DetailLetters", "BM_DetailLettersBaseline", 0, Ratio::Time::cpu}});
 }

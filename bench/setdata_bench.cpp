@@ -1,23 +1,27 @@
-// Handing 1,000 units to the library and taking them back, against copying
-// the same records into a fresh map of the same type.
+// Handing a project's units to the library and taking them back, against what
+// no hand-over can avoid: one copy of the records (and names) into a kept map
+// of the same type and one copy of the records back out. Measured at several
+// project sizes, so that a cost growing with the size shows as a growing ratio.
 #include "WexFTPClient.h"
 
 #include "bench_ratio.h"
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr int kUnits = 1000;
+constexpr int kSizes[] = {1, 100, 1000, 10000};
 
 struct Project {
     FtpClientUnitMap units;
     FtpClientUnitNames names;
 
-    Project()
+    explicit Project(int count)
     {
-        for (int n = 0; n < kUnits; ++n) {
+        for (int n = 0; n < count; ++n) {
             FtpClientUnitData& unit = units[n * 2 + 1];
             FtpMakeDefaultUnitParam(&unit.record);
             unit.record.functionSwitch = 1;
@@ -30,16 +34,17 @@ struct Project {
     }
 };
 
-const Project& project()
+const Project& project(int count)
 {
-    static const Project p;
-    return p;
+    static std::map<int, Project> projects;
+    return projects.try_emplace(count, count).first->second;
 }
 
 void SetDataGetData(benchmark::State& state)
 {
-    FtpClientUnitMap units = project().units;
-    FtpClientUnitNames names = project().names;
+    const Project& p = project(static_cast<int>(state.range(0)));
+    FtpClientUnitMap units = p.units;
+    FtpClientUnitNames names = p.names;
     FtpClientUnitMap* u = &units;
     FtpClientUnitNames* n = &names;
     for (auto _ : state) {
@@ -48,26 +53,44 @@ void SetDataGetData(benchmark::State& state)
         benchmark::DoNotOptimize(units.begin()->second.record.functionSwitch);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kUnits);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(SetDataGetData)->Unit(benchmark::kMillisecond);
 
-void CopyIntoFreshMap(benchmark::State& state)
+void CopyInAndOut(benchmark::State& state)
 {
-    const FtpClientUnitMap& units = project().units;
+    const Project& p = project(static_cast<int>(state.range(0)));
+    FtpClientUnitMap units = p.units;
+    FtpClientUnitNames names = p.names;
+    FtpClientUnitMap kept;
+    FtpClientUnitNames keptNames;
     for (auto _ : state) {
-        FtpClientUnitMap fresh;
-        for (const auto& entry : units) fresh.emplace_hint(fresh.end(), entry);
-        benchmark::DoNotOptimize(fresh.begin()->second.record.functionSwitch);
+        kept = units;
+        keptNames = names;
+        benchmark::ClobberMemory();
+        auto k = kept.begin();
+        for (auto& entry : units) entry.second.record = (k++)->second.record;
+        benchmark::DoNotOptimize(units.begin()->second.record.functionSwitch);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kUnits);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(CopyIntoFreshMap)->Unit(benchmark::kMillisecond);
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (const int size : kSizes) b->Arg(size);
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(SetDataGetData)->Apply(sizes);
+BENCHMARK(CopyInAndOut)->Apply(sizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return wexftp::bench::runWithRatios(argc, argv, {{"SetDataGetData", "CopyIntoFreshMap", 2.0}});
+    std::vector<wexftp::bench::Ratio> ratios;
+    for (const int size : kSizes) {
+        const std::string arg = "/" + std::to_string(size);
+        ratios.push_back({"SetDataGetData" + arg, "CopyInAndOut" + arg, 1.3});
+    }
+    return wexftp::bench::runWithRatios(argc, argv, ratios);
 }

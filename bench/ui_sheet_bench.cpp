@@ -76,13 +76,15 @@ const SheetShape& sheetShape()
     return shape;
 }
 
-// The plain form of the window: a dialog with a tab widget of three tables.
+// The plain form of the window: a dialog with the unit selector's combo of 64
+// names and a tab widget of three tables.
 // It writes the cells the sheet's pages write: at set-up the server table's
 // headers, numbers and button texts; on every load the four text columns and
 // the row colours (white when the unit's function is on) of the servers. The
 // file transfer and log/trace pages write no cells yet.
 struct PlainWindow {
     QDialog dialog;
+    QComboBox* units = ui::makeChild<QComboBox>(&dialog);
     QTabWidget* tabs = ui::makeChild<QTabWidget>(&dialog);
     QTableWidget* servers = table(5, 6, "基本");
     QTableWidget* transfers = table(11, 3, "FTP 文件传输");
@@ -92,6 +94,8 @@ struct PlainWindow {
     {
         dialog.resize(sheetShape().window);
         tabs->setGeometry(sheetShape().tabs);
+        for (const std::string& name : project().unitNames)
+            units->addItem(QString::fromStdString(activeCodePage().toUtf8(name)));
         static constexpr const char* headers[] = {"编号", "地址※", "根目录", "用户ID※", "密码", "详细设定"};
         for (int c = 0; c < 6; ++c) servers->item(0, c)->setText(QString::fromUtf8(headers[c]));
         for (int i = 0; i < kServerCount; ++i) {
@@ -158,8 +162,11 @@ void BM_PlainUnitSwitch(benchmark::State& state)
     w.dialog.show();
     FtpClientSession& s = project();
     for (auto _ : state) {
-        for (int i = 0; i < kSwitches; ++i)
-            w.fill(s.workingRecords[s.unitNumbers[static_cast<std::size_t>(i % kUnits)]].record);
+        for (int i = 0; i < kSwitches; ++i) {
+            const int index = (i + 1) % kUnits;
+            w.units->setCurrentIndex(index);
+            w.fill(s.workingRecords[s.unitNumbers[static_cast<std::size_t>(index)]].record);
+        }
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * kSwitches);

@@ -4,10 +4,13 @@
 #include "file/replace_file.h"
 #include "model/unit_param.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,19 +22,37 @@ constexpr std::size_t kMaxFileSize = 64u << 20; // far above 1024 units
 
 } // namespace
 
+// Slicing by 16: table s gives the CRC of a byte followed by s zero bytes, so
+// sixteen bytes are folded in with sixteen independent look-ups instead of a
+// chain of sixteen dependent ones. A project of 1,000 units is 10 MB.
 std::uint32_t projectChecksum(std::string_view bytes)
 {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
+    using Tables = std::array<std::array<std::uint32_t, 256>, 16>;
+    static const Tables table = [] {
+        Tables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
+            t[0][i] = c;
         }
+        for (std::size_t s = 1; s < t.size(); ++s)
+            for (std::uint32_t i = 0; i < 256; ++i) t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
         return t;
     }();
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t n = bytes.size();
     std::uint32_t c = 0xFFFFFFFFu;
-    for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
+    const auto word = [](const unsigned char* at) {
+        return std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+               std::uint32_t{at[3]} << 24;
+    };
+    const auto fold = [&](std::uint32_t w, std::size_t s) {
+        return table[s + 3][w & 0xFF] ^ table[s + 2][(w >> 8) & 0xFF] ^ table[s + 1][(w >> 16) & 0xFF] ^
+               table[s][w >> 24];
+    };
+    for (; n >= 16; p += 16, n -= 16)
+        c = fold(word(p) ^ c, 12) ^ fold(word(p + 4), 8) ^ fold(word(p + 8), 4) ^ fold(word(p + 12), 0);
+    for (; n > 0; ++p, --n) c = table[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
@@ -152,30 +173,34 @@ std::optional<Project> decodeProject(std::string_view bytes, std::string& proble
     bool first = true;
     std::int32_t previous = 0;
     for (std::uint32_t u = 0; u < count; ++u) {
-        const std::string where = "unit entry " + std::to_string(u + 1) + " of " + std::to_string(count);
+        // Made only for a problem: most files have none.
+        const auto where = [&] {
+            return "unit entry " + std::to_string(u + 1) + " of " + std::to_string(count);
+        };
         std::int32_t number = 0;
-        FtpClientUnitData data;
+        std::int16_t attachedNumber = 0;
+        std::int32_t attachedValues[3] = {0, 0, 0};
         std::uint16_t nameLength = 0;
         std::uint16_t textLength = 0;
         std::string_view name;
         std::string_view text;
         std::string_view record;
-        bool whole = in.get(number) && in.get(data.attachedNumber);
-        for (std::int32_t& v : data.attachedValues) whole = whole && in.get(v);
+        bool whole = in.get(number) && in.get(attachedNumber);
+        for (std::int32_t& v : attachedValues) whole = whole && in.get(v);
         whole = whole && in.get(nameLength);
         if (whole && nameLength > kMaxProjectText) {
-            problem = "damaged: " + where + " has a name of " + std::to_string(nameLength) + " bytes";
+            problem = "damaged: " + where() + " has a name of " + std::to_string(nameLength) + " bytes";
             return std::nullopt;
         }
         whole = whole && in.take(nameLength, name) && in.get(textLength);
         if (whole && textLength > kMaxProjectText) {
             problem =
-                "damaged: " + where + " has an attached text of " + std::to_string(textLength) + " bytes";
+                "damaged: " + where() + " has an attached text of " + std::to_string(textLength) + " bytes";
             return std::nullopt;
         }
         whole = whole && in.take(textLength, text) && in.take(kRecordSize, record);
         if (!whole) {
-            problem = "truncated: the file ends inside " + where;
+            problem = "truncated: the file ends inside " + where();
             return std::nullopt;
         }
         if (!first && number <= previous) {
@@ -185,6 +210,10 @@ std::optional<Project> decodeProject(std::string_view bytes, std::string& proble
         }
         first = false;
         previous = number;
+        // Made in its place: a unit is 10 KB, a copy through a temporary would double the work.
+        FtpClientUnitData& data = project.units.try_emplace(project.units.end(), number)->second;
+        data.attachedNumber = attachedNumber;
+        std::copy(std::begin(attachedValues), std::end(attachedValues), data.attachedValues);
         data.attachedText = std::string(text);
         std::memcpy(&data.record, record.data(), kRecordSize);
         if (!hasRecordHeads(data.record)) {
@@ -192,7 +221,6 @@ std::optional<Project> decodeProject(std::string_view bytes, std::string& proble
                       " does not have the block heads of a unit settings record";
             return std::nullopt;
         }
-        project.units.emplace(number, std::move(data));
         project.names.emplace_back(name);
     }
 
@@ -233,22 +261,33 @@ std::optional<Project> readProjectFile(const std::string& path, std::string& err
         error = path + ": too large to be a project file";
         return std::nullopt;
     }
-    std::string bytes;
-    std::array<char, 65536> buf{};
+    // Read straight into a buffer of the file's size, one byte more to see a
+    // file that grew since; grown further should it still not end. Not zero
+    // filled first: only the bytes read are ever looked at.
+    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
+    auto buffer = std::make_unique_for_overwrite<char[]>(room);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+        if (filled == room) {
+            room = std::min(kMaxFileSize + 1, 2 * room);
+            auto bigger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(bigger.get(), buffer.get(), filled);
+            buffer = std::move(bigger);
+        }
+        const ssize_t n = ::read(fd.get(), buffer.get() + filled, room - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = systemError(path + ": cannot read");
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.append(buf.data(), static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxFileSize) {
+        filled += static_cast<std::size_t>(n);
+        if (filled > kMaxFileSize) {
             error = path + ": too large to be a project file";
             return std::nullopt;
         }
     }
+    const std::string_view bytes(buffer.get(), filled);
     std::string problem;
     auto project = decodeProject(bytes, problem);
     if (!project) error = path + ": " + problem;

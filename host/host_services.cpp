@@ -123,8 +123,15 @@ std::string FtpHostServices::devTypeAltName(std::uint8_t type) const
 std::string FtpHostServices::formatDevText(std::int32_t hostContext, std::uint8_t type,
                                            std::uint32_t number) const
 {
+    return std::string(formatDevTextView(hostContext, type, number));
+}
+
+std::string_view FtpHostServices::formatDevTextView(std::int32_t hostContext, std::uint8_t type,
+                                                    std::uint32_t number) const
+{
     auto fn = as<FtpFormatDevTextFn>(slot(FTP_SVC_FORMAT_DEV_TEXT));
-    return fn ? copyText(fn(hostContext, type, number, 1, 1)) : std::string();
+    const char* text = fn ? fn(hostContext, type, number, 1, 1) : nullptr;
+    return text ? std::string_view(text) : std::string_view();
 }
 
 std::string FtpHostServices::formatDevNumberAlt(std::uint8_t type, std::uint32_t number) const

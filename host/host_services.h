@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wexftp {
 
@@ -40,6 +41,9 @@ public:
     std::intptr_t labelContext() const;
     std::string devTypeAltName(std::uint8_t type) const;
     std::string formatDevText(std::int32_t hostContext, std::uint8_t type, std::uint32_t number) const;
+    // The host's own text, without a copy: valid only until the host is called again.
+    std::string_view formatDevTextView(std::int32_t hostContext, std::uint8_t type,
+                                       std::uint32_t number) const;
     std::string formatDevNumberAlt(std::uint8_t type, std::uint32_t number) const;
     // ParseDevText(text, ref, value preset -975, 1, 1); true when ref was filled.
     bool parseDevText(const std::string& text, FtpDevRef& ref) const;

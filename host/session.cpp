@@ -8,14 +8,20 @@ namespace wexftp {
 
 void FtpClientSession::clear()
 {
+    workingRecords.clear();
+    clearAllButWorkingRecords();
+}
+
+void FtpClientSession::clearAllButWorkingRecords()
+{
     snapshot_.clear();
     snapshotPending_ = false;
-    workingRecords.clear();
     deviceNotation = 0;
     unitNames.clear();
     unitNumbers.clear();
     selectedUnit = 0;
-    detached_ = FtpClientUnitData();
+    if (detachedInUse_) detached_ = FtpClientUnitData();
+    detachedInUse_ = false;
 }
 
 const UnitMap& FtpClientSession::snapshotRecords() const
@@ -47,7 +53,10 @@ bool FtpClientSession::hasSelectedUnit() const { return selectedUnit < unitNumbe
 
 FtpClientUnitParam& FtpClientSession::selectedRecord()
 {
-    if (!hasSelectedUnit()) return detached_.record;
+    if (!hasSelectedUnit()) {
+        detachedInUse_ = true;
+        return detached_.record;
+    }
     settleSnapshot();
     return workingRecords[unitNumbers[selectedUnit]].record;
 }

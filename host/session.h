@@ -30,6 +30,9 @@ public:
     std::uint32_t selectedUnit = 0;
 
     void clear();
+    // clear() but for the working records, which keep their storage so that a
+    // new hand-over can be assigned over them.
+    void clearAllButWorkingRecords();
     // The working records as the last hand-over left them: what Cancel
     // compares against. A deferred snapshot is copied here, on first use.
     const UnitMap& snapshotRecords() const;
@@ -66,6 +69,8 @@ public:
 
 private:
     FtpClientUnitData detached_;
+    // Set once detached_ was handed out: only then does clearing reset it.
+    bool detachedInUse_ = false;
 };
 
 } // namespace wexftp

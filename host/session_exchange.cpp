@@ -11,18 +11,19 @@ namespace wexftp {
 void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, const FtpClientUnitNames* names,
                    std::int32_t deviceNotation)
 {
-    // Cleared first, so that the old project's memory serves the new one.
-    session.clear();
-    if (units) {
-        session.unitNumbers.reserve(units->size());
-        for (const auto& [number, hostUnit] : *units) {
-            // Copied in place: the record is 10 KB, a temporary would double the work.
-            FtpClientUnitData& unit =
-                session.workingRecords.emplace_hint(session.workingRecords.end(), number, hostUnit)->second;
-            std::fill(std::begin(unit.attachedValues), std::end(unit.attachedValues), 0);
-            convertHostToLibrary(unit.record);
-            session.unitNumbers.push_back(number);
-        }
+    session.clearAllButWorkingRecords();
+    // Assigned over the old project rather than cleared and refilled: the map
+    // reuses its nodes, so the memory is neither given back nor faulted in again.
+    UnitMap& working = session.workingRecords;
+    if (units)
+        working = *units;
+    else
+        working.clear();
+    session.unitNumbers.reserve(working.size());
+    for (auto& [number, unit] : working) {
+        std::fill(std::begin(unit.attachedValues), std::end(unit.attachedValues), 0);
+        convertHostToLibrary(unit.record);
+        session.unitNumbers.push_back(number);
     }
     // Most hand-overs never open the window, so the snapshot waits for it.
     session.deferSnapshot();
@@ -39,23 +40,23 @@ void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
     if (!units || units->size() != session.workingRecords.size()) return;
     // Insert the missing units first: the only step that can fail, so the
     // host's map is either written whole or not at all. Both maps are sorted,
-    // so one walk pairs every unit; the copies then need no second walk.
+    // so each walk pairs every unit in one pass.
     UnitMap& working = session.workingRecords;
-    std::vector<std::pair<FtpClientUnitParam*, const FtpClientUnitParam*>> copies;
-    copies.reserve(units->size());
     auto w = working.begin();
-    for (auto& entry : *units) {
+    for (const auto& entry : *units) {
         while (w != working.end() && w->first < entry.first) ++w;
         if (w == working.end() || w->first != entry.first) {
             // A deferred snapshot must not take in the unit added here.
             session.settleSnapshot();
             w = working.try_emplace(w, entry.first);
         }
-        copies.emplace_back(&entry.second.record, &w->second.record);
     }
-    for (const auto& [target, source] : copies) {
-        *target = *source;
-        convertLibraryToHost(*target);
+    w = working.begin();
+    for (auto& entry : *units) {
+        while (w->first < entry.first) ++w;
+        FtpClientUnitParam& target = entry.second.record;
+        target = w->second.record;
+        convertLibraryToHost(target);
     }
 }
 

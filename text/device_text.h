@@ -5,13 +5,15 @@
 #include "host/host_services.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace wexftp {
 
 inline constexpr std::int32_t kNoDeviceTextContext = -1;
 
-std::string makeDeviceText(const FtpHostServices& services, std::int32_t hostContext, std::uint8_t type,
-                           std::uint32_t number);
+// The host's own text: valid only until the host is called again, so callers
+// copy it before their next host call.
+std::string_view makeDeviceText(const FtpHostServices& services, std::int32_t hostContext, std::uint8_t type,
+                                std::uint32_t number);
 
 } // namespace wexftp

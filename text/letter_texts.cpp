@@ -1,6 +1,7 @@
 #include "text/letter_texts.h"
 
 #include "model/unit_param.h"
+#include "text/code_page_cache.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
 #include "text/server_label.h"
@@ -17,36 +18,63 @@ enum : int {
     kDeviceValueNo = 21109,
 };
 
+// The yes and no words of the two flag letters, by flag.
+struct FlagWords {
+    std::array<std::string_view, 2> deleteSource;
+    std::array<std::string_view, 2> deviceValue;
+};
+
+const FlagWords& flagWords()
+{
+    static CodePageCache<FlagWords> cache;
+    return cache.get([] {
+        return FlagWords{{loadString(kDeleteNo), loadString(kDeleteYes)},
+                         {loadString(kDeviceValueNo), loadString(kDeviceValueYes)}};
+    });
+}
+
+void appendDevice(TextBuffer& out, const TransferTextEnv& env, std::uint8_t type, std::uint32_t number)
+{
+    out += makeDeviceText(env.services, env.hostContext, type, number);
+}
+
+void writePrintLetterTexts(const FtpFileTransSetting& e, const FtpServerBlock& servers,
+                           const TransferTextEnv& env, PrintLetterTexts& t)
+{
+    const std::string_view destination = destinationPath(e);
+    const std::string_view source = sourcePath(e);
+    if (!isConfiguredTransfer(destination, source)) return;
+    appendServerLabel(t.next(kLetterServer), servers, serverNumber(e));
+    t.next(kLetterDirection) += directionText(e);
+    t.next(kLetterObject) += objectText(e);
+    appendDestinationText(t.next(kLetterDestination), e, destination);
+    const FlagWords& words = flagWords();
+    if (!isDevice(e) || isGet(e)) {
+        appendSourceText(t.next(kLetterSource), e, source);
+        t.next(kLetterDeleteSource) += words.deleteSource[deletesSource(e)];
+        return;
+    }
+    const std::uint8_t type = deviceType(e, env);
+    appendDevice(t.next(kLetterDevice), env, type, e.deviceNumber);
+    if (!env.services.isBitDev(type)) {
+        t.next(kLetterDataFormat) += dataFormatName(e.dataFormat);
+        t.next(kLetterWordCount) += DecimalText(e.wordCount).view();
+    }
+    t.next(kLetterContinuousCount) += DecimalText(e.continuousCount).view();
+    t.next(kLetterDeviceValueInFileName) +=
+        words.deviceValue[(e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0];
+    appendDevice(t.next(kLetterReferenceDevice), env, referenceDeviceType(e, env), e.referenceDeviceNumber);
+    appendSendFileNameText(t.next(kLetterSendFileName), sendFileName(e), e.fileNameOptions, env.clock);
+}
+
 } // namespace
 
 void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, PrintLetterTexts& t)
 {
-    for (TextBuffer& text : t) text.clear();
-    if (!isConfigured(hostEntry)) return;
-    const FtpFileTransSetting& e = hostEntry;
-    appendServerLabel(t[kLetterServer], servers, serverNumber(e));
-    t[kLetterDirection] += directionText(e);
-    t[kLetterObject] += objectText(e);
-    appendDestinationText(t[kLetterDestination], e);
-    if (!isDevice(e) || isGet(e)) {
-        appendSourceText(t[kLetterSource], e);
-        t[kLetterDeleteSource] += loadString(deletesSource(e) ? kDeleteYes : kDeleteNo);
-        return;
-    }
-    const std::uint8_t type = deviceType(e, env);
-    const std::uint8_t referenceType = referenceDeviceType(e, env);
-    t[kLetterDevice] += makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
-    if (!env.services.isBitDev(type)) {
-        t[kLetterDataFormat] += dataFormatName(e.dataFormat);
-        t[kLetterWordCount] += DecimalText(e.wordCount).view();
-    }
-    t[kLetterContinuousCount] += DecimalText(e.continuousCount).view();
-    t[kLetterDeviceValueInFileName] +=
-        loadString((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) ? kDeviceValueYes : kDeviceValueNo);
-    t[kLetterReferenceDevice] +=
-        makeDeviceText(env.services, env.hostContext, referenceType, e.referenceDeviceNumber);
-    appendSendFileNameText(t[kLetterSendFileName], sendFileName(e), e.fileNameOptions, env.clock);
+    t.clear();
+    writePrintLetterTexts(hostEntry, servers, env, t);
+    t.close();
 }
 
 void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,

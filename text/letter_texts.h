@@ -31,11 +31,46 @@ enum PrintLetter : std::size_t {
 };
 static_assert(sizeof(FtpFileTransPrintLetters) == kPrintLetterCount * sizeof(FtpLetter));
 
-using PrintLetterTexts = std::array<TextBuffer, kPrintLetterCount>;
+// The print letter texts of one entry, side by side in one buffer: each is
+// written once, in the order of the letters, after the ones before it.
+class PrintLetterTexts {
+public:
+    // The buffer to append the text of letter i to; ends the letter written before.
+    TextBuffer& next(PrintLetter i)
+    {
+        close();
+        open_ = i;
+        start_[i] = text_.size();
+        return text_;
+    }
+    // Ends the letter being written.
+    void close()
+    {
+        if (open_ != kPrintLetterCount) end_[open_] = text_.size();
+        open_ = kPrintLetterCount;
+    }
+    void clear()
+    {
+        text_.clear();
+        start_.fill(0);
+        end_.fill(0);
+        open_ = kPrintLetterCount;
+    }
+    std::string_view operator[](std::size_t i) const
+    {
+        return text_.view().substr(start_[i], end_[i] - start_[i]);
+    }
+
+private:
+    TextBuffer text_;
+    std::array<std::size_t, kPrintLetterCount> start_{};
+    std::array<std::size_t, kPrintLetterCount> end_{};
+    std::size_t open_ = kPrintLetterCount;
+};
 
 // Replaces texts by the print letter texts of the entry (all empty for an entry
 // that is not configured). Callers keep one PrintLetterTexts for many entries so
-// that its buffers keep their room.
+// that its buffer keeps its room.
 void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, PrintLetterTexts& texts);
 // Replaces text by the detail text of a configured and enabled entry, or empties it.

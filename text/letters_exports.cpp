@@ -19,8 +19,18 @@ namespace {
 using LetterText = std::unique_ptr<char[]>;
 
 // Letters that are handed over together once every text of the call is made.
+// Only the first count_ items are ever written or read, so the array is left
+// unfilled: a call hands over far fewer letters than it has room for.
 template <std::size_t Capacity> class PendingLetters {
 public:
+    PendingLetters() = default;
+    PendingLetters(const PendingLetters&) = delete;
+    PendingLetters& operator=(const PendingLetters&) = delete;
+    ~PendingLetters()
+    {
+        for (std::size_t i = 0; i < count_; ++i) LetterText{items_[i].made.text}.reset();
+    }
+
     void add(FtpLetter& letter, std::string_view text)
     {
         if (text.empty()) return;
@@ -29,25 +39,25 @@ public:
         auto buffer = std::make_unique_for_overwrite<char[]>(size);
         std::memcpy(buffer.get(), text.data(), text.size());
         buffer[text.size()] = '\0';
-        items_[count_++] = {&letter, static_cast<std::uint32_t>(size), std::move(buffer)};
+        items_[count_++] = {&letter, {static_cast<std::uint32_t>(size), buffer.release()}};
     }
 
     void handOver() noexcept
     {
+        // Field by field: the host's bytes between them stay as they were.
         for (std::size_t i = 0; i < count_; ++i) {
-            items_[i].letter->size = items_[i].size;
-            items_[i].letter->text = items_[i].text.release();
+            items_[i].letter->size = items_[i].made.size;
+            items_[i].letter->text = items_[i].made.text;
         }
         count_ = 0;
     }
 
 private:
     struct Item {
-        FtpLetter* letter = nullptr;
-        std::uint32_t size = 0;
-        LetterText text;
+        FtpLetter* letter;
+        FtpLetter made; // owns its text until handed over
     };
-    std::array<Item, Capacity> items_{};
+    std::array<Item, Capacity> items_;
     std::size_t count_ = 0;
 };
 
@@ -104,7 +114,7 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(std::
         for (int n = 0; n < kFileTransCount; ++n) {
             makePrintLetterTexts(record->fileTransBlock.entries[n], record->serverBlock, env, texts);
             const auto slots = lettersOf(letters[n]);
-            for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i].view());
+            for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i]);
         }
         pending.handOver();
         return 1;

@@ -25,6 +25,7 @@ public:
     std::string_view view() const { return {data_.get(), size_}; }
     std::string str() const { return std::string(view()); }
     bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
     void clear() { size_ = 0; }
 
 private:

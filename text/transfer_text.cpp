@@ -49,8 +49,26 @@ void appendPath(TextBuffer& out, std::string_view path, bool onServer)
     out += path;
 }
 
-const std::string& objectWord(bool device) { return loadString(device ? kDevice : kFile); }
-const std::string& directionWord(bool get) { return loadString(get ? kGet : kPut); }
+// The words every entry's texts use, found in the string table once per code page.
+struct EntryWords {
+    std::array<const std::string*, 2> object;    // by isDevice
+    std::array<const std::string*, 2> direction; // by isGet
+    std::array<const std::string*, kDataFormatNames.size()> dataFormats;
+};
+
+const EntryWords& entryWords()
+{
+    static CodePageCache<EntryWords> cache;
+    return cache.get([] {
+        EntryWords w{{&loadString(kFile), &loadString(kDevice)}, {&loadString(kPut), &loadString(kGet)}, {}};
+        for (std::size_t i = 0; i < kDataFormatNames.size(); ++i)
+            w.dataFormats[i] = &loadString(kDataFormatNames[i]);
+        return w;
+    });
+}
+
+const std::string& objectWord(bool device) { return *entryWords().object[device]; }
+const std::string& directionWord(bool get) { return *entryWords().direction[get]; }
 const std::string& deleteWord(bool deleteSource) { return loadString(deleteSource ? kDelete : kKeep); }
 
 // The values a detail text shows, in the places its template gives them.
@@ -143,17 +161,27 @@ const std::string& directionText(const FtpFileTransSetting& e) { return directio
 const std::string& dataFormatName(std::uint8_t code)
 {
     static const std::string none;
-    return code < kDataFormatNames.size() ? loadString(kDataFormatNames[code]) : none;
+    return code < kDataFormatNames.size() ? *entryWords().dataFormats[code] : none;
 }
 
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e)
 {
-    appendPath(out, destinationPath(e), destinationOnServer(isGet(e)));
+    appendDestinationText(out, e, destinationPath(e));
 }
 
 void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e)
 {
-    appendPath(out, sourcePath(e), sourceOnServer(isGet(e)));
+    appendSourceText(out, e, sourcePath(e));
+}
+
+void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e, std::string_view destination)
+{
+    appendPath(out, destination, destinationOnServer(isGet(e)));
+}
+
+void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e, std::string_view source)
+{
+    appendPath(out, source, sourceOnServer(isGet(e)));
 }
 
 std::string destinationText(const FtpFileTransSetting& e)
@@ -185,11 +213,12 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
     const std::string_view source = sourcePath(e);
     if (!isConfiguredTransfer(destination, source)) return;
     DetailLayout layout{isDevice(e), isGet(e), deletesSource(e), false};
-    std::string device;
+    std::string_view device;
     if (layout.device && !layout.get) {
         const std::uint8_t type = deviceType(e, env);
-        device = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
         layout.bitDevice = env.services.isBitDev(type);
+        // The host is not called again before the text is written.
+        device = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
     }
     const int server = serverNumber(e);
     detailTemplate(layout).appendTo(out, [&](TextBuffer& o, DetailField f) {

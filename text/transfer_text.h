@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace wexftp {
 
@@ -43,6 +44,9 @@ std::string destinationText(const FtpFileTransSetting& e);
 std::string sourceText(const FtpFileTransSetting& e);
 void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e);
 void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e);
+// The same for a path already read from the entry.
+void appendDestinationText(TextBuffer& out, const FtpFileTransSetting& e, std::string_view destination);
+void appendSourceText(TextBuffer& out, const FtpFileTransSetting& e, std::string_view source);
 // Name of a data format code 0..7; empty for any other code.
 const std::string& dataFormatName(std::uint8_t code);
 

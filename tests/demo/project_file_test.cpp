@@ -59,6 +59,32 @@ std::string decodeProblem(const std::string& bytes)
 constexpr std::size_t kFirstUnit = 16;             // after magic, version, count
 constexpr std::size_t kUnitFixed = 4 + 2 + 12 + 2; // number, attached number and values, name length
 
+// CRC-32 bit by bit, as the standard defines it.
+std::uint32_t bitwiseCrc32(std::string_view bytes)
+{
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        c ^= static_cast<unsigned char>(ch);
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return ~c;
+}
+
+TEST(ProjectChecksum, IsTheStandardCrc32AtEveryLengthAndOffset)
+{
+    EXPECT_EQ(projectChecksum(""), 0u);
+    EXPECT_EQ(projectChecksum("123456789"), 0xCBF43926u);
+    std::string bytes(300, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 151 + 7) & 0xFF);
+    // Every length around the 16-byte steps, from aligned and unaligned starts.
+    for (const std::size_t start : {0u, 1u, 3u})
+        for (std::size_t length = 0; length + start <= 70; ++length) {
+            const std::string_view piece = std::string_view(bytes).substr(start, length);
+            EXPECT_EQ(projectChecksum(piece), bitwiseCrc32(piece)) << start << "+" << length;
+        }
+    EXPECT_EQ(projectChecksum(bytes), bitwiseCrc32(bytes));
+}
+
 TEST(ProjectFile, EncodeDecodeKeepsEverything)
 {
     const Project sample = sampleProject();
