@@ -32,27 +32,21 @@ std::string reason(int error, bool creating)
     fail(shown, what + ": " + std::strerror(errno));
 }
 
-// Opened without waiting, so that a device or a named pipe is seen before it
-// can block; a named pipe is then opened again to wait for its writer as cat does.
+// A named pipe is opened as cat opens it, waiting for its writer; anything else
+// without waiting, so that a device is refused before it can block.
 FileDescriptor openInput(const std::string& path, const std::string& shown, struct stat& st)
 {
-    if (path == "-") {
-        FileDescriptor fd(::dup(STDIN_FILENO));
-        if (!fd.valid()) failSystem(shown, "cannot open");
-        if (::fstat(fd.get(), &st) != 0) failSystem(shown, "cannot read");
-        return fd;
-    }
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const bool stream = path == "-";
+    const bool pipe = !stream && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (pipe ? 0 : O_NONBLOCK);
+    FileDescriptor fd(stream ? ::dup(STDIN_FILENO) : ::open(path.c_str(), flags));
     if (!fd.valid()) failSystem(shown, "cannot open");
     if (::fstat(fd.get(), &st) != 0) failSystem(shown, "cannot read");
+    if (stream) return fd;
     if (S_ISDIR(st.st_mode)) fail(shown, "is a directory, not a file");
-    if (S_ISFIFO(st.st_mode)) {
-        FileDescriptor blocking(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-        if (!blocking.valid()) failSystem(shown, "cannot open");
-        if (::fstat(blocking.get(), &st) != 0) failSystem(shown, "cannot read");
-        return blocking;
-    }
-    if (!S_ISREG(st.st_mode)) fail(shown, "not a regular file");
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) fail(shown, "not a regular file");
+    // Became a pipe after the look: read it blocking all the same.
+    if (!pipe && S_ISFIFO(st.st_mode)) ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
