@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,11 +70,12 @@ ReplaceResult resolve(const fs::path& requested, Target& target)
 }
 
 // Creates a new, empty file beside target, readable and writable by its owner only.
-FileDescriptor createBeside(const fs::path& folder, const fs::path& target, fs::path& created)
+FileDescriptor createBeside(const std::string& folder, std::string_view name, std::string& created)
 {
-    const std::string name = target.filename().string();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        created = folder / tempFileName(name);
+        created = folder;
+        if (!created.ends_with('/')) created += '/';
+        created += tempFileName(name);
         FileDescriptor fd(::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd.valid() || errno != EEXIST) return fd;
     }
@@ -90,6 +92,19 @@ void takeOver(int fd, const struct stat& old)
         [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
     }
     if ((now.st_mode & 07777) != (old.st_mode & 07777)) ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Whether opening the target for writing would be allowed. The owner's write
+// bit answers that without looking the path up again, as does the super-user;
+// anyone else asks the system (groups, access lists).
+bool mayWrite(const fs::path& path, const struct stat& st)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0) return true;
+    if (st.st_uid != user) return ::access(path.c_str(), W_OK) == 0;
+    if ((st.st_mode & S_IWUSR) != 0) return true;
+    errno = EACCES;
+    return false;
 }
 
 ReplaceResult refused(int why)
@@ -109,13 +124,17 @@ ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_
     const struct stat& old = target.st;
     // Refuse what opening the target itself for writing would refuse.
     if (target.exists && !S_ISREG(old.st_mode)) return refused(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    if (target.exists && ::access(target.path.c_str(), W_OK) != 0) return refused(errno);
+    if (target.exists && !mayWrite(target.path, old)) return refused(errno);
 
+    // Plain text, not path arithmetic: it is a good part of a save's own work.
+    const std::string& full = target.path.native();
+    const auto slash = full.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : full.substr(0, slash == 0 ? 1 : slash);
+    const std::string_view name = std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
     // Before the new file is made: stale files may be what fills the disk.
-    const fs::path folder = target.path.has_parent_path() ? target.path.parent_path() : fs::path(".");
     removeStaleTempFiles(folder);
-    fs::path temp;
-    FileDescriptor fd = createBeside(folder, target.path, temp);
+    std::string temp;
+    FileDescriptor fd = createBeside(folder, name, temp);
     if (!fd.valid()) return ReplaceResult::OpenFailed;
     if (watch) watch->created(temp.c_str());
     if (target.exists) takeOver(fd.get(), old);

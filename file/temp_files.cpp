@@ -90,7 +90,7 @@ long tempFileWriter(std::string_view name)
     return static_cast<long>(writer);
 }
 
-void removeStaleTempFiles(const std::filesystem::path& folder)
+void removeStaleTempFiles(const std::string& folder)
 {
     // A stale file is only left by a killed writer, so one look per folder and
     // process finds them; scanning the folder on every save would cost more
@@ -99,7 +99,7 @@ void removeStaleTempFiles(const std::filesystem::path& folder)
     static std::set<std::string> done;
     {
         const std::lock_guard lock(mutex);
-        if (!done.insert(folder.string()).second) return;
+        if (!done.insert(folder).second) return;
     }
     const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.empty() ? "." : folder.c_str()));
     if (!dir) return;

@@ -2,7 +2,6 @@
 // clean-up of those left behind by a writer that was killed mid-save.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,6 +17,6 @@ long tempFileWriter(std::string_view name);
 // Removes the temporary files in folder whose writer process is gone: only
 // regular files of tempFileName's pattern that this user owns. Runs once per
 // folder per process; later calls for the same folder return at once.
-void removeStaleTempFiles(const std::filesystem::path& folder);
+void removeStaleTempFiles(const std::string& folder);
 
 } // namespace wexftp

@@ -91,6 +91,18 @@ TEST_F(ReplaceFile, ExistingFileKeepsItsOwnerAndGroup)
     EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
+TEST_F(ReplaceFile, WriteProtectedFileIsNotReplaced)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    touch(at("locked.fcb"), 0400);
+    errno = 0;
+    const std::vector<uint8_t> bytes{1, 2, 3};
+    EXPECT_EQ(replaceFile(at("locked.fcb"), bytes), ReplaceResult::OpenFailed);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(fs::file_size(at("locked.fcb")), 3u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"locked.fcb"});
+}
+
 TEST_F(ReplaceFile, BrokenLinksAreRefusedAndNothingIsWritten)
 {
     fs::create_symlink("self.fcb", at("self.fcb"));
