@@ -306,6 +306,7 @@ bool writeProjectFile(const std::string& path, const Project& project, std::stri
     case ReplaceResult::Ok:
         return true;
     case ReplaceResult::OpenFailed:
+    case ReplaceResult::BrokenLink:
         error = systemError(path + ": cannot create the new file");
         return false;
     case ReplaceResult::WriteFailed:

@@ -1,12 +1,12 @@
 #include "file/replace_file.h"
 
 #include "file/file_descriptor.h"
+#include "file/temp_files.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
+#include <climits>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +17,9 @@ namespace wexftp {
 namespace fs = std::filesystem;
 
 namespace {
+
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinkHops = 40;
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes)
 {
@@ -29,38 +32,79 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
-fs::path followLinks(fs::path p)
+struct Target {
+    fs::path path;
+    bool exists = false;
+    struct stat st {};
+};
+
+// Follows symbolic links to the file they name. A link that leads in a loop or
+// to no file is refused rather than replaced by a file of its own or followed
+// into a folder nobody meant to write to.
+ReplaceResult resolve(const fs::path& requested, Target& target)
 {
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
-        fs::path link = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = link.is_absolute() ? link : p.parent_path() / link;
+    target.path = requested;
+    for (int hops = 0;; ++hops) {
+        if (::lstat(target.path.c_str(), &target.st) != 0) {
+            if (errno == ENOENT && hops == 0) return ReplaceResult::Ok; // a new file
+            return errno == ENOENT || errno == ELOOP ? ReplaceResult::BrokenLink : ReplaceResult::OpenFailed;
+        }
+        if (!S_ISLNK(target.st.st_mode)) {
+            target.exists = true;
+            return ReplaceResult::Ok;
+        }
+        if (hops == kMaxLinkHops) {
+            errno = ELOOP;
+            return ReplaceResult::BrokenLink;
+        }
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(target.path.c_str(), link, sizeof link);
+        if (n < 0) return ReplaceResult::OpenFailed;
+        if (static_cast<std::size_t>(n) == sizeof link) {
+            errno = ENAMETOOLONG;
+            return ReplaceResult::OpenFailed;
+        }
+        const fs::path next(std::string(link, static_cast<std::size_t>(n)));
+        target.path = next.is_absolute() ? next : target.path.parent_path() / next;
     }
-    return p;
 }
 
-std::string uniqueSuffix()
+// Creates a new, empty file beside target, readable and writable by its owner only.
+FileDescriptor createBeside(const std::string& folder, std::string_view name, std::string& created)
 {
-    static std::atomic<unsigned> counter{0};
-    const auto ticks =
-        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    char buf[64];
-    std::snprintf(buf, sizeof buf, ".%ld.%llx.%u.tmp", static_cast<long>(::getpid()), ticks, counter++);
-    return buf;
-}
-
-// Creates a new, empty file beside target; returns its descriptor and path.
-FileDescriptor createBeside(const fs::path& target, fs::path& created)
-{
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string stem = "." + target.filename().string();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        created = folder / (stem + uniqueSuffix());
-        FileDescriptor fd(::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        created = folder;
+        if (!created.ends_with('/')) created += '/';
+        created += tempFileName(name);
+        FileDescriptor fd(::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd.valid() || errno != EEXIST) return fd;
     }
     return FileDescriptor(-1);
+}
+
+// Gives the new file the old one's mode, owner and group. Best effort: a user
+// who may not give the file away keeps owning it.
+void takeOver(int fd, const struct stat& old)
+{
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return;
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
+        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+    }
+    if ((now.st_mode & 07777) != (old.st_mode & 07777)) ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Whether opening the target for writing would be allowed. The owner's write
+// bit answers that without looking the path up again, as does the super-user;
+// anyone else asks the system (groups, access lists).
+bool mayWrite(const fs::path& path, const struct stat& st)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0) return true;
+    if (st.st_uid != user) return ::access(path.c_str(), W_OK) == 0;
+    if ((st.st_mode & S_IWUSR) != 0) return true;
+    errno = EACCES;
+    return false;
 }
 
 ReplaceResult refused(int why)
@@ -71,25 +115,29 @@ ReplaceResult refused(int why)
 
 } // namespace
 
-ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes)
+ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
+                          TempFileWatch* watch)
 {
-    const fs::path target = followLinks(requested);
-    if (target.filename().empty()) return refused(EISDIR);
-
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (requested.filename().empty()) return refused(EISDIR);
+    Target target;
+    if (const ReplaceResult r = resolve(requested, target); r != ReplaceResult::Ok) return r;
+    const struct stat& old = target.st;
     // Refuse what opening the target itself for writing would refuse.
-    if (exists && !S_ISREG(old.st_mode)) return refused(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    if (exists && ::access(target.c_str(), W_OK) != 0) return refused(errno);
+    if (target.exists && !S_ISREG(old.st_mode)) return refused(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (target.exists && !mayWrite(target.path, old)) return refused(errno);
 
-    fs::path temp;
-    FileDescriptor fd = createBeside(target, temp);
+    // Plain text, not path arithmetic: it is a good part of a save's own work.
+    const std::string& full = target.path.native();
+    const auto slash = full.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : full.substr(0, slash == 0 ? 1 : slash);
+    const std::string_view name = std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
+    // Before the new file is made: stale files may be what fills the disk.
+    removeStaleTempFiles(folder);
+    std::string temp;
+    FileDescriptor fd = createBeside(folder, name, temp);
     if (!fd.valid()) return ReplaceResult::OpenFailed;
-    if (exists) {
-        // Best effort: a user who may not give the file away keeps owning it.
-        [[maybe_unused]] const int owned = ::fchown(fd.get(), old.st_uid, old.st_gid);
-        ::fchmod(fd.get(), old.st_mode & 07777);
-    }
+    if (watch) watch->created(temp.c_str());
+    if (target.exists) takeOver(fd.get(), old);
 
     bool done = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     int why = errno;
@@ -97,12 +145,13 @@ ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_
         done = false;
         why = errno;
     }
-    if (done && ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (done && ::rename(temp.c_str(), target.path.c_str()) != 0) {
         done = false;
         why = errno;
     }
+    if (!done) ::unlink(temp.c_str());
+    if (watch) watch->gone();
     if (done) return ReplaceResult::Ok;
-    ::unlink(temp.c_str());
     errno = why;
     return ReplaceResult::WriteFailed;
 }

@@ -97,6 +97,7 @@ int writeSettingsFile(const std::filesystem::path& path, const FtpClientUnitPara
         case ReplaceResult::Ok:
             return kFileOk;
         case ReplaceResult::OpenFailed:
+        case ReplaceResult::BrokenLink:
             return kFileOpenFailed;
         case ReplaceResult::WriteFailed:
             return kFileError;

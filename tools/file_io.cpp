@@ -1,25 +1,54 @@
 #include "tools/file_io.h"
 
+#include "file/file_descriptor.h"
 #include "file/replace_file.h"
+#include "tools/temp_file_signals.h"
 #include "tools/tool_error.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace wexftp::tools {
 namespace {
 
-struct CloseFile {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
+// The system's reason in a message's words; creating a file beside the target
+// fails with ENOENT only when the folder is missing.
+std::string reason(int error, bool creating)
+{
+    if (error == ENOENT && creating) return "no such folder";
+    std::string text = std::strerror(error);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+[[noreturn]] void failSystem(const std::string& shown, const std::string& what)
+{
+    fail(shown, what + ": " + std::strerror(errno));
+}
+
+// A named pipe is opened as cat opens it, waiting for its writer; anything else
+// without waiting, so that a device is refused before it can block.
+FileDescriptor openInput(const std::string& path, const std::string& shown, struct stat& st)
+{
+    const bool stream = path == "-";
+    const bool pipe = !stream && ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (pipe ? 0 : O_NONBLOCK);
+    FileDescriptor fd(stream ? ::dup(STDIN_FILENO) : ::open(path.c_str(), flags));
+    if (!fd.valid()) failSystem(shown, "cannot open");
+    if (::fstat(fd.get(), &st) != 0) failSystem(shown, "cannot read");
+    if (stream) return fd;
+    if (S_ISDIR(st.st_mode)) fail(shown, "is a directory, not a file");
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) fail(shown, "not a regular file");
+    // Became a pipe after the look: read it blocking all the same.
+    if (!pipe && S_ISFIFO(st.st_mode)) ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 } // namespace
 
@@ -28,29 +57,30 @@ std::string shownName(const std::string& path) { return path == "-" ? "(standard
 FileContents readFileCapped(const std::string& path, std::size_t maxSize)
 {
     const std::string shown = shownName(path);
-    const int fd = path == "-" ? ::dup(STDIN_FILENO) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) fail(shown, std::string("cannot open: ") + std::strerror(errno));
-    File file(::fdopen(fd, "rb"));
-    if (!file) {
-        ::close(fd);
-        fail(shown, std::string("cannot open: ") + std::strerror(errno));
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) fail(shown, std::string("cannot read: ") + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) fail(shown, "is a directory, not a file");
+    const FileDescriptor fd = openInput(path, shown, st);
 
     FileContents out;
     std::uint8_t chunk[16384];
     while (out.bytes.size() <= maxSize) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get());
-        const std::size_t keep = std::min(n, maxSize + 1 - out.bytes.size());
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) failSystem(shown, "cannot read");
+        if (n == 0) break;
+        const std::size_t keep = std::min(static_cast<std::size_t>(n), maxSize + 1 - out.bytes.size());
         out.bytes.insert(out.bytes.end(), chunk, chunk + keep);
-        if (n < sizeof chunk) break;
     }
-    if (std::ferror(file.get())) fail(shown, std::string("cannot read: ") + std::strerror(errno));
-    out.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : out.bytes.size();
+    const bool regular = S_ISREG(st.st_mode);
+    out.size = regular ? static_cast<std::uint64_t>(st.st_size) : out.bytes.size();
     if (out.size < out.bytes.size()) out.size = out.bytes.size(); // grew while being read
+    out.sizeKnown = regular || out.bytes.size() <= maxSize;
     return out;
+}
+
+std::string sizeText(const FileContents& contents, std::size_t maxSize)
+{
+    if (!contents.sizeKnown) return "longer than " + std::to_string(maxSize) + " bytes";
+    return std::to_string(contents.size) + " bytes long";
 }
 
 void refuseOutputOverInput(const std::string& input, const std::string& output)
@@ -62,13 +92,16 @@ void refuseOutputOverInput(const std::string& input, const std::string& output)
 
 void writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    switch (replaceFile(path, bytes)) {
+    switch (replaceFile(path, bytes, &signalCleanup())) {
     case ReplaceResult::Ok:
         return;
     case ReplaceResult::OpenFailed:
-        fail(path, "cannot write: the folder takes no new file, or the file is not a writable regular file");
+        fail(path, "cannot write: " + reason(errno, true) + "; nothing was written");
+    case ReplaceResult::BrokenLink:
+        fail(path, errno == ELOOP ? "cannot write: the symbolic link leads in a loop; nothing was written"
+                                  : "cannot write: the symbolic link names no file; nothing was written");
     case ReplaceResult::WriteFailed:
-        fail(path, "writing failed; the file was left as it was");
+        fail(path, "writing failed: " + reason(errno, false) + "; the file was left as it was");
     }
 }
 

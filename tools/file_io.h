@@ -13,12 +13,19 @@ namespace wexftp::tools {
 struct FileContents {
     std::vector<std::uint8_t> bytes; // at most maxSize + 1 bytes
     std::uint64_t size = 0;          // the whole file's size (regular files), else the bytes read
+    bool sizeKnown = true;           // false: a stream longer than maxSize, its size unknown
 };
 
-// path "-" reads standard input. Throws ToolError naming the file.
+// path "-" reads standard input; a named pipe is read as cat reads it, a
+// device is refused. Throws ToolError naming the file.
 FileContents readFileCapped(const std::string& path, std::size_t maxSize);
 
-// Throws ToolError naming the file; the old file is then untouched.
+// "N bytes long", or "longer than maxSize bytes" for a stream cut at the cap.
+std::string sizeText(const FileContents& contents, std::size_t maxSize);
+
+// The file is readable by its owner only when new (it holds passwords); an
+// existing one keeps its mode, owner and group. Throws ToolError naming the
+// file and the system's reason; the old file is then untouched.
 void writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Refuses an output that is the input file itself, which the output would destroy.

@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 #include "tools/file_io.h"
+#include "tools/json_parse.h"
 #include "tools/record_json.h"
 #include "tools/tool_error.h"
 
@@ -8,15 +9,6 @@ namespace {
 
 // Far more than any export; refuses a wrong file early.
 constexpr std::size_t kMaxJsonSize = 4 * 1024 * 1024;
-
-// The parser's message without its "[json.exception.parse_error.101] " tag.
-std::string parseProblem(const nlohmann::json::parse_error& e)
-{
-    std::string what = e.what();
-    const auto tagEnd = what.find("] ");
-    if (what.starts_with("[") && tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
-    return what;
-}
 
 } // namespace
 
@@ -31,12 +23,7 @@ int runImport(const CommandArgs& args, Streams)
         fail(shownName(input),
              "too large for a settings export (over " + std::to_string(kMaxJsonSize) + " bytes)");
 
-    Json json;
-    try {
-        json = Json::parse(in.bytes.begin(), in.bytes.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        fail(shownName(input), "not valid JSON: " + parseProblem(e));
-    }
+    const Json json = parseJson(in.bytes, shownName(input));
     SettingsImage image;
     try {
         image = settingsFromJson(json);

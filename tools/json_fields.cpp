@@ -35,6 +35,16 @@ std::string quoted(std::span<const std::string_view> names)
 
 } // namespace
 
+std::string excerpt(std::string_view text)
+{
+    constexpr std::size_t kShown = 32;
+    if (text.size() <= kShown) return std::string(text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // a whole UTF-8 character
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 ObjectReader::ObjectReader(const Json& value, std::string path) : object_(value), path_(std::move(path))
 {
     if (!value.is_object())
@@ -64,7 +74,7 @@ void ObjectReader::finish() const
 {
     for (const auto& [key, value] : object_.items()) {
         if (std::find(seen_.begin(), seen_.end(), key) == seen_.end())
-            throw FieldError(fieldPath(key), "unknown field");
+            throw FieldError(fieldPath(excerpt(key)), "unknown field");
     }
 }
 
@@ -129,7 +139,8 @@ std::uint64_t readChoice(const Json& value, const std::string& field, std::span<
     if (value.is_string()) {
         const auto& s = value.get_ref<const std::string&>();
         const auto it = std::find(names.begin(), names.end(), s);
-        if (it == names.end()) throw FieldError(field, "\"" + s + "\" is not one of " + quoted(names));
+        if (it == names.end())
+            throw FieldError(field, "\"" + excerpt(s) + "\" is not one of " + quoted(names));
         return static_cast<std::uint64_t>(it - names.begin());
     }
     if (!value.is_number())

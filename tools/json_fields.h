@@ -25,6 +25,10 @@ public:
     }
 };
 
+// text as messages quote it: whole when short, else its start and its length,
+// so that a hostile input is not echoed back in full.
+std::string excerpt(std::string_view text);
+
 std::uint64_t readUnsigned(const Json& value, const std::string& field, std::uint64_t max);
 template <class T> T readNumber(const Json& value, const std::string& field);
 

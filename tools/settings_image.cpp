@@ -28,8 +28,8 @@ SettingsImage loadSettings(const std::string& path)
 {
     const FileContents in = readFileCapped(path, kSettingsFileSize);
     if (in.size != kSettingsFileSize)
-        fail(path, "not a settings file: it is " + std::to_string(in.size) +
-                       " bytes long; settings files are " + std::to_string(kSettingsFileSize) + " bytes");
+        fail(path, "not a settings file: it is " + sizeText(in, kSettingsFileSize) + "; settings files are " +
+                       std::to_string(kSettingsFileSize) + " bytes");
     SettingsImage image;
     const int result = decodeSettingsFile(in.bytes, image.record);
     if (result != kFileOk) fail(path, "not a settings file: its file head is not \"FCBFILE\", 1, 2");
