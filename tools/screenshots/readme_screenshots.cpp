@@ -71,7 +71,8 @@ int main(int argc, char** argv)
     app.hostContext = 0;
     app.session.selectUnitByNumber(kFirstUnit);
 
-    screenshots::PictureSeams seams(pictureTime());
+    screenshots::PictureSeams seams(pictureTime(),
+                                    {hostServices(), app.hostContext, app.session.deviceNotation()});
     ui::CSheetFtpMain sheet(app.session, seams.seams);
     if (!sheet.initialize()) {
         std::fprintf(stderr, "the window could not be initialised\n");

@@ -119,11 +119,10 @@ void CPageFtpBasic::setUpGrid()
 
 // ---- page base operations ------------------------------------------------
 
-void CPageFtpBasic::SetFunctionEnabled(const bool* enabled, bool isActive)
+void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
 {
-    if (!hasWindow() || grid_ == nullptr) return;
     const bool wasDisabled = !enabled_;
-    enabled_ = enabled != nullptr && *enabled;
+    enabled_ = enabled;
     paintRows();
     grid_->setEnabled(enabled_);
     grid_->SetEnabledLook(enabled_ ? 1 : 0);
@@ -132,9 +131,8 @@ void CPageFtpBasic::SetFunctionEnabled(const bool* enabled, bool isActive)
         w->setEnabled(enabled_);
 }
 
-void CPageFtpBasic::LoadFromUnit()
+void CPageFtpBasic::onLoadFromUnit()
 {
-    if (grid_ == nullptr) return;
     // An edit still open belongs to the unit shown so far: drop it, so that
     // it can never be stored into the unit loaded now.
     if (grid_->IsEditing()) {
@@ -157,15 +155,13 @@ void CPageFtpBasic::LoadFromUnit()
     refreshDetail();
 }
 
-void CPageFtpBasic::SaveToUnit()
+void CPageFtpBasic::onSaveToUnit()
 {
-    if (grid_ == nullptr) return;
     for (int row = grid_->HeaderRowCount(); row < grid_->RowCount(); ++row) rowStore(row);
 }
 
-bool CPageFtpBasic::CheckInput()
+bool CPageFtpBasic::onCheckInput()
 {
-    if (readOnly() || grid_ == nullptr) return true;
     // A button's mnemonic presses it without taking the focus from an open
     // editor: end the edit as leaving the cell would, so that what the user
     // sees typed is checked and stored; a refused edit keeps the user here.
@@ -182,9 +178,8 @@ bool CPageFtpBasic::CheckInput()
     return false;
 }
 
-void CPageFtpBasic::ApplyReadOnly()
+void CPageFtpBasic::onApplyReadOnly()
 {
-    if (!readOnly() || grid_ == nullptr) return;
     grid_->SetEditMode(CVSFlexGrid::kEditModeNone);
     detailTitle_->setEnabled(false);
     detailText_->setEnabled(false);
@@ -192,7 +187,6 @@ void CPageFtpBasic::ApplyReadOnly()
 
 bool CPageFtpBasic::OnKillActive()
 {
-    if (grid_ == nullptr) return true;
     // Leaving the page took the focus from an open editor, which ran the cell
     // rule; an editor still open was refused and keeps the user here with it.
     if (grid_->IsEditing()) return false;

@@ -45,11 +45,6 @@ public:
     CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
     ~CPageFtpBasic() override;
 
-    void SetFunctionEnabled(const bool* enabled, bool isActive) override;
-    void LoadFromUnit() override;
-    void SaveToUnit() override;
-    bool CheckInput() override;
-    void ApplyReadOnly() override;
     bool OnKillActive() override;
 
     // The grid, once the page has its window.
@@ -57,6 +52,11 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void onSetFunctionEnabled(bool enabled, bool isActive) override;
+    void onLoadFromUnit() override;
+    void onSaveToUnit() override;
+    bool onCheckInput() override;
+    void onApplyReadOnly() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

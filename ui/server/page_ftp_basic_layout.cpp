@@ -32,12 +32,11 @@ bool CPageFtpBasic::createControls()
 void CPageFtpBasic::resizeEvent(QResizeEvent* event)
 {
     CFtpPropertyPage::resizeEvent(event);
-    layoutControls();
+    if (hasWindow()) layoutControls();
 }
 
 void CPageFtpBasic::layoutControls()
 {
-    if (!hasWindow() || grid_ == nullptr) return;
     const DialogUnits units = DialogUnits::of(*this);
     const int mx = units.x(4);
     const int my = units.y(4);

@@ -19,8 +19,8 @@ std::optional<std::string> hostNameNotice(const FtpClientSession& session)
     bool listed = false;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         // Looked up without inserting: a unit without a working record uses nothing.
-        const auto it = session.workingRecords.find(session.unitNumbers[i]);
-        if (it == session.workingRecords.end() || !rules::usesHostName(it->second.record)) continue;
+        const auto it = session.workingRecords().find(session.unitNumbers()[i]);
+        if (it == session.workingRecords().end() || !rules::usesHostName(it->second.record)) continue;
         text += formatString(kNoticeLine, {std::string_view(labels[i])});
         listed = true;
     }

@@ -186,7 +186,7 @@ bool CSheetFtpMain::checkPages()
 
 void CSheetFtpMain::onUnitActivated(int index)
 {
-    const auto current = static_cast<int>(session_.selectedUnit);
+    const auto current = static_cast<int>(session_.selectedUnit());
     if (index < 0 || index == current) return;
     if (!checkPages()) {
         const QSignalBlocker block(unitSelector_);
@@ -194,7 +194,7 @@ void CSheetFtpMain::onUnitActivated(int index)
         return;
     }
     storeUnit();
-    session_.selectedUnit = static_cast<std::uint32_t>(index);
+    session_.selectUnit(static_cast<std::uint32_t>(index));
     loadUnit();
 }
 

@@ -136,7 +136,7 @@ void CSheetFtpMain::fillUnitSelector()
     const QSignalBlocker block(unitSelector_);
     unitSelector_->clear();
     for (const std::string& label : unitLabels(session_)) unitSelector_->addItem(toQString(label));
-    unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit));
+    unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit()));
 }
 
 void CSheetFtpMain::orderTabs()
