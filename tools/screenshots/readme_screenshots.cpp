@@ -9,7 +9,7 @@
 #include "host/host_services.h"
 #include "host/session_exchange.h"
 #include "tools/screenshots/picture_seams.h"
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/qt_application.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"

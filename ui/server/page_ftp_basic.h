@@ -4,11 +4,14 @@
 #pragma once
 
 #include "model/unit_param.h"
-#include "ui/kit/grid_layouts.h"
+#include "ui/grid/grid_hooks.h"
+#include "ui/grid/grid_layouts.h"
+#include "ui/grid/grid_rows.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/ftp_property_page.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -24,7 +27,7 @@ namespace wexftp::ui {
 
 class CFtpServerGrid;
 
-class CPageFtpBasic : public CFtpPropertyPage {
+class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = 21000;
@@ -65,18 +68,16 @@ private:
     void layoutControls();
     void fitRowsToGrid();
 
-    int serverOfRow(int row) const;
-    int rowOfServer(int server) const;
     void rowStore(int row);
     void paintRows();
     void refreshDetail();
     void applyInputMethod(int column);
 
     void onEditorCreated(int row, int column, QWidget* editor);
-    void onValidateCellEdit(int row, int column, bool& cancel);
+    bool ValidateCellEdit(int row, int column) override;
+    bool KeyDown(int keyCode, int shift) override;
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
-    void onKeyDown(int& keyCode, int shift);
     void clearSelection();
 
     FtpClientSession& session_;
@@ -89,6 +90,7 @@ private:
 
     QGroupBox* group_ = nullptr;
     CFtpServerGrid* grid_ = nullptr;
+    std::optional<GridRows> rows_;
     QLabel* requiredNote_ = nullptr;
     QLabel* detailTitle_ = nullptr;
     QPlainTextEdit* detailText_ = nullptr;

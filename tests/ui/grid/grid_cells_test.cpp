@@ -1,6 +1,6 @@
 // Cell contents: texts, range settings, check boxes, cell buttons, drawing.
 #include "grid_test_support.h"
-#include "ui/kit/grid_layouts.h"
+#include "ui/grid/grid_layouts.h"
 
 #include <QImage>
 

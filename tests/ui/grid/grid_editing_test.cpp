@@ -1,6 +1,6 @@
 // Editing in place: how an edit starts, is validated, stored or dropped.
 #include "grid_test_support.h"
-#include "ui/kit/grid_layouts.h"
+#include "ui/grid/grid_layouts.h"
 
 #include <QInputMethodEvent>
 

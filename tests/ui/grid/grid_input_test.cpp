@@ -1,7 +1,7 @@
 // Cursor, selection, keyboard and mouse events.
 #include "grid_test_support.h"
-#include "ui/kit/grid_keys.h"
-#include "ui/kit/grid_layouts.h"
+#include "ui/grid/grid_keys.h"
+#include "ui/grid/grid_layouts.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -232,8 +232,16 @@ TEST_F(GridFixture, EnterInTheGridNeverPressesTheDialogsDefaultButton)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     grid->setFocus();
-    int seen = 0;
-    QObject::connect(grid, &Grid::KeyDown, [&](int& code, int) { seen = code; });
+    struct SeenKey : GridHooks {
+        int seen = 0;
+        bool KeyDown(int code, int) override
+        {
+            seen = code;
+            return false;
+        }
+    } hooks;
+    grid->setHooks(&hooks);
+    int& seen = hooks.seen;
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(seen, kVkReturn);
     EXPECT_FALSE(pressed);

@@ -1,8 +1,8 @@
 // The server grid swallows Enter with Ctrl or Shift; Enter alone works.
 #include "grid_test_support.h"
-#include "ui/kit/ftp_server_grid.h"
-#include "ui/kit/grid_keys.h"
-#include "ui/kit/grid_layouts.h"
+#include "ui/grid/ftp_server_grid.h"
+#include "ui/grid/grid_keys.h"
+#include "ui/grid/grid_layouts.h"
 
 namespace wexftp::ui::test {
 namespace {

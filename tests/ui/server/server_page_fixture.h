@@ -10,7 +10,7 @@
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_navigator.h"
 

@@ -5,7 +5,7 @@
 #include "text/code_page.h"
 #include "text/string_table.h"
 
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/logtrace/page_ftp_log_trace.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/transfer/page_ftp_file_trans.h"

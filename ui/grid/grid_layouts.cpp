@@ -1,4 +1,4 @@
-#include "ui/kit/grid_layouts.h"
+#include "ui/grid/grid_layouts.h"
 
 #include "ui/kit/template_library.h"
 
