@@ -47,9 +47,8 @@ FtpClientSession& project()
             }
             for (int i = 0; i < kFileTransCount; ++i) setDestinationPath(fileTrans(rec, i), "/data/out/");
             for (int i = 0; i < kLogTraceCount; ++i) setDestinationPath(logTrace(rec, i), "/data/log/");
-            s.workingRecords[u + 1] = data;
-            s.unitNumbers.push_back(u + 1);
-            s.unitNames.push_back("Unit " + std::to_string(u + 1));
+            s.workingUnit(u + 1) = data;
+            s.appendUnit(u + 1, "Unit " + std::to_string(u + 1));
         }
         s.takeSnapshot();
         return s;
@@ -94,7 +93,7 @@ struct PlainWindow {
     {
         dialog.resize(sheetShape().window);
         tabs->setGeometry(sheetShape().tabs);
-        for (const std::string& name : project().unitNames)
+        for (const std::string& name : project().unitNames())
             units->addItem(QString::fromStdString(activeCodePage().toUtf8(name)));
         static constexpr const char* headers[] = {"编号", "地址※", "根目录", "用户ID※", "密码", "详细设定"};
         for (int c = 0; c < 6; ++c) servers->item(0, c)->setText(QString::fromUtf8(headers[c]));
@@ -165,7 +164,7 @@ void BM_PlainUnitSwitch(benchmark::State& state)
         for (int i = 0; i < kSwitches; ++i) {
             const int index = (i + 1) % kUnits;
             w.units->setCurrentIndex(index);
-            w.fill(s.workingRecords[s.unitNumbers[static_cast<std::size_t>(index)]].record);
+            w.fill(s.workingUnit(s.unitNumbers()[static_cast<std::size_t>(index)]).record);
         }
         QApplication::processEvents();
     }
@@ -190,7 +189,7 @@ void BM_SheetUnitSwitch(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kSwitches);
     sheet.reject();
-    project().selectedUnit = 0;
+    project().selectUnit(0);
 }
 
 BENCHMARK(BM_PlainOpenClose)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "text/letter_texts.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/code_page_cache.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
@@ -12,10 +13,10 @@ namespace wexftp {
 namespace {
 
 enum : int {
-    kDeleteYes = 21106,
-    kDeleteNo = 21107,
-    kDeviceValueYes = 21108,
-    kDeviceValueNo = 21109,
+    kDeleteYes = sid::kLetterDeleteYes,
+    kDeleteNo = sid::kLetterDeleteNo,
+    kDeviceValueYes = sid::kLetterDeviceValueYes,
+    kDeviceValueNo = sid::kLetterDeviceValueNo,
 };
 
 // The yes and no words of the two flag letters, by flag.

@@ -1,5 +1,6 @@
 #include "ui/kit/qt_prompter.h"
 
+#include "res/ids.h"
 #include "ui/kit/qt_text.h"
 
 #include <QFontMetrics>
@@ -14,11 +15,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kApplicationNameId = 21010;
-constexpr int kOkTextId = 22000;
-constexpr int kCancelTextId = 22001;
-constexpr int kYesTextId = 22002;
-constexpr int kNoTextId = 22003;
 
 QMessageBox::Icon toQt(MsgIcon icon)
 {
@@ -67,10 +63,10 @@ QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
 void setButtonTexts(QMessageBox& box)
 {
     const std::pair<QMessageBox::StandardButton, int> texts[] = {
-        {QMessageBox::Ok, kOkTextId},
-        {QMessageBox::Cancel, kCancelTextId},
-        {QMessageBox::Yes, kYesTextId},
-        {QMessageBox::No, kNoTextId},
+        {QMessageBox::Ok, sid::kOkButton},
+        {QMessageBox::Cancel, sid::kCancelButton},
+        {QMessageBox::Yes, sid::kYesButton},
+        {QMessageBox::No, sid::kNoButton},
     };
     for (const auto& [which, id] : texts) {
         if (QAbstractButton* button = box.button(which)) button->setText(loadQString(id));
@@ -94,7 +90,7 @@ void fitTitle(QMessageBox& box)
 
 MsgAnswer QtPrompter::show(QWidget* parent, const MessageBoxRequest& request)
 {
-    const QString title = request.title.empty() ? loadQString(kApplicationNameId) : toQString(request.title);
+    const QString title = request.title.empty() ? loadQString(sid::kAppName) : toQString(request.title);
     QMessageBox box(toQt(request.icon), title, toQString(request.text), buttonsOf(request.buttons), parent);
     box.setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton wanted = toQt(request.defaultButton);
