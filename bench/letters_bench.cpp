@@ -10,6 +10,7 @@
 #include "bench_ratio.h"
 #include "model/device_codes.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/clock.h"
 #include "text/fake_host.h"
 #include "text/string_table.h"
@@ -192,14 +193,24 @@ struct FloorWords {
         return {f.substr(0, at), f.substr(at + 2)};
     }
 
-    std::string_view serverLabel = word(21034), objectLabel = word(21036), directionLabel = word(21035),
-                     destinationLabel = word(21037), sourceLabel = word(21038), deviceLabel = word(21039),
-                     sendFileNameLabel = word(21040), deleteWord = word(21041), keepWord = word(21042),
-                     fileWord = word(21043), deviceWord = word(21044), putWord = word(21045),
-                     getWord = word(21046), yes = word(21106), no = word(21107), placeholder = word(21075);
-    std::pair<std::string_view, std::string_view> wordCount = around(21076), continuousCount = around(21077);
-    std::array<std::string_view, 8> dataFormats{word(21066), word(21067), word(21068), word(21069),
-                                                word(21070), word(21071), word(21072), word(21073)};
+    std::string_view serverLabel = word(sid::kTransferServerLabel),
+                     objectLabel = word(sid::kTransferObjectLabel),
+                     directionLabel = word(sid::kTransferDirectionLabel),
+                     destinationLabel = word(sid::kTransferDestinationLabel),
+                     sourceLabel = word(sid::kTransferSourceLabel),
+                     deviceLabel = word(sid::kTransferDeviceLabel),
+                     sendFileNameLabel = word(sid::kSendFileNameLabel),
+                     deleteWord = word(sid::kDeleteAfterTransfer), keepWord = word(sid::kKeepAfterTransfer),
+                     fileWord = word(sid::kObjectFile), deviceWord = word(sid::kObjectDevice),
+                     putWord = word(sid::kDirectionPut), getWord = word(sid::kDirectionGet),
+                     yes = word(sid::kLetterDeleteYes), no = word(sid::kLetterDeleteNo),
+                     placeholder = word(sid::kDeviceValuePlaceholder);
+    std::pair<std::string_view, std::string_view> wordCount = around(sid::kWordCount),
+                                                  continuousCount = around(sid::kContinuousCount);
+    std::array<std::string_view, 8> dataFormats{word(sid::kFormatDec16),       word(sid::kFormatDec32),
+                                                word(sid::kFormatSignedDec16), word(sid::kFormatSignedDec32),
+                                                word(sid::kFormatHex16),       word(sid::kFormatHex32),
+                                                word(sid::kFormatAscii16),     word(sid::kFormatFloat)};
     FtpFormatDevTextFn formatDevText = &benchFormatDevText;
     FtpIsBitDevFn isBitDev = reinterpret_cast<FtpIsBitDevFn>(benchResolve(FTP_SVC_IS_BIT_DEV));
 };
