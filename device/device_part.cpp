@@ -14,22 +14,14 @@ constexpr std::uint8_t kAllNameOptions = 0x7F;
 
 } // namespace
 
-rules::Focus numberFocus(RowSet set, bool labelShown)
-{
-    using rules::Focus;
-    if (set == RowSet::Send) return labelShown ? Focus::SendDeviceLabel : Focus::SendDeviceNumber;
-    return labelShown ? Focus::ReferenceDeviceLabel : Focus::ReferenceDeviceNumber;
-}
-
 std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& reference,
                                               const DevicePart& part, std::string_view destinationFullPath,
                                               std::string_view previewText)
 {
-    using rules::Focus;
+    using rules::Field;
     using rules::Refusal;
-    const auto sendFocus = numberFocus(RowSet::Send, part.send.labelShown);
     const DeviceRead sent = send.read(part.send);
-    if (!sent.ok) return Refusal{rules::invalidDeviceMessage(), sendFocus};
+    if (!sent.ok) return Refusal{rules::invalidDeviceMessage(), Field::SendDevice};
 
     const std::uint8_t type = part.send.type;
     const DeviceKind kind = deviceKind(send.services(), type);
@@ -37,20 +29,19 @@ std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& re
     const CountRange words = wordCountRange(part.dataFormat, kind);
     const auto wordCount = readSignedBox(part.wordCountText);
     if (!wordCount || *wordCount < 1 || !words.contains(*wordCount))
-        return Refusal{rules::integerRangeMessage(words.lowest, words.highest), Focus::WordCount};
+        return Refusal{rules::integerRangeMessage(words.lowest, words.highest), Field::WordCount};
 
     const auto count = readSignedBox(part.continuousCountText);
     if (!count || !kContinuousCountRange.contains(*count))
         return Refusal{
             rules::integerRangeMessage(kContinuousCountRange.lowest, kContinuousCountRange.highest),
-            Focus::ContinuousCount};
+            Field::ContinuousCount};
 
     if (!spanFits(sent.number(), deviceSpan(*count, *wordCount, kind), send.services().devRange(type)))
-        return Refusal{rules::deviceOutOfRangeMessage(), sendFocus};
+        return Refusal{rules::deviceOutOfRangeMessage(), Field::SendDevice};
 
     if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0 && !reference.read(part.reference).ok)
-        return Refusal{rules::invalidDeviceMessage(),
-                       numberFocus(RowSet::Reference, part.reference.labelShown)};
+        return Refusal{rules::invalidDeviceMessage(), Field::ReferenceDevice};
 
     if (auto refusal =
             rules::checkSendFileName(part.sendFileName, (part.fileNameOptions & kAllNameOptions) != 0))

@@ -25,11 +25,8 @@ struct DevicePart {
     std::uint8_t fileNameOptions = 0; // FTP_NAME_* bits of the checked boxes
 };
 
-// Where the focus goes for an entry's number: the label list while it is
-// shown in the number box's place, else the number box.
-rules::Focus numberFocus(RowSet set, bool labelShown);
-
-// The checks in their order; the first refusal with its message and field.
+// The checks in their order; the first refusal with its message and field
+// (a device field: the entry's number box, or its label list while shown).
 // previewText: the send file name as the preview shows it.
 std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& reference,
                                               const DevicePart& part, std::string_view destinationFullPath,

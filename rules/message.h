@@ -22,26 +22,25 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-// The edit that gets the focus after a refusal, by its control number.
-enum class Focus : int {
-    DestinationFolder = 21021,
-    SourceFile = 21026,
-    SendFileName = 21042,
-    SendDeviceNumber = 21036,
-    SendDeviceLabel = 21038,
-    WordCount = 21040,
-    ContinuousCount = 21041,
-    ReferenceDeviceNumber = 21045,
-    ReferenceDeviceLabel = 21046,
-    Timeout = 21001,
-    RetryCount = 21002,
-    RetryInterval = 21003,
-    PortNumber = 21099,
+// The field of an entry a refusal is about; the dialog showing the entry puts
+// the focus into the control that holds it.
+enum class Field {
+    DestinationFolder,
+    SourceFile,
+    SendFileName,
+    SendDevice, // the entry shows it in its number box or its label list
+    WordCount,
+    ContinuousCount,
+    ReferenceDevice,
+    Timeout,
+    RetryCount,
+    RetryInterval,
+    PortNumber,
 };
 
 struct Refusal {
     Message message;
-    Focus focus;
+    Field focus;
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };

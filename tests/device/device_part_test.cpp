@@ -2,6 +2,7 @@
 
 #include "device/data_formats.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "rules/messages.h"
 
 #include "common/gbk.h"
@@ -14,7 +15,7 @@
 namespace wexftp::device {
 namespace {
 
-using rules::Focus;
+using rules::Field;
 using rules::Message;
 using test::gbk;
 
@@ -39,7 +40,7 @@ struct CheckCase {
     std::string destination = "/data/";
     std::string preview = "PROD000";
     std::optional<Message> message = std::nullopt;
-    Focus focus = Focus::SendDeviceNumber;
+    Field focus = Field::SendDevice;
 };
 
 template <class F> DevicePart with(F change)
@@ -82,20 +83,20 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
          {},
          {},
          invalid,
-         Focus::SendDeviceLabel},
+         Field::SendDevice},
         {"word count 0",
          with([](DevicePart& p) { p.wordCountText = "0"; }),
          {},
          {},
          rules::integerRangeMessage(1, 1),
-         Focus::WordCount},
+         Field::WordCount},
         // Format 0 has one word: 2 would be stored with it if only 1..64 were tested.
         {"word count beyond the format",
          with([](DevicePart& p) { p.wordCountText = "2"; }),
          {},
          {},
          rules::integerRangeMessage(1, 1),
-         Focus::WordCount},
+         Field::WordCount},
         {"ASCII on double words starts at 2",
          with([](DevicePart& p) {
              p.send = {kC, "4", false, std::nullopt};
@@ -105,31 +106,31 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
          {},
          {},
          rules::integerRangeMessage(2, 64),
-         Focus::WordCount},
+         Field::WordCount},
         {"word count letters",
          with([](DevicePart& p) { p.wordCountText = "1a"; }),
          {},
          {},
          rules::integerRangeMessage(1, 1),
-         Focus::WordCount},
+         Field::WordCount},
         {"continuous count 0",
          with([](DevicePart& p) { p.continuousCountText = "0"; }),
          {},
          {},
          counts,
-         Focus::ContinuousCount},
+         Field::ContinuousCount},
         {"continuous count 10001",
          with([](DevicePart& p) { p.continuousCountText = "10001"; }),
          {},
          {},
          counts,
-         Focus::ContinuousCount},
+         Field::ContinuousCount},
         {"continuous count empty",
          with([](DevicePart& p) { p.continuousCountText = ""; }),
          {},
          {},
          counts,
-         Focus::ContinuousCount},
+         Field::ContinuousCount},
         {"span to the largest", with([](DevicePart& p) { p.send.numberText = "12278"; })},
         {"span beyond", with([](DevicePart& p) { p.send.numberText = "12279"; }), {}, {}, outOfRange},
         {"span beyond, label shown",
@@ -139,7 +140,7 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
          {},
          {},
          outOfRange,
-         Focus::SendDeviceLabel},
+         Field::SendDevice},
         {"double words count half", with([](DevicePart& p) {
              p.send = {kC, "250", false, std::nullopt};
              p.dataFormat = kAsciiFormat;
@@ -182,13 +183,13 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
          {},
          {},
          invalid,
-         Focus::ReferenceDeviceNumber},
+         Field::ReferenceDevice},
         {"reference label not chosen",
          with([](DevicePart& p) { p.reference.labelShown = true; }),
          {},
          {},
          invalid,
-         Focus::ReferenceDeviceLabel},
+         Field::ReferenceDevice},
         {"reference not in the name", with([](DevicePart& p) {
              p.reference.numberText = "x";
              p.fileNameOptions = FTP_NAME_YEAR;
@@ -201,23 +202,23 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
          {},
          {},
          rules::sendFileNameMissingMessage(),
-         Focus::SendFileName},
+         Field::SendFileName},
         {"no name, an option", with([](DevicePart& p) { p.sendFileName = ""; })},
         {"name characters",
          with([](DevicePart& p) { p.sendFileName = "a b"; }),
          {},
          {},
          rules::sendFileNameCharactersMessage(),
-         Focus::SendFileName},
+         Field::SendFileName},
         {"name too long",
          with([](DevicePart& p) { p.sendFileName = "ABCDEFGHIJKLMNOPQ"; }),
          {},
          {},
-         rules::tooLongMessage(21092, 16),
-         Focus::SendFileName},
+         rules::tooLongMessage(sid::kSendFileName, 16),
+         Field::SendFileName},
         {"path with preview fits", passing(), "/" + std::string(239, 'f') + "/", "PROD000"},
         {"path with preview too long", passing(), longFolder, "PROD0000", rules::sendFilePathTooLongMessage(),
-         Focus::SendFileName},
+         Field::SendFileName},
     };
     for (const CheckCase& c : cases) {
         const auto refusal = checkDevicePart(send, reference, c.part, c.destination, c.preview);
@@ -294,14 +295,6 @@ TEST(DevicePartLoad, StoredContinuousCountOfZeroShowsAsOne)
     EXPECT_EQ(loadedContinuousCount(1), 1);
     EXPECT_EQ(loadedContinuousCount(10000), 10000);
     EXPECT_EQ(loadedContinuousCount(65535), 65535); // the check refuses it, the box shows it
-}
-
-TEST(NumberFocus, TheVisibleControlOfEachEntry)
-{
-    EXPECT_EQ(numberFocus(RowSet::Send, false), Focus::SendDeviceNumber);
-    EXPECT_EQ(numberFocus(RowSet::Send, true), Focus::SendDeviceLabel);
-    EXPECT_EQ(numberFocus(RowSet::Reference, false), Focus::ReferenceDeviceNumber);
-    EXPECT_EQ(numberFocus(RowSet::Reference, true), Focus::ReferenceDeviceLabel);
 }
 
 } // namespace
