@@ -83,7 +83,6 @@ bool CPageFtpBasic::OnInitDialog()
     if (!createControls()) return false;
     setUpGrid();
     LoadFromUnit();
-    layoutControls();
     return true;
 }
 
