@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace wexftp::ui {
 
@@ -44,7 +45,7 @@ void UpDownControl::setBuddy(QLineEdit* buddy, bool arrowKeys)
     }
 }
 
-void UpDownControl::setRange(int lower, int upper)
+void UpDownControl::setRange(std::int64_t lower, std::int64_t upper)
 {
     lower_ = lower;
     upper_ = upper;
@@ -52,8 +53,10 @@ void UpDownControl::setRange(int lower, int upper)
 
 int UpDownControl::clampToRange(long long value) const
 {
-    const long long lo = std::min(lower_, upper_);
-    const long long hi = std::max(lower_, upper_);
+    constexpr long long kIntLowest = std::numeric_limits<int>::min();
+    constexpr long long kIntHighest = std::numeric_limits<int>::max();
+    const long long lo = std::clamp<long long>(std::min(lower_, upper_), kIntLowest, kIntHighest);
+    const long long hi = std::clamp<long long>(std::max(lower_, upper_), kIntLowest, kIntHighest);
     return static_cast<int>(std::clamp(value, lo, hi));
 }
 

@@ -1,9 +1,12 @@
 // Up-down (spin) control beside a buddy edit: two arrows that step a 32-bit
-// position and write it into the buddy as a plain number. The buddy stays the
+// position and write it into the buddy as a plain number. The range takes
+// 64-bit ends, so that a device range above 2^31 neither turns negative nor
+// reverses the arrows; the position stays within both the range and 32 bits. The buddy stays the
 // edit the user types in; the position follows what it holds.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,9 +28,9 @@ public:
     void setWritesBuddy(bool writes) { writesBuddy_ = writes; }
 
     // Either end may be the larger; the up arrow moves towards upper.
-    void setRange(int lower, int upper);
-    int lower() const { return lower_; }
-    int upper() const { return upper_; }
+    void setRange(std::int64_t lower, std::int64_t upper);
+    std::int64_t lower() const { return lower_; }
+    std::int64_t upper() const { return upper_; }
 
     // Clamped into the range; written into the buddy.
     void setPosition(int position);
@@ -65,8 +68,8 @@ private:
     QLineEdit* buddy_ = nullptr;
     bool arrowKeys_ = true;
     bool writesBuddy_ = true;
-    int lower_ = 0;
-    int upper_ = 100;
+    std::int64_t lower_ = 0;
+    std::int64_t upper_ = 100;
     int position_ = 0;
     StepFilter stepFilter_;
 };

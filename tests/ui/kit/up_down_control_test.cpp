@@ -83,6 +83,29 @@ TEST_F(UpDownControlTest, TheWholeThirtyTwoBitRangeWithoutOverflow)
     EXPECT_EQ(INT_MIN + 1, spin->position());
 }
 
+TEST_F(UpDownControlTest, ARangeAboveThirtyTwoSignedBitsKeepsItsEndsAndItsDirection)
+{
+    // A device range of 2^31 .. 2^32 - 1: its ends stay as they are and the up
+    // arrow still asks for a step up.
+    spin->setRange(INT64_C(0x80000000), INT64_C(0xFFFFFFFF));
+    EXPECT_EQ(spin->lower(), INT64_C(0x80000000));
+    EXPECT_EQ(spin->upper(), INT64_C(0xFFFFFFFF));
+    int asked = 0;
+    spin->setStepFilter([&](int, int& delta) {
+        asked = delta;
+        return true;
+    });
+    clickUp();
+    EXPECT_EQ(asked, 1);
+    clickDown();
+    EXPECT_EQ(asked, -1);
+    spin->setStepFilter({});
+    spin->setRange(0, INT64_C(0xFFFFFFFF));
+    spin->setPosition(INT_MAX);
+    clickUp();
+    EXPECT_EQ(spin->position(), INT_MAX); // the position itself stays within 32 bits
+}
+
 TEST_F(UpDownControlTest, AReversedRangeMakesUpGoTowardsItsUpperEnd)
 {
     spin->setRange(10, 1);
