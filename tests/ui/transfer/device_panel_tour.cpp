@@ -82,13 +82,14 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         QWidget* popup = type->view()->window();
         // The dialog with the list drawn where it drops down.
+        // The dialog with the list drawn where it drops down, both whole.
         const QPoint at = word.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0)));
-        const QSize whole = word.size().expandedTo(QSize(at.x() + popup->width(), at.y() + popup->height()));
-        QPixmap picture(whole);
+        const QRect whole = QRect(QPoint(0, 0), word.size()).united(QRect(at, popup->size()));
+        QPixmap picture(whole.size());
         picture.fill(Qt::white);
         QPainter painter(&picture);
-        painter.drawPixmap(0, 0, word.grab());
-        painter.drawPixmap(at, popup->grab());
+        painter.drawPixmap(-whole.topLeft(), word.grab());
+        painter.drawPixmap(at - whole.topLeft(), popup->grab());
         painter.end();
         save(picture, "type-dropped");
         type->hidePopup();
