@@ -75,7 +75,7 @@ bool CFtpDevEntry::Attach(QWidget* dialog, const DevEntryControls& ids, bool not
     numberBox_->setMaxLength(kNumberBoxLength);
     // The entry writes the number box itself; the spin only asks for steps.
     spin_->setWritesBuddy(false);
-    spin_->setStepFilter([this](int, int& delta) {
+    spin_->setStepFilter([this](qint64, int& delta) {
         OnSpinDelta(delta);
         return true;
     });

@@ -1,5 +1,5 @@
 // The spin beside a numeric edit: its position follows the edit and its arrows
-// write plain numbers back, within a 32-bit range.
+// write plain numbers back, within a 64-bit range.
 #include "support/widget_test.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/up_down_control.h"
@@ -83,27 +83,24 @@ TEST_F(UpDownControlTest, TheWholeThirtyTwoBitRangeWithoutOverflow)
     EXPECT_EQ(INT_MIN + 1, spin->position());
 }
 
-TEST_F(UpDownControlTest, ARangeAboveThirtyTwoSignedBitsKeepsItsEndsAndItsDirection)
+TEST_F(UpDownControlTest, AnUnsignedThirtyTwoBitRangeStaysPositiveAndInOrder)
 {
-    // A device range of 2^31 .. 2^32 - 1: its ends stay as they are and the up
-    // arrow still asks for a step up.
-    spin->setRange(INT64_C(0x80000000), INT64_C(0xFFFFFFFF));
-    EXPECT_EQ(spin->lower(), INT64_C(0x80000000));
-    EXPECT_EQ(spin->upper(), INT64_C(0xFFFFFFFF));
-    int asked = 0;
-    spin->setStepFilter([&](int, int& delta) {
-        asked = delta;
-        return true;
-    });
+    // A device range whose upper end is above 2^31: as a 32-bit signed number
+    // it would turn negative and reverse the arrows.
+    const qint64 upper = 0xFFFFFFFFLL;
+    spin->setRange(0, upper);
+    spin->setPosition(upper - 1);
     clickUp();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(upper, spin->position());
+    EXPECT_EQ(QStringLiteral("4294967295"), edit->text());
+    clickUp();
+    EXPECT_EQ(upper, spin->position());
+    edit->setText(QStringLiteral("2147483648"));
     clickDown();
-    EXPECT_EQ(asked, -1);
-    spin->setStepFilter({});
-    spin->setRange(0, INT64_C(0xFFFFFFFF));
-    spin->setPosition(INT_MAX);
+    EXPECT_EQ(QStringLiteral("2147483647"), edit->text());
+    spin->setPosition(0);
     clickUp();
-    EXPECT_EQ(spin->position(), INT_MAX); // the position itself stays within 32 bits
+    EXPECT_EQ(1, spin->position());
 }
 
 TEST_F(UpDownControlTest, AReversedRangeMakesUpGoTowardsItsUpperEnd)
