@@ -2,6 +2,7 @@
 
 #include "text/device_text.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/embedded_pixmap.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/up_down_control.h"

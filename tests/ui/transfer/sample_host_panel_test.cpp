@@ -5,6 +5,7 @@
 #include "device_panel_dialog.h"
 #include "model/device_codes.h"
 #include "model/unit_param.h"
+#include "support/sample_device_puts.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "ui/kit/control_lookup.h"
@@ -44,21 +45,14 @@ TEST_F(SamplePanelTest, EveryDevicePutOpensAndStoresUnchanged)
     int devicePuts = 0;
     for (const int notation : {0, 1}) {
         seams.seams.host.deviceNotation = notation;
-        for (const auto& [unit, data] : demo::sampleUnits()) {
-            FtpClientUnitParam rec = data.record;
-            convertHostToLibrary(rec);
-            for (int i = 0; i < kFileTransCount; ++i) {
-                const FtpFileTransSetting& stored = fileTrans(rec, i);
-                if (!isConfigured(stored) || !isDevice(stored) || isGet(stored)) continue;
-                SCOPED_TRACE("notation " + std::to_string(notation) + " unit " + std::to_string(unit) +
-                             " entry " + std::to_string(i));
-                ++devicePuts;
-                DevicePanelDialog dialog(seams.seams, stored, std::string(destinationPath(stored)));
-                dialog.okButton().click();
-                EXPECT_TRUE(seams.prompter.boxes().empty());
-                EXPECT_EQ(std::memcmp(&dialog.entry(), &stored, sizeof stored), 0);
-                seams.prompter.reset();
-            }
+        for (const wexftp::test::SampleDevicePut& put : wexftp::test::sampleDevicePuts()) {
+            SCOPED_TRACE("notation " + std::to_string(notation) + " " + put.where());
+            ++devicePuts;
+            DevicePanelDialog dialog(seams.seams, put.entry, std::string(destinationPath(put.entry)));
+            dialog.okButton().click();
+            EXPECT_TRUE(seams.prompter.boxes().empty());
+            EXPECT_EQ(std::memcmp(&dialog.entry(), &put.entry, sizeof put.entry), 0);
+            seams.prompter.reset();
         }
     }
     EXPECT_GT(devicePuts, 10);
