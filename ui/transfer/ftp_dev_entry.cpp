@@ -249,7 +249,7 @@ std::vector<device::LabelItem> CFtpDevEntry::fillLabels()
 std::string CFtpDevEntry::MakeDeviceText(std::int32_t hostContext, std::uint8_t type,
                                          std::uint32_t number) const
 {
-    return makeDeviceText(services_, hostContext, type, number);
+    return std::string(makeDeviceText(services_, hostContext, type, number));
 }
 
 } // namespace wexftp::ui
