@@ -47,9 +47,8 @@ FtpClientSession& project()
             }
             for (int i = 0; i < kFileTransCount; ++i) setDestinationPath(fileTrans(rec, i), "/data/out/");
             for (int i = 0; i < kLogTraceCount; ++i) setDestinationPath(logTrace(rec, i), "/data/log/");
-            s.workingRecords[u + 1] = data;
-            s.unitNumbers.push_back(u + 1);
-            s.unitNames.push_back("Unit " + std::to_string(u + 1));
+            s.workingUnit(u + 1) = data;
+            s.appendUnit(u + 1, "Unit " + std::to_string(u + 1));
         }
         s.takeSnapshot();
         return s;
@@ -159,7 +158,7 @@ void BM_PlainUnitSwitch(benchmark::State& state)
     FtpClientSession& s = project();
     for (auto _ : state) {
         for (int i = 0; i < kSwitches; ++i)
-            w.fill(s.workingRecords[s.unitNumbers[static_cast<std::size_t>(i % kUnits)]].record);
+            w.fill(s.workingUnit(s.unitNumbers()[static_cast<std::size_t>(i % kUnits)]).record);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * kSwitches);
@@ -183,7 +182,7 @@ void BM_SheetUnitSwitch(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kSwitches);
     sheet.reject();
-    project().selectedUnit = 0;
+    project().selectUnit(0);
 }
 
 BENCHMARK(BM_PlainOpenClose)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "model/unit_param.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wexftp {
 
@@ -10,11 +11,11 @@ void FtpClientSession::clear()
 {
     snapshot_.clear();
     snapshotPending_ = false;
-    workingRecords.clear();
-    deviceNotation = 0;
-    unitNames.clear();
-    unitNumbers.clear();
-    selectedUnit = 0;
+    workingRecords_.clear();
+    deviceNotation_ = 0;
+    unitNames_.clear();
+    unitNumbers_.clear();
+    selectedUnit_ = 0;
     detached_ = FtpClientUnitData();
 }
 
@@ -33,7 +34,7 @@ void FtpClientSession::deferSnapshot()
 void FtpClientSession::settleSnapshot() const
 {
     if (!snapshotPending_) return;
-    snapshot_ = workingRecords;
+    snapshot_ = workingRecords_;
     snapshotPending_ = false;
 }
 
@@ -43,24 +44,24 @@ void FtpClientSession::takeSnapshot()
     settleSnapshot();
 }
 
-bool FtpClientSession::hasSelectedUnit() const { return selectedUnit < unitNumbers.size(); }
+bool FtpClientSession::hasSelectedUnit() const { return selectedUnit_ < unitNumbers_.size(); }
 
 FtpClientUnitParam& FtpClientSession::selectedRecord()
 {
     if (!hasSelectedUnit()) return detached_.record;
     settleSnapshot();
-    return workingRecords[unitNumbers[selectedUnit]].record;
+    return workingRecords_[unitNumbers_[selectedUnit_]].record;
 }
 
 std::int32_t FtpClientSession::selectedUnitNumber() const
 {
-    return hasSelectedUnit() ? unitNumbers[selectedUnit] : 0;
+    return hasSelectedUnit() ? unitNumbers_[selectedUnit_] : 0;
 }
 
 void FtpClientSession::selectUnitByNumber(std::int32_t number)
 {
-    const auto it = std::find(unitNumbers.begin(), unitNumbers.end(), number);
-    selectedUnit = it == unitNumbers.end() ? 0u : static_cast<std::uint32_t>(it - unitNumbers.begin());
+    const auto it = std::find(unitNumbers_.begin(), unitNumbers_.end(), number);
+    selectedUnit_ = it == unitNumbers_.end() ? 0u : static_cast<std::uint32_t>(it - unitNumbers_.begin());
 }
 
 void FtpClientSession::replaceSelectedRecord(const FtpClientUnitParam& rec) { selectedRecord() = rec; }
@@ -71,12 +72,37 @@ bool FtpClientSession::isUnchanged() const
     // gained a unit must not shift the comparison onto another unit's record.
     const UnitMap& snapshot = snapshotRecords();
     return std::all_of(snapshot.begin(), snapshot.end(), [this](const auto& entry) {
-        const auto it = workingRecords.find(entry.first);
-        return it != workingRecords.end() && sameBytes(entry.second.record, it->second.record);
+        const auto it = workingRecords_.find(entry.first);
+        return it != workingRecords_.end() && sameBytes(entry.second.record, it->second.record);
     });
 }
 
-std::vector<std::string> FtpClientSession::unitNamesCopy() const { return unitNames; }
+FtpClientUnitData& FtpClientSession::workingUnit(std::int32_t number)
+{
+    settleSnapshot();
+    return workingRecords_[number];
+}
+
+void FtpClientSession::dropWorkingUnit(std::int32_t number)
+{
+    settleSnapshot();
+    workingRecords_.erase(number);
+}
+
+void FtpClientSession::appendUnit(std::int32_t number, std::string name)
+{
+    unitNumbers_.push_back(number);
+    unitNames_.push_back(std::move(name));
+}
+
+void FtpClientSession::setUnitNumbers(std::vector<std::int32_t> numbers)
+{
+    unitNumbers_ = std::move(numbers);
+}
+
+void FtpClientSession::setUnitNames(std::vector<std::string> names) { unitNames_ = std::move(names); }
+
+std::vector<std::string> FtpClientSession::unitNamesCopy() const { return unitNames_; }
 
 std::string FtpClientSession::rootDirectoryOf(int n)
 {

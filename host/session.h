@@ -18,16 +18,39 @@ class FtpClientSession {
     mutable UnitMap snapshot_;
     mutable bool snapshotPending_ = false;
 
+    UnitMap workingRecords_;
+    std::int32_t deviceNotation_ = 0;
+    std::vector<std::string> unitNames_;
+    std::vector<std::int32_t> unitNumbers_;
+    std::uint32_t selectedUnit_ = 0;
+
+    friend void takeHostUnits(FtpClientSession&, const FtpClientUnitMap*, const FtpClientUnitNames*,
+                              std::int32_t);
+    friend void giveHostUnits(FtpClientSession&, FtpClientUnitMap*);
+
 public:
     virtual ~FtpClientSession() = default;
 
-    // Code that writes here directly, not through selectedRecord(), settles
-    // the snapshot first.
-    UnitMap workingRecords;
-    std::int32_t deviceNotation = 0;
-    std::vector<std::string> unitNames;
-    std::vector<std::int32_t> unitNumbers;
-    std::uint32_t selectedUnit = 0;
+    const UnitMap& workingRecords() const { return workingRecords_; }
+    std::int32_t deviceNotation() const { return deviceNotation_; }
+    const std::vector<std::string>& unitNames() const { return unitNames_; }
+    const std::vector<std::int32_t>& unitNumbers() const { return unitNumbers_; }
+    // Index into unitNumbers() of the unit the window shows.
+    std::uint32_t selectedUnit() const { return selectedUnit_; }
+
+    // The working unit numbered number, inserted as a default unit when
+    // missing; settles the snapshot first, as the caller may edit it.
+    FtpClientUnitData& workingUnit(std::int32_t number);
+    // Removes the working unit numbered number; its place in the unit list stays.
+    void dropWorkingUnit(std::int32_t number);
+    // Appends a unit to the unit list (without a working record).
+    void appendUnit(std::int32_t number, std::string name);
+    void setUnitNumbers(std::vector<std::int32_t> numbers);
+    void setUnitNames(std::vector<std::string> names);
+    void setDeviceNotation(std::int32_t notation) { deviceNotation_ = notation; }
+    // Makes unit index (into unitNumbers()) the selected one; an index past
+    // the end selects no unit (see selectedRecord()).
+    void selectUnit(std::uint32_t index) { selectedUnit_ = index; }
 
     void clear();
     // The working records as the last hand-over left them: what Cancel

@@ -28,7 +28,7 @@ std::function<std::int32_t()> runnerBody = [] { return 2; };
 
 std::int32_t runSettingsWindow(bool readOnly, std::int32_t unitNumber)
 {
-    runnerCalls.push_back({readOnly, unitNumber, application().session.selectedUnit});
+    runnerCalls.push_back({readOnly, unitNumber, application().session.selectedUnit()});
     return runnerBody();
 }
 
@@ -90,11 +90,11 @@ TEST_F(Exports, SetDataTakesUnitsInAscendingOrderAndNamesAsGiven)
     FtpClientUnitMap units;
     for (int n : {5, 1, 3}) units[n].record = recordOfUnit(n);
     setData(units, {"一号", "三号", "五号"}, 1, 77);
-    EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{1, 3, 5}));
-    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"一号", "三号", "五号"}));
-    EXPECT_EQ(session().selectedUnit, 0u);
+    EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{1, 3, 5}));
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"一号", "三号", "五号"}));
+    EXPECT_EQ(session().selectedUnit(), 0u);
     EXPECT_EQ(session().selectedUnitNumber(), 1);
-    EXPECT_EQ(session().deviceNotation, 1);
+    EXPECT_EQ(session().deviceNotation(), 1);
     EXPECT_EQ(application().hostContext, 77);
     EXPECT_TRUE(session().isUnchanged());
 }
@@ -103,7 +103,7 @@ TEST_F(Exports, SetDataCopiesRecordNumberAndTextButNotTheAttachedValues)
 {
     setData(hostUnits({2, 4}), {"a", "b"});
     for (int n : {2, 4}) {
-        const FtpClientUnitData& w = session().workingRecords.at(n);
+        const FtpClientUnitData& w = session().workingRecords().at(n);
         EXPECT_TRUE(sameRecord(w.record, recordOfUnit(n)));
         EXPECT_EQ(w.attachedNumber, 100 + n);
         EXPECT_EQ(w.attachedText, "text " + std::to_string(n));
@@ -120,21 +120,21 @@ TEST_F(Exports, SecondSetDataReplacesEverything)
     session().selectUnitByNumber(3);
     session().selectedRecord().functionSwitch = 0;
     setData(hostUnits({9}), {"z"}, 0, -1);
-    EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{9}));
-    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"z"}));
-    EXPECT_EQ(session().workingRecords.size(), 1u);
+    EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"z"}));
+    EXPECT_EQ(session().workingRecords().size(), 1u);
     EXPECT_EQ(session().snapshotRecords().size(), 1u);
-    EXPECT_EQ(session().selectedUnit, 0u);
-    EXPECT_EQ(session().deviceNotation, 0);
+    EXPECT_EQ(session().selectedUnit(), 0u);
+    EXPECT_EQ(session().deviceNotation(), 0);
     EXPECT_EQ(application().hostContext, -1);
 }
 
 TEST_F(Exports, NameListOfTheWrongLengthIsFittedToTheUnits)
 {
     setData(hostUnits({1, 2, 3}), {"a"});
-    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"a", "", ""}));
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"a", "", ""}));
     setData(hostUnits({1}), {"a", "b", "c"});
-    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(Exports, NullPointersInSetDataLeaveAnEmptyOrNamelessSession)
@@ -143,19 +143,19 @@ TEST_F(Exports, NullPointersInSetDataLeaveAnEmptyOrNamelessSession)
     FtpClientUnitMap* noMap = nullptr;
     FtpClientUnitNames* noNames = nullptr;
     dllFTPClientSetData(nullptr, nullptr, 0, 1, 3);
-    EXPECT_TRUE(session().workingRecords.empty()) << "the previous project must not linger";
+    EXPECT_TRUE(session().workingRecords().empty()) << "the previous project must not linger";
     EXPECT_EQ(application().hostContext, 3);
 
     dllFTPClientSetData(&noMap, &noNames, 0, 0, 0);
-    EXPECT_TRUE(session().unitNumbers.empty());
+    EXPECT_TRUE(session().unitNumbers().empty());
 
     FtpClientUnitMap units = hostUnits({4, 6});
     FtpClientUnitMap* u = &units;
     dllFTPClientSetData(&u, &noNames, 0, 0, 0);
-    EXPECT_EQ(session().unitNumbers, (std::vector<std::int32_t>{4, 6}));
-    EXPECT_EQ(session().unitNames, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{4, 6}));
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"", ""}));
     dllFTPClientSetData(&u, nullptr, 0, 0, 0);
-    EXPECT_EQ(session().unitNames.size(), 2u);
+    EXPECT_EQ(session().unitNames().size(), 2u);
 }
 
 TEST_F(Exports, DeviceCodesAreLibraryCodesInTheSessionAndHostCodesOutside)
@@ -168,7 +168,7 @@ TEST_F(Exports, DeviceCodesAreLibraryCodesInTheSessionAndHostCodesOutside)
     f.deviceType = 19;
     f.referenceDeviceType = 4;
     setData(units, {"a"});
-    const FtpClientUnitParam& w = session().workingRecords.at(1).record;
+    const FtpClientUnitParam& w = session().workingRecords().at(1).record;
     EXPECT_EQ(w.fileTransBlock.entries[2].deviceType, 19);
     EXPECT_EQ(w.fileTransBlock.entries[2].referenceDeviceType, 4);
     EXPECT_TRUE(sameRecord(session().snapshotRecords().at(1).record, w));
@@ -193,7 +193,7 @@ TEST_F(Exports, GetDataGivesUnitsTheSessionLacksADefaultRecord)
     EXPECT_TRUE(sameRecord(other[1].record, recordOfUnit(1)));
     EXPECT_TRUE(sameRecord(other[7].record, defaultRecord()));
     EXPECT_EQ(other[7].attachedValues[0], 1007) << "attached values stay the host's";
-    EXPECT_EQ(session().workingRecords.count(7), 1u);
+    EXPECT_EQ(session().workingRecords().count(7), 1u);
     EXPECT_EQ(session().snapshotRecords().size(), 2u) << "the snapshot is what SetData left";
     EXPECT_EQ(session().snapshotRecords().count(7), 0u);
 }
@@ -233,7 +233,7 @@ TEST_F(Exports, ShowDlgWithoutUnitsDoesNotCrash)
         return 1;
     };
     EXPECT_EQ(dllFTPClientShowDlg(0, 3), 1);
-    EXPECT_TRUE(session().workingRecords.empty());
+    EXPECT_TRUE(session().workingRecords().empty());
 }
 
 TEST_F(Exports, CancelledEditsStillComeBackThroughGetData)
@@ -270,9 +270,8 @@ TEST_F(Exports, EditsBeforeTheWindowOpensCountAsChanges)
 TEST_F(Exports, WindowEditsCountAsChangesHoweverTheyReachTheRecords)
 {
     setData(hostUnits({1, 2}), {"a", "b"});
-    EXPECT_FALSE(cancelFindsNoChange([](FtpClientSession& s) {
-        s.workingRecords.at(2).record.functionSwitch = 0;
-    })) << "the snapshot is taken before the window runs";
+    EXPECT_FALSE(cancelFindsNoChange([](FtpClientSession& s) { s.workingUnit(2).record.functionSwitch = 0; }))
+        << "the snapshot is taken before the window runs";
 }
 
 TEST_F(Exports, SetDataAfterAWindowStartsANewSnapshot)

@@ -15,9 +15,8 @@ FtpClientSession sessionWithUnits(std::initializer_list<std::int32_t> numbers)
     for (std::int32_t n : numbers) {
         FtpClientUnitData unit;
         unit.record.functionSwitch = static_cast<std::uint8_t>(n);
-        s.workingRecords[n] = unit;
-        s.unitNumbers.push_back(n);
-        s.unitNames.push_back("unit " + std::to_string(n));
+        s.workingUnit(n) = unit;
+        s.appendUnit(n, "unit " + std::to_string(n));
     }
     s.takeSnapshot();
     return s;
@@ -31,30 +30,30 @@ TEST(Session, SelectByNumberTakesTheFirstMatchAndFallsBackToTheFirstUnit)
         std::uint32_t selected;
     };
     for (const Case& c : {Case{5, 2}, Case{1, 0}, Case{3, 1}, Case{4, 0}, Case{-1, 0}}) {
-        s.selectedUnit = 1;
+        s.selectUnit(1);
         s.selectUnitByNumber(c.number);
-        EXPECT_EQ(s.selectedUnit, c.selected) << c.number;
+        EXPECT_EQ(s.selectedUnit(), c.selected) << c.number;
     }
-    s.unitNumbers = {7, 9, 7};
+    s.setUnitNumbers({7, 9, 7});
     s.selectUnitByNumber(7);
-    EXPECT_EQ(s.selectedUnit, 0u);
+    EXPECT_EQ(s.selectedUnit(), 0u);
 }
 
 TEST(Session, SelectedRecordIsTheWorkingRecordOfTheSelectedUnit)
 {
     FtpClientSession s = sessionWithUnits({1, 3, 5});
     s.selectUnitByNumber(3);
-    EXPECT_EQ(&s.selectedRecord(), &s.workingRecords.at(3).record);
+    EXPECT_EQ(&s.selectedRecord(), &s.workingRecords().at(3).record);
     EXPECT_EQ(s.selectedUnitNumber(), 3);
 }
 
 TEST(Session, MissingWorkingRecordIsInsertedAsDefault)
 {
     FtpClientSession s = sessionWithUnits({1});
-    s.unitNumbers.push_back(8);
-    s.selectedUnit = 1;
+    s.setUnitNumbers({1, 8});
+    s.selectUnit(1);
     FtpClientUnitParam& rec = s.selectedRecord();
-    ASSERT_EQ(s.workingRecords.count(8), 1u);
+    ASSERT_EQ(s.workingRecords().count(8), 1u);
     EXPECT_TRUE(sameBytes(rec, defaultRecord()));
 }
 
@@ -62,12 +61,12 @@ TEST(Session, WithoutUnitsTheSelectedRecordIsADetachedDefault)
 {
     for (bool outOfRange : {false, true}) {
         FtpClientSession s = outOfRange ? sessionWithUnits({2}) : FtpClientSession();
-        if (outOfRange) s.selectedUnit = 1;
+        if (outOfRange) s.selectUnit(1);
         FtpClientUnitParam& rec = s.selectedRecord();
         EXPECT_TRUE(sameBytes(rec, defaultRecord()));
         rec.functionSwitch = 1;
         s.replaceSelectedRecord(rec);
-        EXPECT_EQ(s.workingRecords.size(), outOfRange ? 1u : 0u) << "nothing may join the working records";
+        EXPECT_EQ(s.workingRecords().size(), outOfRange ? 1u : 0u) << "nothing may join the working records";
         EXPECT_FALSE(s.hasSelectedUnit());
         EXPECT_EQ(s.selectedUnitNumber(), 0);
         EXPECT_EQ(s.rootDirectoryOf(0), "/");
@@ -79,16 +78,16 @@ TEST(Session, WithoutUnitsTheSelectedRecordIsADetachedDefault)
 TEST(Session, ReplaceSelectedRecordKeepsTheAttachedValues)
 {
     FtpClientSession s = sessionWithUnits({1, 2});
-    s.workingRecords[2].attachedNumber = 12;
-    s.workingRecords[2].attachedText = "kept";
+    s.workingUnit(2).attachedNumber = 12;
+    s.workingUnit(2).attachedText = "kept";
     s.selectUnitByNumber(2);
     FtpClientUnitParam rec = defaultRecord();
     setAddress(server(rec, 1), "10.0.0.1");
     s.replaceSelectedRecord(rec);
-    EXPECT_TRUE(sameBytes(s.workingRecords[2].record, rec));
-    EXPECT_EQ(s.workingRecords[2].attachedNumber, 12);
-    EXPECT_EQ(s.workingRecords[2].attachedText, "kept");
-    EXPECT_EQ(s.workingRecords[1].record.functionSwitch, 1) << "other units stay";
+    EXPECT_TRUE(sameBytes(s.workingUnit(2).record, rec));
+    EXPECT_EQ(s.workingUnit(2).attachedNumber, 12);
+    EXPECT_EQ(s.workingUnit(2).attachedText, "kept");
+    EXPECT_EQ(s.workingUnit(1).record.functionSwitch, 1) << "other units stay";
 }
 
 TEST(Session, UnchangedTest)
@@ -96,23 +95,23 @@ TEST(Session, UnchangedTest)
     FtpClientSession s = sessionWithUnits({1, 3, 5});
     EXPECT_TRUE(s.isUnchanged());
 
-    s.workingRecords[5].record.logTraceBlock.entries[9].destinationPath[247] = 'x'; // last unit, deep inside
+    s.workingUnit(5).record.logTraceBlock.entries[9].destinationPath[247] = 'x'; // last unit, deep inside
     EXPECT_FALSE(s.isUnchanged());
-    s.workingRecords[5] = s.snapshotRecords().at(5);
+    s.workingUnit(5) = s.snapshotRecords().at(5);
     EXPECT_TRUE(s.isUnchanged());
 
-    s.workingRecords[3].attachedText = "not compared";
+    s.workingUnit(3).attachedText = "not compared";
     EXPECT_TRUE(s.isUnchanged()) << "only the record bytes count";
 
-    s.workingRecords[9] = FtpClientUnitData(); // a unit without snapshot is not compared
+    s.workingUnit(9) = FtpClientUnitData(); // a unit without snapshot is not compared
     EXPECT_TRUE(s.isUnchanged());
 
-    s.workingRecords[0] = s.workingRecords[1]; // shifts positions: compare by unit, not by place
+    s.workingUnit(0) = s.workingUnit(1); // shifts positions: compare by unit, not by place
     EXPECT_TRUE(s.isUnchanged());
 
-    s.workingRecords.erase(3);
+    s.dropWorkingUnit(3);
     EXPECT_FALSE(s.isUnchanged()) << "a lost unit is a change, and must not run off the map";
-    s.workingRecords.clear();
+    for (const std::int32_t n : {0, 1, 5, 9}) s.dropWorkingUnit(n); // every unit
     EXPECT_FALSE(s.isUnchanged());
 }
 
@@ -126,7 +125,7 @@ TEST(Session, DeferredSnapshotHoldsTheRecordsAsTheyWereBeforeTheFirstEdit)
     };
     for (const auto& edit : {+editSelected, +replaceSelected}) {
         FtpClientSession s = sessionWithUnits({1, 3});
-        s.workingRecords[3].record.functionSwitch = 7; // before the hand-over ends: part of the snapshot
+        s.workingUnit(3).record.functionSwitch = 7; // before the hand-over ends: part of the snapshot
         s.deferSnapshot();
         s.selectUnitByNumber(3);
         edit(s);
@@ -148,7 +147,7 @@ TEST(Session, SettlingKeepsATakenSnapshotAndClearDropsADeferredOne)
 
     s.deferSnapshot();
     s.clear();
-    s.workingRecords[4] = FtpClientUnitData();
+    s.workingUnit(4) = FtpClientUnitData();
     EXPECT_TRUE(s.snapshotRecords().empty()) << "a cleared session has no snapshot to take";
 }
 
@@ -167,15 +166,15 @@ TEST(Session, RootDirectoryOfServer)
 TEST(Session, ClearEmptiesEverything)
 {
     FtpClientSession s = sessionWithUnits({1, 2});
-    s.deviceNotation = 1;
-    s.selectedUnit = 1;
+    s.setDeviceNotation(1);
+    s.selectUnit(1);
     s.clear();
-    EXPECT_TRUE(s.workingRecords.empty());
+    EXPECT_TRUE(s.workingRecords().empty());
     EXPECT_TRUE(s.snapshotRecords().empty());
-    EXPECT_TRUE(s.unitNames.empty());
-    EXPECT_TRUE(s.unitNumbers.empty());
-    EXPECT_EQ(s.deviceNotation, 0);
-    EXPECT_EQ(s.selectedUnit, 0u);
+    EXPECT_TRUE(s.unitNames().empty());
+    EXPECT_TRUE(s.unitNumbers().empty());
+    EXPECT_EQ(s.deviceNotation(), 0);
+    EXPECT_EQ(s.selectedUnit(), 0u);
     EXPECT_TRUE(s.unitNamesCopy().empty());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/local_time.h"
+#include "host/host_services.h"
 #include "support/scripted_file_dialogs.h"
 #include "support/scripted_modal_runner.h"
 #include "support/scripted_prompter.h"
@@ -16,7 +17,9 @@ struct TestSeams {
     ScriptedFileDialogs fileDialogs;
     FixedClock clock{localTime(2024, 5, 6, 7, 8, 9)};
     ScriptedModalRunner modal;
-    ui::UiSeams seams{prompter, fileDialogs, clock, modal};
+    // Empty until a test fills it from a resolver: every service gives its safe answer.
+    FtpHostServices hostServices;
+    ui::UiSeams seams{prompter, fileDialogs, clock, modal, {hostServices}};
 
     operator ui::UiSeams&() { return seams; }
 };

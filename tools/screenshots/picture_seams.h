@@ -42,9 +42,12 @@ struct PictureSeams {
     NoFileDialogs fileDialogs;
     FixedClock clock;
     PictureModalRunner modal;
-    ui::UiSeams seams{prompter, fileDialogs, clock, modal};
+    ui::UiSeams seams;
 
-    explicit PictureSeams(const std::tm& now) : clock(now) {}
+    PictureSeams(const std::tm& now, const ui::HostSide& host)
+        : clock(now), seams{prompter, fileDialogs, clock, modal, host}
+    {
+    }
     int faults() const { return prompter.boxes + fileDialogs.dialogs + modal.faults; }
 };
 

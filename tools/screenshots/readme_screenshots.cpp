@@ -9,7 +9,7 @@
 #include "host/host_services.h"
 #include "host/session_exchange.h"
 #include "tools/screenshots/picture_seams.h"
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/qt_application.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"
@@ -71,7 +71,8 @@ int main(int argc, char** argv)
     app.hostContext = 0;
     app.session.selectUnitByNumber(kFirstUnit);
 
-    screenshots::PictureSeams seams(pictureTime());
+    screenshots::PictureSeams seams(pictureTime(),
+                                    {hostServices(), app.hostContext, app.session.deviceNotation()});
     ui::CSheetFtpMain sheet(app.session, seams.seams);
     if (!sheet.initialize()) {
         std::fprintf(stderr, "the window could not be initialised\n");

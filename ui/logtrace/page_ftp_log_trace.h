@@ -2,6 +2,7 @@
 // table replaces it.
 #pragma once
 
+#include "res/ids.h"
 #include "ui/sheet/empty_page.h"
 
 namespace wexftp {
@@ -15,7 +16,7 @@ struct UiSeams;
 class CPageFtpLogTrace : public CEmptyPage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21002;
+    static constexpr int kTemplateId = tid::kLogTracePage;
 
     CPageFtpLogTrace(FtpClientSession&, const UiSeams&, QWidget* parent = nullptr)
         : CEmptyPage(kTemplateId, parent)

@@ -2,14 +2,15 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "rules/root_directory.h"
 #include "rules/server_block.h"
 #include "rules/server_completeness.h"
 #include "rules/server_fields.h"
 #include "text/server_text.h"
 #include "text/string_table.h"
-#include "ui/kit/ftp_server_grid.h"
-#include "ui/kit/grid_keys.h"
+#include "ui/grid/ftp_server_grid.h"
+#include "ui/grid/grid_keys.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
@@ -29,12 +30,13 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kRequiredMarkId = 21110;
-constexpr int kDetailTitleFormatId = 21114;
-constexpr int kDetailCellTextId = 21125;
-constexpr int kHeaderIds[] = {21017, 21018, 21019, 21020, 21021, 21102};
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kGrey = 0xCCCCCC;
+constexpr int kRequiredMarkId = sid::kRequiredMark;
+constexpr int kDetailTitleFormatId = sid::kServerDetailTitle;
+constexpr int kDetailCellTextId = sid::kDetailCellText;
+constexpr int kHeaderIds[] = {sid::kNumberHeader, sid::kAddress,  sid::kRootDirectory,
+                              sid::kUserId,       sid::kPassword, sid::kDetailHeader};
+const QColor kWhite{0xFF, 0xFF, 0xFF};
+const QColor kGrey{0xCC, 0xCC, 0xCC};
 
 bool isRequiredColumn(int column)
 {
@@ -97,20 +99,19 @@ void CPageFtpBasic::setUpGrid()
     for (int row = g.HeaderRowCount(); row < g.RowCount(); ++row)
         g.SetCellText(row, kNumberColumn, format("%d", {row - g.HeaderRowCount()}));
     for (int column = kNumberColumn; column <= kPasswordColumn; ++column)
-        g.SetColumnAlignment(column, CVSFlexGrid::kAlignLeftCenter);
-    g.SetRangeProperty(CVSFlexGrid::kSettingText, g.HeaderRowCount(), kDetailColumn, g.RowCount() - 1,
-                       kDetailColumn, loadString(kDetailCellTextId));
+        g.SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+    g.SetRangeText({g.HeaderRowCount(), kDetailColumn, g.RowCount() - 1, kDetailColumn},
+                   loadString(kDetailCellTextId));
     g.SetColumnButtonList(kDetailColumn, "...");
     for (int column = kNumberColumn; column <= kDetailColumn; ++column)
-        g.SetHeaderAlignment(column, CVSFlexGrid::kAlignCenterCenter);
-    g.SetColumnAlignment(kNumberColumn, CVSFlexGrid::kAlignCenterCenter);
+        g.SetHeaderAlignment(column, Qt::AlignCenter);
+    g.SetColumnAlignment(kNumberColumn, Qt::AlignCenter);
     applyInputMethod(g.CursorColumn());
 
+    grid_->setHooks(this);
     connect(grid_, &CVSFlexGrid::EditorCreated, this, &CPageFtpBasic::onEditorCreated);
-    connect(grid_, &CVSFlexGrid::ValidateCellEdit, this, &CPageFtpBasic::onValidateCellEdit);
     connect(grid_, &CVSFlexGrid::AfterCellEdit, this, &CPageFtpBasic::onAfterCellEdit);
     connect(grid_, &CVSFlexGrid::CellButtonClicked, this, &CPageFtpBasic::onCellButtonClicked);
-    connect(grid_, &CVSFlexGrid::KeyDown, this, &CPageFtpBasic::onKeyDown);
     connect(grid_, &CVSFlexGrid::CursorMoved, this, [this] {
         applyInputMethod(grid_->CursorColumn());
         refreshDetail();
@@ -119,33 +120,31 @@ void CPageFtpBasic::setUpGrid()
 
 // ---- page base operations ------------------------------------------------
 
-void CPageFtpBasic::SetFunctionEnabled(const bool* enabled, bool isActive)
+void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
 {
-    if (!hasWindow() || grid_ == nullptr) return;
     const bool wasDisabled = !enabled_;
-    enabled_ = enabled != nullptr && *enabled;
+    enabled_ = enabled;
     paintRows();
     grid_->setEnabled(enabled_);
-    grid_->SetEnabledLook(enabled_ ? 1 : 0);
+    grid_->SetEnabledLook(enabled_);
     if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
         w->setEnabled(enabled_);
 }
 
-void CPageFtpBasic::LoadFromUnit()
+void CPageFtpBasic::onLoadFromUnit()
 {
-    if (grid_ == nullptr) return;
     // An edit still open belongs to the unit shown so far: drop it, so that
     // it can never be stored into the unit loaded now.
     if (grid_->IsEditing()) {
         const int mode = grid_->EditMode();
-        grid_->SetEditMode(CVSFlexGrid::kEditModeNone);
+        grid_->SetEditMode(GridEditMode::None);
         grid_->SetEditMode(mode);
     }
     const FtpClientUnitParam& rec = session_.selectedRecord();
     for (int s = 0; s < kServerCount; ++s) {
         const FtpServerSetting& entry = server(rec, s);
-        const int row = rowOfServer(s);
+        const int row = rows_->rowOf(s);
         grid_->SetCellText(row, kAddressColumn, address(entry));
         grid_->SetCellText(row, kRootColumn, rootDirectory(entry));
         grid_->SetCellText(row, kUserIdColumn, userId(entry));
@@ -157,15 +156,13 @@ void CPageFtpBasic::LoadFromUnit()
     refreshDetail();
 }
 
-void CPageFtpBasic::SaveToUnit()
+void CPageFtpBasic::onSaveToUnit()
 {
-    if (grid_ == nullptr) return;
     for (int row = grid_->HeaderRowCount(); row < grid_->RowCount(); ++row) rowStore(row);
 }
 
-bool CPageFtpBasic::CheckInput()
+bool CPageFtpBasic::onCheckInput()
 {
-    if (readOnly() || grid_ == nullptr) return true;
     // A button's mnemonic presses it without taking the focus from an open
     // editor: end the edit as leaving the cell would, so that what the user
     // sees typed is checked and stored; a refused edit keeps the user here.
@@ -177,22 +174,20 @@ bool CPageFtpBasic::CheckInput()
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
     if (SheetNavigator* sheet = navigator()) sheet->requestPageSwitch(kServerPageIndex, kGridId);
-    grid_->SelectCell(rowOfServer(incomplete->server),
+    grid_->SelectCell(rows_->rowOf(incomplete->server),
                       incomplete->missing == rules::ServerField::Address ? kAddressColumn : kUserIdColumn);
     return false;
 }
 
-void CPageFtpBasic::ApplyReadOnly()
+void CPageFtpBasic::onApplyReadOnly()
 {
-    if (!readOnly() || grid_ == nullptr) return;
-    grid_->SetEditMode(CVSFlexGrid::kEditModeNone);
+    grid_->SetEditMode(GridEditMode::None);
     detailTitle_->setEnabled(false);
     detailText_->setEnabled(false);
 }
 
 bool CPageFtpBasic::OnKillActive()
 {
-    if (grid_ == nullptr) return true;
     // Leaving the page took the focus from an open editor, which ran the cell
     // rule; an editor still open was refused and keeps the user here with it.
     if (grid_->IsEditing()) return false;
@@ -202,17 +197,9 @@ bool CPageFtpBasic::OnKillActive()
 
 // ---- rows ----------------------------------------------------------------
 
-int CPageFtpBasic::serverOfRow(int row) const
-{
-    const int s = row - grid_->HeaderRowCount();
-    return s >= 0 && s < kServerCount ? s : -1;
-}
-
-int CPageFtpBasic::rowOfServer(int s) const { return grid_->HeaderRowCount() + s; }
-
 void CPageFtpBasic::rowStore(int row)
 {
-    const int s = serverOfRow(row);
+    const int s = rows_->entryOf(row);
     if (s < 0) return;
     FtpClientUnitParam& rec = session_.selectedRecord();
     FtpServerBlock block = rec.serverBlock;
@@ -228,14 +215,13 @@ void CPageFtpBasic::paintRows()
 {
     // The server rows are one block: one range puts the colour on all of
     // them, and the grid repaints once.
-    const auto colour = static_cast<std::int32_t>(enabled_ ? kWhite : kGrey);
-    grid_->SetRangeProperty(CVSFlexGrid::kSettingBackColor, rowOfServer(0), kAddressColumn,
-                            rowOfServer(kServerCount - 1), kDetailColumn, colour);
+    grid_->SetRangeBackColor({rows_->firstRow(), kAddressColumn, rows_->lastRow(), kDetailColumn},
+                             enabled_ ? kWhite : kGrey);
 }
 
 void CPageFtpBasic::refreshDetail()
 {
-    const int s = serverOfRow(grid_->CursorRow());
+    const int s = rows_->currentEntry();
     if (s < 0) return;
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
@@ -279,10 +265,11 @@ void CPageFtpBasic::onEditorCreated(int, int column, QWidget* editor)
     }
 }
 
-void CPageFtpBasic::onValidateCellEdit(int row, int column, bool& cancel)
+bool CPageFtpBasic::ValidateCellEdit(int row, int column)
 {
-    const int s = serverOfRow(row);
-    if (s < 0) return;
+    bool cancel = false;
+    const int s = rows_->entryOf(row);
+    if (s < 0) return cancel;
     const std::string typed = grid_->EditorText();
     const auto refuse = [&](const rules::Message& message) {
         showRuleMessage(seams_.prompter, this, message);
@@ -324,11 +311,12 @@ void CPageFtpBasic::onValidateCellEdit(int row, int column, bool& cancel)
     default:
         break;
     }
+    return cancel;
 }
 
 void CPageFtpBasic::onAfterCellEdit(int row, int)
 {
-    const int s = serverOfRow(row);
+    const int s = rows_->entryOf(row);
     if (s < 0) return;
     rowStore(row);
     rules::releaseServer(session_.selectedRecord(), s);
@@ -337,16 +325,17 @@ void CPageFtpBasic::onAfterCellEdit(int row, int)
 
 void CPageFtpBasic::onCellButtonClicked(int row, int column)
 {
-    const int s = serverOfRow(row);
+    const int s = rows_->entryOf(row);
     if (column != kDetailColumn || s < 0) return;
     CDlgFtpServerDetailSetting dialog(session_, seams_, s, readOnly(), this);
     if (seams_.modal.run(dialog) == QDialog::Accepted) refreshDetail();
 }
 
-void CPageFtpBasic::onKeyDown(int& keyCode, int shift)
+bool CPageFtpBasic::KeyDown(int keyCode, int shift)
 {
-    if (keyCode != kVkDelete || shift != 0 || readOnly()) return;
-    clearSelection();
+    // The grid still sees Delete after the page cleared the selection.
+    if (keyCode == kVkDelete && shift == 0 && !readOnly()) clearSelection();
+    return false;
 }
 
 void CPageFtpBasic::clearSelection()
@@ -357,7 +346,7 @@ void CPageFtpBasic::clearSelection()
     int right = -1;
     grid_->GetSelection(top, left, bottom, right);
     for (int row = top; row <= bottom; ++row) {
-        const int s = serverOfRow(row);
+        const int s = rows_->entryOf(row);
         if (s < 0) continue;
         for (int column = left; column <= right; ++column) {
             switch (column) {

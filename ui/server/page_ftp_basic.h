@@ -4,11 +4,14 @@
 #pragma once
 
 #include "model/unit_param.h"
-#include "ui/kit/grid_layouts.h"
+#include "res/ids.h"
+#include "ui/grid/grid_hooks.h"
+#include "ui/grid/grid_rows.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/ftp_property_page.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -24,16 +27,16 @@ namespace wexftp::ui {
 
 class CFtpServerGrid;
 
-class CPageFtpBasic : public CFtpPropertyPage {
+class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21000;
-    // Control numbers of dialog 21000.
-    static constexpr int kGroupId = 21082;
-    static constexpr int kGridId = kServerGridId;
-    static constexpr int kRequiredNoteId = 21097;
-    static constexpr int kDetailTitleId = 21100;
-    static constexpr int kDetailTextId = 21102;
+    static constexpr int kTemplateId = tid::kServerPage;
+    // Control numbers of the page's template.
+    static constexpr int kGroupId = cid::server_page::kGroup;
+    static constexpr int kGridId = cid::server_page::kGrid;
+    static constexpr int kRequiredNoteId = cid::server_page::kRequiredNote;
+    static constexpr int kDetailTitleId = cid::server_page::kDetailTitle;
+    static constexpr int kDetailTextId = cid::server_page::kDetailText;
     // Grid columns.
     static constexpr int kNumberColumn = 0;
     static constexpr int kAddressColumn = 1;
@@ -45,11 +48,6 @@ public:
     CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
     ~CPageFtpBasic() override;
 
-    void SetFunctionEnabled(const bool* enabled, bool isActive) override;
-    void LoadFromUnit() override;
-    void SaveToUnit() override;
-    bool CheckInput() override;
-    void ApplyReadOnly() override;
     bool OnKillActive() override;
 
     // The grid, once the page has its window.
@@ -57,6 +55,11 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void onSetFunctionEnabled(bool enabled, bool isActive) override;
+    void onLoadFromUnit() override;
+    void onSaveToUnit() override;
+    bool onCheckInput() override;
+    void onApplyReadOnly() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -65,18 +68,16 @@ private:
     void layoutControls();
     void fitRowsToGrid();
 
-    int serverOfRow(int row) const;
-    int rowOfServer(int server) const;
     void rowStore(int row);
     void paintRows();
     void refreshDetail();
     void applyInputMethod(int column);
 
     void onEditorCreated(int row, int column, QWidget* editor);
-    void onValidateCellEdit(int row, int column, bool& cancel);
+    bool ValidateCellEdit(int row, int column) override;
+    bool KeyDown(int keyCode, int shift) override;
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
-    void onKeyDown(int& keyCode, int shift);
     void clearSelection();
 
     FtpClientSession& session_;
@@ -89,6 +90,7 @@ private:
 
     QGroupBox* group_ = nullptr;
     CFtpServerGrid* grid_ = nullptr;
+    std::optional<GridRows> rows_;
     QLabel* requiredNote_ = nullptr;
     QLabel* detailTitle_ = nullptr;
     QPlainTextEdit* detailText_ = nullptr;

@@ -1,7 +1,7 @@
 // The controls of the server page from its template, and their layout on resize.
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_units.h"
-#include "ui/kit/ftp_server_grid.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_builder.h"
 #include "ui/server/page_ftp_basic.h"
@@ -20,6 +20,7 @@ bool CPageFtpBasic::createControls()
     auto* grid = makeChild<CFtpServerGrid>(this, kGridId);
     if (!replaceControl(this, kGridId, *grid)) return false;
     grid_ = grid;
+    rows_.emplace(*grid_, kServerCount);
     group_ = control<QGroupBox>(this, kGroupId);
     requiredNote_ = control<QLabel>(this, kRequiredNoteId);
     detailTitle_ = control<QLabel>(this, kDetailTitleId);
@@ -32,12 +33,11 @@ bool CPageFtpBasic::createControls()
 void CPageFtpBasic::resizeEvent(QResizeEvent* event)
 {
     CFtpPropertyPage::resizeEvent(event);
-    layoutControls();
+    if (hasWindow()) layoutControls();
 }
 
 void CPageFtpBasic::layoutControls()
 {
-    if (!hasWindow() || grid_ == nullptr) return;
     const DialogUnits units = DialogUnits::of(*this);
     const int mx = units.x(4);
     const int my = units.y(4);

@@ -11,13 +11,12 @@ class CEmptyPage : public CFtpPropertyPage {
 public:
     using CFtpPropertyPage::CFtpPropertyPage;
 
-    void SetFunctionEnabled(const bool*, bool) override {}
-    void LoadFromUnit() override {}
-    void SaveToUnit() override {}
-    void ApplyReadOnly() override {}
-
 protected:
     bool OnInitDialog() override { return true; }
+    void onSetFunctionEnabled(bool, bool) override {}
+    void onLoadFromUnit() override {}
+    void onSaveToUnit() override {}
+    void onApplyReadOnly() override {}
 };
 
 } // namespace wexftp::ui

@@ -16,6 +16,28 @@ QString CFtpPropertyPage::caption() const
     return tmpl ? QString::fromStdString(tmpl->caption) : QString();
 }
 
+void CFtpPropertyPage::SetFunctionEnabled(const bool* enabled, bool isActive)
+{
+    if (created_) onSetFunctionEnabled(enabled != nullptr && *enabled, isActive);
+}
+
+void CFtpPropertyPage::LoadFromUnit()
+{
+    if (created_) onLoadFromUnit();
+}
+
+void CFtpPropertyPage::SaveToUnit()
+{
+    if (created_) onSaveToUnit();
+}
+
+bool CFtpPropertyPage::CheckInput() { return !created_ || readOnly_ || onCheckInput(); }
+
+void CFtpPropertyPage::ApplyReadOnly()
+{
+    if (created_ && readOnly_) onApplyReadOnly();
+}
+
 bool CFtpPropertyPage::ensureCreated()
 {
     if (created_) return true;

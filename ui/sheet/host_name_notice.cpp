@@ -1,6 +1,7 @@
 #include "ui/sheet/host_name_notice.h"
 
 #include "host/session.h"
+#include "res/ids.h"
 #include "rules/server_fields.h"
 #include "text/string_table.h"
 #include "ui/sheet/unit_labels.h"
@@ -8,8 +9,8 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kNoticeHead = 21104;
-constexpr int kNoticeLine = 21105;
+constexpr int kNoticeHead = sid::kHostNameNoticeHead;
+constexpr int kNoticeLine = sid::kHostNameNoticeLine;
 } // namespace
 
 std::optional<std::string> hostNameNotice(const FtpClientSession& session)
@@ -19,8 +20,8 @@ std::optional<std::string> hostNameNotice(const FtpClientSession& session)
     bool listed = false;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         // Looked up without inserting: a unit without a working record uses nothing.
-        const auto it = session.workingRecords.find(session.unitNumbers[i]);
-        if (it == session.workingRecords.end() || !rules::usesHostName(it->second.record)) continue;
+        const auto it = session.workingRecords().find(session.unitNumbers()[i]);
+        if (it == session.workingRecords().end() || !rules::usesHostName(it->second.record)) continue;
         text += formatString(kNoticeLine, {std::string_view(labels[i])});
         listed = true;
     }

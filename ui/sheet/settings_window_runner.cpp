@@ -1,6 +1,7 @@
 // The settings window as the exports run it: on the host's Qt application, or
 // on one the library makes when the host has none.
 #include "host/application.h"
+#include "host/host_services.h"
 #include "host/window_runner.h"
 #include "text/clock.h"
 #include "ui/kit/qt_application.h"
@@ -21,8 +22,13 @@ std::int32_t runSettingsWindow(bool readOnly, std::int32_t unitNumber)
     ui::QtPrompter prompter;
     ui::QtFileDialogs fileDialogs;
     ui::QtModalRunner modal;
-    const ui::UiSeams seams{prompter, fileDialogs, systemClock(), modal};
-    ui::CSheetFtpMain sheet(application().session, seams);
+    Application& app = application();
+    const ui::UiSeams seams{prompter,
+                            fileDialogs,
+                            systemClock(),
+                            modal,
+                            {hostServices(), app.hostContext, app.session.deviceNotation()}};
+    ui::CSheetFtpMain sheet(app.session, seams);
     return sheet.Run(readOnly, unitNumber);
 }
 

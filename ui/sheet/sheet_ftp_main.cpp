@@ -3,10 +3,10 @@
 #include "file/settings_file.h"
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/string_table.h"
+#include "ui/grid/cvs_flex_grid.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/kit/cvs_flex_grid.h"
-#include "ui/kit/grid_layouts.h"
 #include "ui/kit/qt_text.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/host_name_notice.h"
@@ -20,10 +20,10 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kAppName = 21010;
-constexpr int kChangedQuestion = 21103;
-constexpr int kSaveFailed = 21100;
-constexpr int kReadFailed = 21101;
+constexpr int kAppName = sid::kAppName;
+constexpr int kChangedQuestion = sid::kChangedQuestion;
+constexpr int kSaveFailed = sid::kSaveFailed;
+constexpr int kReadFailed = sid::kReadFailed;
 
 FileDialogRequest dialogRequest(const SettingsFileDialog& d)
 {
@@ -134,7 +134,7 @@ void CSheetFtpMain::requestPageSwitch(int pageIndex, int controlId)
 void CSheetFtpMain::showServerPage()
 {
     if (!activatePage(kServerPageIndex)) return;
-    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), kServerGridId);
+    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), cid::server_page::kGrid);
     if (!grid) return;
     grid->setFocus(Qt::OtherFocusReason);
     grid->SelectCell(grid->HeaderRowCount(), grid->HeaderColumnCount());
@@ -186,7 +186,7 @@ bool CSheetFtpMain::checkPages()
 
 void CSheetFtpMain::onUnitActivated(int index)
 {
-    const auto current = static_cast<int>(session_.selectedUnit);
+    const auto current = static_cast<int>(session_.selectedUnit());
     if (index < 0 || index == current) return;
     if (!checkPages()) {
         const QSignalBlocker block(unitSelector_);
@@ -194,7 +194,7 @@ void CSheetFtpMain::onUnitActivated(int index)
         return;
     }
     storeUnit();
-    session_.selectedUnit = static_cast<std::uint32_t>(index);
+    session_.selectUnit(static_cast<std::uint32_t>(index));
     loadUnit();
 }
 

@@ -1,5 +1,6 @@
 // The sheet's own controls, their first placement and the layout on resize.
 #include "host/session.h"
+#include "res/ids.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_units.h"
 #include "ui/kit/make_child.h"
@@ -24,7 +25,7 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kLayoutTemplateId = 21011;
+constexpr int kLayoutTemplateId = tid::kSheetLayout;
 // A property sheet's own OK and Cancel, dialog units.
 constexpr int kSheetButtonWidth = 50;
 constexpr int kSheetButtonHeight = 14;
@@ -136,7 +137,7 @@ void CSheetFtpMain::fillUnitSelector()
     const QSignalBlocker block(unitSelector_);
     unitSelector_->clear();
     for (const std::string& label : unitLabels(session_)) unitSelector_->addItem(toQString(label));
-    unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit));
+    unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit()));
 }
 
 void CSheetFtpMain::orderTabs()

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "common/gbk.h"
+#include "res/ids.h"
 #include "support/case_name.h"
 #include "support/keyboard.h"
 #include "support/widget_test.h"
-#include "ui/kit/cvs_flex_grid.h"
+#include "ui/grid/cvs_flex_grid.h"
+#include "ui/grid/grid_hooks.h"
 #include "ui/kit/make_child.h"
 
 #include <QApplication>
@@ -25,31 +27,23 @@ using wexftp::test::CaseName;
 using wexftp::test::gbk;
 
 // Every event of a grid as a line such as "Validate 1,3"; handlers given to
-// the recorder run inside the event, with its by-reference arguments.
-struct GridEvents {
+// the recorder run inside the event. The recorder answers the grid's hooks:
+// a handler sets cancel, or the key code to 0, to refuse.
+struct GridEvents : GridHooks {
     std::vector<std::string> log;
     std::function<void(int, int, bool&)> onBefore;
     std::function<void(int, int, bool&)> onValidate;
     std::function<void(int, int, QWidget*)> onEditorCreated;
     std::function<void(int&, int)> onKeyDown;
 
-    explicit GridEvents(CVSFlexGrid& grid)
+    explicit GridEvents(CVSFlexGrid& grid) : grid_(grid)
     {
+        grid.setHooks(this);
         auto add = [this](std::string line) { log.push_back(std::move(line)); };
         auto rc = [](int r, int c) { return std::to_string(r) + "," + std::to_string(c); };
         connections_.push_back(
             QObject::connect(&grid, &CVSFlexGrid::CursorMoved, [=](int r0, int c0, int r1, int c1) {
                 add("Cursor " + rc(r0, c0) + ">" + rc(r1, c1));
-            }));
-        connections_.push_back(
-            QObject::connect(&grid, &CVSFlexGrid::BeforeCellEdit, [=, this](int r, int c, bool& cancel) {
-                add("Before " + rc(r, c));
-                if (onBefore) onBefore(r, c, cancel);
-            }));
-        connections_.push_back(
-            QObject::connect(&grid, &CVSFlexGrid::ValidateCellEdit, [=, this](int r, int c, bool& cancel) {
-                add("Validate " + rc(r, c));
-                if (onValidate) onValidate(r, c, cancel);
             }));
         connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::AfterCellEdit,
                                                 [=](int r, int c) { add("After " + rc(r, c)); }));
@@ -61,11 +55,7 @@ struct GridEvents {
                 if (onEditorCreated) onEditorCreated(r, c, editor);
             }));
         connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::DblClick, [=] { add("DblClick"); }));
-        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::KeyDown, [=, this](int& key, int shift) {
-            add("KeyDown " + std::to_string(key) + "/" + std::to_string(shift));
-            if (onKeyDown) onKeyDown(key, shift);
-        }));
-        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::KeyUp, [=](int& key, int shift) {
+        connections_.push_back(QObject::connect(&grid, &CVSFlexGrid::KeyUp, [=](int key, int shift) {
             add("KeyUp " + std::to_string(key) + "/" + std::to_string(shift));
         }));
         connections_.push_back(
@@ -74,8 +64,9 @@ struct GridEvents {
             }));
     }
 
-    ~GridEvents()
+    ~GridEvents() override
     {
+        grid_.setHooks(nullptr);
         for (const auto& connection : connections_) QObject::disconnect(connection);
     }
     GridEvents(const GridEvents&) = delete;
@@ -99,7 +90,31 @@ struct GridEvents {
         return out;
     }
 
+    bool BeforeCellEdit(int r, int c) override
+    {
+        log.push_back("Before " + cellName(r, c));
+        bool cancel = false;
+        if (onBefore) onBefore(r, c, cancel);
+        return cancel;
+    }
+    bool ValidateCellEdit(int r, int c) override
+    {
+        log.push_back("Validate " + cellName(r, c));
+        bool cancel = false;
+        if (onValidate) onValidate(r, c, cancel);
+        return cancel;
+    }
+    bool KeyDown(int key, int shift) override
+    {
+        log.push_back("KeyDown " + std::to_string(key) + "/" + std::to_string(shift));
+        if (onKeyDown) onKeyDown(key, shift);
+        return key == 0;
+    }
+
 private:
+    static std::string cellName(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
+
+    CVSFlexGrid& grid_;
     std::vector<QMetaObject::Connection> connections_;
 };
 

@@ -336,9 +336,9 @@ TEST_F(ServerPageTest, SaveToUnitWritesEveryRowAndLoadDropsAnOpenEdit)
     typeInto(0, Page::kAddressColumn, "half");
     ASSERT_TRUE(grid().IsEditing());
     FtpClientUnitData other;
-    session.workingRecords[7] = other;
-    session.unitNumbers.push_back(7);
-    session.selectedUnit = 1;
+    session.workingUnit(7) = other;
+    session.setUnitNumbers({kUnit, 7});
+    session.selectUnit(1);
     page->LoadFromUnit();
     EXPECT_FALSE(grid().IsEditing());
     page->SaveToUnit();

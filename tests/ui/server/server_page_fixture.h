@@ -10,7 +10,7 @@
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_navigator.h"
 
@@ -54,11 +54,11 @@ protected:
         session.clear();
         FtpClientUnitData data;
         data.record.functionSwitch = 1;
-        session.workingRecords[kUnit] = data;
+        session.workingUnit(kUnit) = data;
         session.takeSnapshot();
-        session.unitNumbers = {kUnit};
-        session.unitNames = {"U5"};
-        session.selectedUnit = 0;
+        session.setUnitNumbers({kUnit});
+        session.setUnitNames({"U5"});
+        session.selectUnit(0);
     }
 
     FtpClientUnitParam& record() { return session.selectedRecord(); }
@@ -66,8 +66,8 @@ protected:
     // Makes, initialises and shows the page, its function switched on.
     CPageFtpBasic& open(bool readOnly = false, bool enabled = true)
     {
-        pageSeams =
-            std::make_unique<UiSeams>(UiSeams{*prompter, seams.fileDialogs, seams.clock, seams.modal});
+        pageSeams = std::make_unique<UiSeams>(
+            UiSeams{*prompter, seams.fileDialogs, seams.clock, seams.modal, seams.seams.host});
         page = std::make_unique<CPageFtpBasic>(session, *pageSeams);
         page->setNavigator(&navigator);
         page->setReadOnly(readOnly);

@@ -3,12 +3,13 @@
 // each step; message boxes and the detail dialog are saved as pictures too.
 //   server_page_tour OUT_PREFIX
 #include "demo/sample_project.h"
+#include "host/host_services.h"
 #include "host/session.h"
 #include "host/session_exchange.h"
 #include "model/unit_param.h"
 #include "tests/ui/sheet/inert_seams.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/kit/ftp_server_grid.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
@@ -125,7 +126,8 @@ int main(int argc, char** argv)
     test::InertFileDialogs files;
     FixedClock clock{std::nullopt};
     StepRunner modal;
-    UiSeams seams{prompter, files, clock, modal};
+    const FtpHostServices services;
+    UiSeams seams{prompter, files, clock, modal, {services}};
     CSheetFtpMain sheet(session, seams);
     if (!sheet.initialize()) return 1;
     sheet.show();

@@ -2,6 +2,7 @@
 // No, every file dialog is cancelled, modal dialogs are not run.
 #pragma once
 
+#include "host/host_services.h"
 #include "text/clock.h"
 #include "ui/kit/ui_seams.h"
 
@@ -36,7 +37,8 @@ struct InertSeams {
     InertFileDialogs fileDialogs;
     FixedClock clock{std::nullopt};
     InertModalRunner modal;
-    UiSeams seams{prompter, fileDialogs, clock, modal};
+    FtpHostServices hostServices;
+    UiSeams seams{prompter, fileDialogs, clock, modal, {hostServices}};
 };
 
 } // namespace wexftp::ui::test

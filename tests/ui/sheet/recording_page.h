@@ -32,24 +32,6 @@ public:
     {
     }
 
-    void SetFunctionEnabled(const bool* enabled, bool isActive) override
-    {
-        functionEnabled = *enabled;
-        log_.add(index_, std::string("Enable(") + (*enabled ? "on" : "off") + (isActive ? ",active)" : ")"));
-    }
-    void LoadFromUnit() override { log_.add(index_, "Load"); }
-    void SaveToUnit() override
-    {
-        log_.add(index_, "Save");
-        if (onSave) onSave();
-    }
-    bool CheckInput() override
-    {
-        log_.add(index_, "Check");
-        if (onCheck) return onCheck();
-        return true;
-    }
-    void ApplyReadOnly() override { log_.add(index_, "ReadOnly"); }
     void OnSetActive() override
     {
         if (log_.withActivation) log_.add(index_, "Active");
@@ -69,6 +51,25 @@ public:
     QLineEdit* edit = nullptr;
 
 protected:
+    void onSetFunctionEnabled(bool enabled, bool isActive) override
+    {
+        functionEnabled = enabled;
+        log_.add(index_, std::string("Enable(") + (enabled ? "on" : "off") + (isActive ? ",active)" : ")"));
+    }
+    void onLoadFromUnit() override { log_.add(index_, "Load"); }
+    void onSaveToUnit() override
+    {
+        log_.add(index_, "Save");
+        if (onSave) onSave();
+    }
+    bool onCheckInput() override
+    {
+        log_.add(index_, "Check");
+        if (onCheck) return onCheck();
+        return true;
+    }
+    void onApplyReadOnly() override { log_.add(index_, "ReadOnly"); }
+
     bool OnInitDialog() override
     {
         log_.add(index_, "Init");

@@ -84,7 +84,7 @@ TEST_F(SheetCallsTest, UnitChangeChecksStoresSelectsAndLoads)
     open();
     chooseUnit(2);
     EXPECT_EQ(log.take(), join({kCheckAll, kSaveAll, kLoadAll, enableAll(false)}));
-    EXPECT_EQ(session.selectedUnit, 2u);
+    EXPECT_EQ(session.selectedUnit(), 2u);
 }
 
 TEST_F(SheetCallsTest, UnitChangeStoresIntoThePreviousUnit)
@@ -114,7 +114,7 @@ TEST_F(SheetCallsTest, RefusedCheckKeepsThePreviousUnitSelected)
     ASSERT_EQ(seams.prompter.boxes().size(), 1u);
     EXPECT_EQ(seams.prompter.boxes()[0].request.text, "page message");
     EXPECT_EQ(selector()->currentIndex(), 0);
-    EXPECT_EQ(session.selectedUnit, 0u);
+    EXPECT_EQ(session.selectedUnit(), 0u);
 }
 
 TEST_F(SheetCallsTest, FunctionClickEnablesPagesWithTheActivePage)
@@ -171,7 +171,7 @@ TEST_F(SheetCallsTest, UnitChangeInReadOnlyModeNeitherChecksNorEnables)
     open(true);
     chooseUnit(1);
     EXPECT_EQ(log.take(), join({kSaveAll, kLoadAll, kReadOnlyAll, kReadOnlyAll}));
-    EXPECT_EQ(session.selectedUnit, 1u);
+    EXPECT_EQ(session.selectedUnit(), 1u);
 }
 
 } // namespace

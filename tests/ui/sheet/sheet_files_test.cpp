@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SheetFilesTest, SaveChecksStoresThenWritesTheSelectedRecord)
 {
-    session.selectedUnit = 1;
+    session.selectUnit(1);
     setAddress(server(record(3), 0), "10.0.0.1");
     open();
     QTest::mouseClick(functionCheck(), Qt::LeftButton);
@@ -96,14 +96,14 @@ TEST_F(SheetFilesTest, ReadReplacesTheRecordAndReloadsWithoutCheckingOrStoring)
     fromFile.functionSwitch = 1;
     setAddress(server(fromFile, 1), "ftp.example.com");
     const auto path = settingsFile(fromFile);
-    session.workingRecords[1].attachedNumber = 7;
+    session.workingUnit(1).attachedNumber = 7;
     open();
     seams.fileDialogs.choose(path);
     clickRead();
     EXPECT_EQ(log.take(),
               (Calls{"0:Load", "1:Load", "2:Load", "0:Enable(on,active)", "1:Enable(on)", "2:Enable(on)"}));
     EXPECT_TRUE(sameBytes(record(1), fromFile));
-    EXPECT_EQ(session.workingRecords[1].attachedNumber, 7);
+    EXPECT_EQ(session.workingUnit(1).attachedNumber, 7);
     EXPECT_TRUE(functionCheck()->isChecked());
     EXPECT_FALSE(seams.fileDialogs.dialogs()[0].request.confirmOverwrite);
     EXPECT_TRUE(seams.prompter.boxes().empty());

@@ -25,9 +25,8 @@ inline void fillSession(FtpClientSession& session, int units)
     session.clear();
     for (int i = 0; i < units; ++i) {
         const int number = 2 * i + 1;
-        session.workingRecords[number] = FtpClientUnitData();
-        session.unitNumbers.push_back(number);
-        session.unitNames.push_back("U" + std::to_string(number));
+        session.workingUnit(number) = FtpClientUnitData();
+        session.appendUnit(number, "U" + std::to_string(number));
     }
     session.takeSnapshot();
 }
@@ -64,7 +63,13 @@ protected:
     QCheckBox* functionCheck() const { return ctl<QCheckBox>(CSheetFtpMain::kFunctionCheckId); }
     QPushButton* button(int id) const { return ctl<QPushButton>(id); }
     QTabWidget* tabs() const { return sheet->findChild<QTabWidget*>(); }
-    FtpClientUnitParam& record(int number) { return session.workingRecords[number].record; }
+    void nameUnit(std::size_t index, std::string name)
+    {
+        std::vector<std::string> names = session.unitNames();
+        names.at(index) = std::move(name);
+        session.setUnitNames(std::move(names));
+    }
+    FtpClientUnitParam& record(int number) { return session.workingUnit(number).record; }
     // Chooses a unit from the selector's drop-down list, as the user does.
     void chooseUnit(int index)
     {

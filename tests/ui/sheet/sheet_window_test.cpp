@@ -5,7 +5,7 @@
 #include "text/code_page.h"
 #include "text/string_table.h"
 
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 #include "ui/logtrace/page_ftp_log_trace.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/transfer/page_ftp_file_trans.h"
@@ -78,7 +78,7 @@ TEST_F(SheetWindowTest, SmallIconIsSixteenPixelsWithMagentaTransparent)
 
 TEST_F(SheetWindowTest, SelectorListsTheUnitNamesAndTheSelectedUnit)
 {
-    session.selectedUnit = 1;
+    session.selectUnit(1);
     open();
     ASSERT_EQ(selector()->count(), 3);
     EXPECT_EQ(selector()->itemText(0), "U1");
@@ -88,14 +88,14 @@ TEST_F(SheetWindowTest, SelectorListsTheUnitNamesAndTheSelectedUnit)
 
 TEST_F(SheetWindowTest, RunWithAnUnknownUnitNumberOpensOnTheFirstUnit)
 {
-    session.selectedUnit = 2;
+    session.selectUnit(2);
     make();
     int shownIndex = -1;
     const auto shown = seams.modal.expect([&](QDialog&) { shownIndex = selector()->currentIndex(); });
     EXPECT_EQ(sheet->Run(false, 42), 2);
     EXPECT_TRUE(shown.leftOpen());
     EXPECT_EQ(shownIndex, 0);
-    EXPECT_EQ(session.selectedUnit, 0u);
+    EXPECT_EQ(session.selectedUnit(), 0u);
 }
 
 TEST_F(SheetWindowTest, RunReturnsOneAfterOkAndTwoOtherwise)
@@ -131,22 +131,22 @@ TEST_F(SheetWindowTest, NameListOfTheWrongLengthStillGivesOneEntryPerUnit)
         {{"A", "B", "C", "D", "E"}, {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
-        session.unitNames = c.names;
-        session.selectedUnit = 0;
+        session.setUnitNames(c.names);
+        session.selectUnit(0);
         open();
         QStringList shown;
         for (int i = 0; i < selector()->count(); ++i) shown << selector()->itemText(i);
         EXPECT_EQ(shown, c.shown);
         chooseUnit(2);
-        EXPECT_EQ(session.selectedUnit, 2u);
+        EXPECT_EQ(session.selectedUnit(), 2u);
         QTest::keyClick(selector(), Qt::Key_Down); // nothing past the last unit
-        EXPECT_EQ(session.selectedUnit, 2u);
+        EXPECT_EQ(session.selectedUnit(), 2u);
     }
 }
 
 TEST_F(SheetWindowTest, ChineseUnitNamesAreShownFromTheCodePage)
 {
-    session.unitNames[0] = activeCodePage().fromUtf8("主单元");
+    nameUnit(0, activeCodePage().fromUtf8("主单元"));
     open();
     EXPECT_EQ(selector()->itemText(0), QStringLiteral("主单元"));
 }
@@ -256,9 +256,9 @@ TEST_F(SheetWindowTest, OkListsTheUnitsThatUseHostNamesWithTheFunctionOn)
     setServerAddress(record(5), 0, "files.local"); // function off: not listed
     record(7).functionSwitch = 1;
     setServerAddress(record(7), 3, "nas");
-    session.unitNames[3] = activeCodePage().fromUtf8("第四单元");
+    nameUnit(3, activeCodePage().fromUtf8("第四单元"));
     session.takeSnapshot();
-    session.selectedUnit = 1;
+    session.selectUnit(1);
     open();
     seams.prompter.answer(MsgAnswer::Ok);
     QTest::mouseClick(button(CSheetFtpMain::kOkId), Qt::LeftButton);

@@ -14,11 +14,9 @@ namespace {
 FtpClientSession sessionOf(std::vector<std::int32_t> numbers, std::vector<std::string> names)
 {
     FtpClientSession s;
-    for (const std::int32_t n : numbers) {
-        s.workingRecords[n] = FtpClientUnitData();
-        s.unitNumbers.push_back(n);
-    }
-    s.unitNames = std::move(names);
+    for (const std::int32_t n : numbers) s.workingUnit(n) = FtpClientUnitData();
+    s.setUnitNumbers(std::move(numbers));
+    s.setUnitNames(std::move(names));
     return s;
 }
 
@@ -35,24 +33,24 @@ TEST(UnitLabels, OneLabelPerUnitWhateverTheNameCount)
 TEST(HostNameNotice, NothingWhenNoUnitUsesHostNames)
 {
     FtpClientSession s = sessionOf({1, 2}, {"A", "B"});
-    s.workingRecords[1].record.functionSwitch = 1;
-    setAddress(server(s.workingRecords[1].record, 0), "10.1.2.3");
+    s.workingUnit(1).record.functionSwitch = 1;
+    setAddress(server(s.workingUnit(1).record, 0), "10.1.2.3");
     EXPECT_FALSE(hostNameNotice(s).has_value());
 }
 
 TEST(HostNameNotice, DoesNotAddRecordsForUnitsWithoutOne)
 {
     FtpClientSession s = sessionOf({1}, {"A"});
-    s.unitNumbers.push_back(8); // no working record
+    s.setUnitNumbers({1, 8}); // no working record for 8
     EXPECT_FALSE(hostNameNotice(s).has_value());
-    EXPECT_EQ(s.workingRecords.count(8), 0u);
+    EXPECT_EQ(s.workingRecords().count(8), 0u);
 }
 
 TEST(HostNameNotice, NamesWithPercentSignsAreShownAsTheyAre)
 {
     FtpClientSession s = sessionOf({1}, {"%s%d"});
-    s.workingRecords[1].record.functionSwitch = 1;
-    setAddress(server(s.workingRecords[1].record, 0), "host");
+    s.workingUnit(1).record.functionSwitch = 1;
+    setAddress(server(s.workingUnit(1).record, 0), "host");
     const auto notice = hostNameNotice(s);
     ASSERT_TRUE(notice.has_value());
     EXPECT_EQ(*notice, loadString(21104) + activeCodePage().fromUtf8("单元No.%s%d\n"));

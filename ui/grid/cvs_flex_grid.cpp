@@ -1,9 +1,10 @@
-#include "ui/kit/cvs_flex_grid.h"
+#include "ui/grid/cvs_flex_grid.h"
 
+#include "ui/grid/grid_cell_delegate.h"
+#include "ui/grid/grid_hooks.h"
+#include "ui/grid/grid_keys.h"
+#include "ui/grid/grid_layouts.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/kit/grid_cell_delegate.h"
-#include "ui/kit/grid_keys.h"
-#include "ui/kit/grid_layouts.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 
@@ -63,6 +64,13 @@ GridLayout plainLayout()
 }
 
 } // namespace
+
+int gridAlignment(Qt::Alignment alignment)
+{
+    const int horizontal = alignment & Qt::AlignHCenter ? 1 : alignment & Qt::AlignRight ? 2 : 0;
+    const int vertical = alignment & Qt::AlignTop ? 0 : alignment & Qt::AlignBottom ? 2 : 1;
+    return horizontal * 3 + vertical;
+}
 
 // ---- batched item writes -------------------------------------------------
 
@@ -374,6 +382,28 @@ void CVSFlexGrid::SetColumnButtonList(int column, std::string_view list)
     viewport()->update();
 }
 
+void CVSFlexGrid::SetRangeBackColor(const GridRange& range, const QColor& colour)
+{
+    SetRangeProperty(GridSetting::BackColor, range, toBgr(colour));
+}
+
+QColor CVSFlexGrid::RangeBackColor(const GridRange& range) const
+{
+    const GridValue value = RangeProperty(GridSetting::BackColor, range);
+    const auto* bgr = std::get_if<std::int32_t>(&value);
+    return bgr ? fromBgr(*bgr) : QColor();
+}
+
+void CVSFlexGrid::SetRangeChecked(const GridRange& range, bool checked)
+{
+    SetRangeProperty(GridSetting::Checked, range, checked ? kChecked : kUnchecked);
+}
+
+GridCheck CVSFlexGrid::CellCheck(int row, int column) const
+{
+    return static_cast<GridCheck>(checkState(row, column));
+}
+
 // ---- methods -------------------------------------------------------------
 
 void CVSFlexGrid::SelectCell(int row, int column)
@@ -497,9 +527,7 @@ bool CVSFlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 bool CVSFlexGrid::startEdit(int row, int column, EditStart how, const QString& typed)
 {
     if (editor_ || !isTextEditable(row, column)) return false;
-    bool cancel = false;
-    emit BeforeCellEdit(row, column, cancel);
-    if (cancel || editor_ || !isTextEditable(row, column)) return false;
+    if (refusesEdit(row, column) || editor_ || !isTextEditable(row, column)) return false;
     editRow_ = row;
     editColumn_ = column;
     openingEditor_ = true;
@@ -529,9 +557,8 @@ bool CVSFlexGrid::finishEdit()
     if (!editor_ || validating_) return false;
     const int row = editRow_;
     const int column = editColumn_;
-    bool cancel = false;
     validating_ = true;
-    emit ValidateCellEdit(row, column, cancel);
+    const bool cancel = refusesValue(row, column);
     validating_ = false;
     if (!editor_) return false; // closed by the handler
     if (cancel) return false;
@@ -602,14 +629,18 @@ bool CVSFlexGrid::handleEditorEvent(QEvent* event)
 void CVSFlexGrid::toggleCheck(int row, int column)
 {
     if (editMode_ == kEditModeNone || !isCheckCell(row, column)) return;
-    bool cancel = false;
-    emit BeforeCellEdit(row, column, cancel);
-    if (cancel || editMode_ == kEditModeNone || !isCheckCell(row, column)) return;
-    emit ValidateCellEdit(row, column, cancel);
-    if (cancel) return;
+    if (refusesEdit(row, column) || editMode_ == kEditModeNone || !isCheckCell(row, column)) return;
+    if (refusesValue(row, column)) return;
     cell(row, column)
         ->setData(Qt::CheckStateRole, checkState(row, column) == kChecked ? Qt::Unchecked : Qt::Checked);
     emit AfterCellEdit(row, column);
+}
+
+bool CVSFlexGrid::refusesEdit(int row, int column) { return hooks_ && hooks_->BeforeCellEdit(row, column); }
+
+bool CVSFlexGrid::refusesValue(int row, int column)
+{
+    return hooks_ && hooks_->ValidateCellEdit(row, column);
 }
 
 void CVSFlexGrid::clickButton(int row, int column) { emit CellButtonClicked(row, column); }
@@ -629,13 +660,10 @@ void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    int keyCode = virtualKeyCode(*event);
-    if (keyCode != 0) {
-        emit KeyDown(keyCode, shiftState(event->modifiers()));
-        if (keyCode == 0) {
-            event->accept();
-            return;
-        }
+    const int keyCode = virtualKeyCode(*event);
+    if (keyCode != 0 && hooks_ && hooks_->KeyDown(keyCode, shiftState(event->modifiers()))) {
+        event->accept();
+        return;
     }
     handleGridKey(event);
 }
@@ -687,7 +715,7 @@ void CVSFlexGrid::handleGridKey(QKeyEvent* event)
 void CVSFlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat() && !editor_) {
-        int keyCode = virtualKeyCode(*event);
+        const int keyCode = virtualKeyCode(*event);
         if (keyCode != 0) emit KeyUp(keyCode, shiftState(event->modifiers()));
     }
     QTableWidget::keyReleaseEvent(event);

@@ -1,4 +1,4 @@
-#include "ui/kit/grid_keys.h"
+#include "ui/grid/grid_keys.h"
 
 #include <QKeyEvent>
 

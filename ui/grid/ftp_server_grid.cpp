@@ -1,4 +1,4 @@
-#include "ui/kit/ftp_server_grid.h"
+#include "ui/grid/ftp_server_grid.h"
 
 #include <QKeyEvent>
 

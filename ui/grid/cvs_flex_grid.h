@@ -3,6 +3,7 @@
 // properties, methods and events the pages use. Texts are code-page strings.
 #pragma once
 
+#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRect>
@@ -18,9 +19,29 @@ namespace wexftp::ui {
 
 struct GridLayout;
 class GridCellDelegate;
+class GridHooks;
 
 // A RangeProperty value: nothing, a number or a code-page text.
 using GridValue = std::variant<std::monostate, std::int32_t, std::string>;
+
+// The typed face of the grid's numbers, for page code.
+enum class GridSetting { Text = 0, Checked = 5, BackColor = 6 };
+enum class GridCheck { None = 0, Checked = 1, Unchecked = 2 };
+enum class GridColumnKind { Text = 0, CheckBox = 11 };
+enum class GridEditMode { None = 0, Edit = 2 };
+
+// The rectangle of a RangeProperty, corners in any order.
+struct GridRange {
+    int row1 = 0;
+    int column1 = 0;
+    int row2 = 0;
+    int column2 = 0;
+    static GridRange cell(int row, int column) { return {row, column, row, column}; }
+};
+
+// The grid's alignment number (3 x 3 positions, horizontal major) of a Qt
+// alignment; vertically centred when no vertical flag is given.
+int gridAlignment(Qt::Alignment alignment);
 
 // Editing: F2, Enter, typing or a double click on a data cell asks
 // BeforeCellEdit, then opens a line editor holding the cell's text selected
@@ -30,6 +51,9 @@ using GridValue = std::variant<std::monostate, std::int32_t, std::string>;
 // box cells toggle on a click or Space through the same three events. Cell
 // buttons work whatever the edit mode. KeyDown and MouseDown come before the
 // grid acts on the key or press.
+//
+// The events that answer (BeforeCellEdit, ValidateCellEdit, KeyDown) go to the
+// page's GridHooks (grid_hooks.h); the others are signals.
 class CVSFlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -55,6 +79,9 @@ public:
     ~CVSFlexGrid() override;
 
     int controlId() const { return controlId_; }
+    // The page that answers the grid's questions; nullptr: every edit and key
+    // goes ahead. The hooks must outlive the grid or be reset first.
+    void setHooks(GridHooks* hooks) { hooks_ = hooks; }
 
     // Properties. Out-of-range rows and columns are ignored by puts and read
     // as empty or 0 by gets.
@@ -98,6 +125,45 @@ public:
     // any other text removes the buttons.
     void SetColumnButtonList(int column, std::string_view list);
 
+    // Typed overloads of the properties above.
+    void SetEnabledLook(bool enabled) { SetEnabledLook(enabled ? 1 : 0); }
+    void SetEditMode(GridEditMode mode) { SetEditMode(static_cast<int>(mode)); }
+    void SetColumnAlignment(int column, Qt::Alignment alignment)
+    {
+        SetColumnAlignment(column, gridAlignment(alignment));
+    }
+    void SetColumnAlignment(int column, Qt::AlignmentFlag alignment)
+    {
+        SetColumnAlignment(column, Qt::Alignment(alignment));
+    }
+    void SetHeaderAlignment(int column, Qt::Alignment alignment)
+    {
+        SetHeaderAlignment(column, gridAlignment(alignment));
+    }
+    void SetHeaderAlignment(int column, Qt::AlignmentFlag alignment)
+    {
+        SetHeaderAlignment(column, Qt::Alignment(alignment));
+    }
+    void SetColumnKind(int column, GridColumnKind kind) { SetColumnKind(column, static_cast<int>(kind)); }
+    GridValue RangeProperty(GridSetting setting, const GridRange& range) const
+    {
+        return RangeProperty(static_cast<int>(setting), range.row1, range.column1, range.row2, range.column2);
+    }
+    void SetRangeProperty(GridSetting setting, const GridRange& range, const GridValue& value)
+    {
+        SetRangeProperty(static_cast<int>(setting), range.row1, range.column1, range.row2, range.column2,
+                         value);
+    }
+    void SetRangeText(const GridRange& range, std::string_view text)
+    {
+        SetRangeProperty(GridSetting::Text, range, std::string(text));
+    }
+    void SetRangeBackColor(const GridRange& range, const QColor& colour);
+    QColor RangeBackColor(const GridRange& range) const;
+    // Check boxes: true checked, false not checked.
+    void SetRangeChecked(const GridRange& range, bool checked);
+    GridCheck CellCheck(int row, int column) const;
+
     // Methods.
     // Makes the data cell (row, column) current and the whole selection. An
     // open edit is ended first (validated and stored); if it is refused, the
@@ -116,16 +182,12 @@ public:
 
 signals:
     void CursorMoved(int oldRow, int oldColumn, int newRow, int newColumn);
-    void BeforeCellEdit(int row, int column, bool& cancel);
-    void ValidateCellEdit(int row, int column, bool& cancel);
     void AfterCellEdit(int row, int column);
     void CellButtonClicked(int row, int column);
     void EditorCreated(int row, int column, QWidget* editor);
     void DblClick();
-    // Windows virtual-key code and shift bits (grid_keys.h). Setting keyCode
-    // to 0 in KeyDown stops the grid's own handling of the key.
-    void KeyDown(int& keyCode, int shift);
-    void KeyUp(int& keyCode, int shift);
+    // Windows virtual-key code and shift bits (grid_keys.h); KeyDown is a hook.
+    void KeyUp(int keyCode, int shift);
     // button 1 left, 2 right, 4 middle; x, y in twips from the grid's top left.
     void MouseDown(int button, int shift, float x, float y);
 
@@ -182,7 +244,11 @@ private:
     class QuietWrites;
     void noteWritten(int row, int column);
 
+    bool refusesEdit(int row, int column);
+    bool refusesValue(int row, int column);
+
     int controlId_;
+    GridHooks* hooks_ = nullptr;
     int headerRows_ = 0;
     int headerColumns_ = 0;
     int editMode_ = kEditModeNone;

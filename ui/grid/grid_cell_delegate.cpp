@@ -1,6 +1,6 @@
-#include "ui/kit/grid_cell_delegate.h"
+#include "ui/grid/grid_cell_delegate.h"
 
-#include "ui/kit/cvs_flex_grid.h"
+#include "ui/grid/cvs_flex_grid.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/single_line_edit.h"
 

@@ -2,7 +2,7 @@
 // swallowed so that it never reaches the grid or its editor; Enter alone does.
 #pragma once
 
-#include "ui/kit/cvs_flex_grid.h"
+#include "ui/grid/cvs_flex_grid.h"
 
 namespace wexftp::ui {
 
