@@ -15,6 +15,7 @@
 #include "ui/kit/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 #include "ui/server/server_cell_editors.h"
+#include "ui/server/server_test_button.h"
 #include "ui/sheet/sheet_navigator.h"
 #include "ui/sheet/sheet_pages.h"
 
@@ -130,6 +131,7 @@ void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
     if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
         w->setEnabled(enabled_);
+    testButton_->refresh(enabled_);
 }
 
 void CPageFtpBasic::onLoadFromUnit()
@@ -166,10 +168,7 @@ bool CPageFtpBasic::onCheckInput()
     // A button's mnemonic presses it without taking the focus from an open
     // editor: end the edit as leaving the cell would, so that what the user
     // sees typed is checked and stored; a refused edit keeps the user here.
-    if (grid_->IsEditing()) {
-        grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
-        if (grid_->IsEditing()) return false;
-    }
+    if (!endCellEdit()) return false;
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
@@ -184,6 +183,12 @@ void CPageFtpBasic::onApplyReadOnly()
     grid_->SetEditMode(GridEditMode::None);
     detailTitle_->setEnabled(false);
     detailText_->setEnabled(false);
+}
+
+bool CPageFtpBasic::endCellEdit()
+{
+    if (grid_->IsEditing()) grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+    return !grid_->IsEditing();
 }
 
 bool CPageFtpBasic::OnKillActive()
@@ -223,6 +228,7 @@ void CPageFtpBasic::refreshDetail()
 {
     const int s = rows_->currentEntry();
     if (s < 0) return;
+    testButton_->refresh(enabled_);
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
     if (s != shownTitleServer_) {

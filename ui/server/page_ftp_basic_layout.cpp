@@ -6,11 +6,13 @@
 #include "ui/kit/template_builder.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/server/server_cell_editors.h"
+#include "ui/server/server_test_button.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace wexftp::ui {
 
@@ -25,6 +27,12 @@ bool CPageFtpBasic::createControls()
     requiredNote_ = control<QLabel>(this, kRequiredNoteId);
     detailTitle_ = control<QLabel>(this, kDetailTitleId);
     detailText_ = control<QPlainTextEdit>(this, kDetailTextId);
+    auto* testButton = control<QPushButton>(this, kTestConnectionId);
+    if (testButton == nullptr) return false;
+    testButton_ =
+        makeChild<ServerTestButton>(this, *testButton, session_, seams_,
+                                    ServerTestButton::PageHooks{[this] { return rows_->currentEntry(); },
+                                                                [this] { return endCellEdit(); }});
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
     return group_ != nullptr && requiredNote_ != nullptr && detailTitle_ != nullptr && detailText_ != nullptr;
@@ -49,6 +57,9 @@ void CPageFtpBasic::layoutControls()
     setRightEdge(*group_, width() - mx);
     setRightEdge(*grid_, group_->geometry().x() + group_->width() - mx);
     fitRowsToGrid();
+    // The test button stays at the grid's right edge.
+    QPushButton& test = testButton_->button();
+    test.move(grid_->geometry().x() + grid_->width() - test.width(), test.y());
     const QRect d = detailText_->geometry();
     detailText_->setGeometry(d.x(), d.y(), std::max(0, width() - mx - d.x()),
                              std::max(0, height() - my - d.y()));

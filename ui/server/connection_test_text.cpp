@@ -1,0 +1,107 @@
+#include "ui/server/connection_test_text.h"
+
+#include "res/ids.h"
+#include "text/string_table.h"
+
+namespace wexftp::ui {
+
+int testingTextId(net::TestStage stage)
+{
+    switch (stage) {
+    case net::TestStage::Connect:
+        return sid::kTestingConnect;
+    case net::TestStage::Login:
+        return sid::kTestingLogin;
+    case net::TestStage::RootDirectory:
+        return sid::kTestingRootDirectory;
+    case net::TestStage::List:
+        return sid::kTestingList;
+    case net::TestStage::Write:
+        return sid::kTestingWrite;
+    }
+    return sid::kTestingConnect;
+}
+
+int stepNameId(net::TestStage stage)
+{
+    switch (stage) {
+    case net::TestStage::Connect:
+        return sid::kStepConnect;
+    case net::TestStage::Login:
+        return sid::kStepLogin;
+    case net::TestStage::RootDirectory:
+        return sid::kStepRootDirectory;
+    case net::TestStage::List:
+        return sid::kStepList;
+    case net::TestStage::Write:
+        return sid::kStepWrite;
+    }
+    return sid::kStepConnect;
+}
+
+int outcomeTextId(net::TestOutcome outcome)
+{
+    switch (outcome) {
+    case net::TestOutcome::Reached:
+        return sid::kTestReached;
+    case net::TestOutcome::AddressNotFound:
+        return sid::kOutcomeAddressNotFound;
+    case net::TestOutcome::ConnectionRefused:
+        return sid::kOutcomeConnectionRefused;
+    case net::TestOutcome::TimedOut:
+        return sid::kOutcomeTimedOut;
+    case net::TestOutcome::LoginRefused:
+        return sid::kOutcomeLoginRefused;
+    case net::TestOutcome::DirectoryMissing:
+        return sid::kOutcomeDirectoryMissing;
+    case net::TestOutcome::NotWritable:
+        return sid::kOutcomeNotWritable;
+    case net::TestOutcome::Cancelled:
+    case net::TestOutcome::Other:
+        break;
+    }
+    return sid::kOutcomeOther;
+}
+
+std::string shownReply(std::string_view reply)
+{
+    std::string shown(reply);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return shown;
+}
+
+namespace {
+
+// Tenths of a second, rounded: "0.3", "12.0".
+std::string seconds(std::chrono::milliseconds elapsed)
+{
+    const long long tenths = (std::max<long long>(0, elapsed.count()) + 50) / 100;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+} // namespace
+
+MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result)
+{
+    const bool reached = result.outcome == net::TestOutcome::Reached;
+    std::string text;
+    if (reached) {
+        text = formatString(sid::kTestReached, {serverNumber});
+    } else {
+        text = formatString(sid::kTestNotReached, {serverNumber, loadString(outcomeTextId(result.outcome))});
+        text += "\n" + formatString(sid::kTestFailedStep, {loadString(stepNameId(result.stage))});
+    }
+    text += "\n";
+    text += result.lastReply.empty() ? loadString(sid::kTestNoReply)
+                                     : formatString(sid::kTestReply, {shownReply(result.lastReply)});
+    text += "\n" + formatString(sid::kTestElapsed, {seconds(result.elapsed)});
+    text += "\n\n" + loadString(sid::kTestFromThisPc);
+    return MessageBoxRequest{text, loadString(sid::kConnectionTestTitle),
+                             reached ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok,
+                             MsgAnswer::Ok};
+}
+
+} // namespace wexftp::ui
