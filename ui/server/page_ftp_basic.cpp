@@ -131,7 +131,7 @@ void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
     if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
         w->setEnabled(enabled_);
-    testButton_->refresh(enabled_);
+    refreshTestButton();
 }
 
 void CPageFtpBasic::onLoadFromUnit()
@@ -183,6 +183,7 @@ void CPageFtpBasic::onApplyReadOnly()
     grid_->SetEditMode(GridEditMode::None);
     detailTitle_->setEnabled(false);
     detailText_->setEnabled(false);
+    refreshTestButton();
 }
 
 bool CPageFtpBasic::endCellEdit()
@@ -190,6 +191,9 @@ bool CPageFtpBasic::endCellEdit()
     if (grid_->IsEditing()) grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
     return !grid_->IsEditing();
 }
+
+// A test only reads the record: a read-only window offers it as well.
+void CPageFtpBasic::refreshTestButton() { testButton_->refresh(enabled_ || readOnly()); }
 
 bool CPageFtpBasic::OnKillActive()
 {
@@ -228,7 +232,7 @@ void CPageFtpBasic::refreshDetail()
 {
     const int s = rows_->currentEntry();
     if (s < 0) return;
-    testButton_->refresh(enabled_);
+    refreshTestButton();
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
     if (s != shownTitleServer_) {

@@ -82,6 +82,7 @@ private:
     void onCellButtonClicked(int row, int column);
     void clearSelection();
     bool endCellEdit();
+    void refreshTestButton();
 
     FtpClientSession& session_;
     UiSeams seams_;

@@ -18,18 +18,18 @@ ServerTestButton::ServerTestButton(QPushButton& button, FtpClientSession& sessio
     refresh(false);
 }
 
-void ServerTestButton::refresh(bool pageEnabled)
+void ServerTestButton::refresh(bool offered)
 {
-    pageEnabled_ = pageEnabled;
+    offered_ = offered;
     const int s = hooks_.currentServer();
-    button_.setEnabled(pageEnabled_ && s >= 0 && isConfigured(server(session_.selectedRecord(), s)));
+    button_.setEnabled(offered_ && s >= 0 && isConfigured(server(session_.selectedRecord(), s)));
 }
 
 void ServerTestButton::onClicked()
 {
     // What the user sees typed is what is tested.
     if (!hooks_.endEdit()) return;
-    refresh(pageEnabled_);
+    refresh(offered_);
     if (!button_.isEnabled()) return;
     const int s = hooks_.currentServer();
     CDlgConnectionTest progress(s, net::serverSettings(server(session_.selectedRecord(), s)), page_);

@@ -30,8 +30,8 @@ public:
     ServerTestButton(QPushButton& button, FtpClientSession& session, const UiSeams& seams, PageHooks hooks,
                      QWidget* page);
 
-    // Enabled on an enabled page for a server with an address and a user ID.
-    void refresh(bool pageEnabled);
+    // Enabled, when the page offers a test, for a server with an address and a user ID.
+    void refresh(bool offered);
     QPushButton& button() const { return button_; }
 
 private:
@@ -42,7 +42,7 @@ private:
     UiSeams seams_;
     PageHooks hooks_;
     QWidget* page_;
-    bool pageEnabled_ = false;
+    bool offered_ = false;
 };
 
 } // namespace wexftp::ui
