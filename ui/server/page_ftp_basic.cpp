@@ -84,7 +84,6 @@ bool CPageFtpBasic::OnInitDialog()
     if (!createControls()) return false;
     setUpGrid();
     LoadFromUnit();
-    layoutControls();
     return true;
 }
 

@@ -62,12 +62,10 @@ protected:
     void onSaveToUnit() override;
     bool onCheckInput() override;
     void onApplyReadOnly() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool createControls();
     void setUpGrid();
-    void layoutControls();
     void fitRowsToGrid();
 
     void rowStore(int row);

@@ -1,7 +1,7 @@
-// The controls of the server page from its template, and their layout on resize.
+// The controls of the server page from its template (which also gives how
+// they follow the page's size).
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/kit/dialog_units.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_builder.h"
 #include "ui/server/page_ftp_basic.h"
@@ -35,34 +35,8 @@ bool CPageFtpBasic::createControls()
                                                                 [this] { return endCellEdit(); }});
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
-    return group_ != nullptr && requiredNote_ != nullptr && detailTitle_ != nullptr && detailText_ != nullptr;
-}
-
-void CPageFtpBasic::resizeEvent(QResizeEvent* event)
-{
-    CFtpPropertyPage::resizeEvent(event);
-    if (hasWindow()) layoutControls();
-}
-
-void CPageFtpBasic::layoutControls()
-{
-    const DialogUnits units = DialogUnits::of(*this);
-    const int mx = units.x(4);
-    const int my = units.y(4);
-    // Right and bottom edges as the template means them: one past the last pixel.
-    const auto setRightEdge = [](QWidget& w, int right) {
-        const QRect g = w.geometry();
-        w.setGeometry(g.x(), g.y(), std::max(0, right - g.x()), g.height());
-    };
-    setRightEdge(*group_, width() - mx);
-    setRightEdge(*grid_, group_->geometry().x() + group_->width() - mx);
     fitRowsToGrid();
-    // The test button stays at the grid's right edge.
-    QPushButton& test = testButton_->button();
-    test.move(grid_->geometry().x() + grid_->width() - test.width(), test.y());
-    const QRect d = detailText_->geometry();
-    detailText_->setGeometry(d.x(), d.y(), std::max(0, width() - mx - d.x()),
-                             std::max(0, height() - my - d.y()));
+    return group_ != nullptr && requiredNote_ != nullptr && detailTitle_ != nullptr && detailText_ != nullptr;
 }
 
 void CPageFtpBasic::fitRowsToGrid()

@@ -73,12 +73,14 @@ bool CSheetFtpMain::initialize()
     if (initialized_) return true;
     for (const CFtpPropertyPage* page : pages_)
         if (!page) return false;
-    firstLayout();
-    // Every page window is made up front so that every page can be loaded and stored.
+    // Every page window is made up front so that every page can be loaded and
+    // stored; the buttons are made after the pages' controls, so that the tab
+    // order (the order of creation) reaches them last.
     for (int i = 0; i < kSheetPageCount; ++i)
         if (!activatePage(i)) return false;
+    createButtons();
+    firstLayout();
     activatePage(kServerPageIndex);
-    orderTabs();
     initialized_ = true;
     enablePages();
     loadUnit();

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -71,15 +72,12 @@ public:
     // Cancel, Escape and the window's close button.
     void reject() override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void createControls();
+    void createButtons();
     void firstLayout();
-    void layoutControls();
     void fillUnitSelector();
-    void orderTabs();
+    template <class T> void takeControl(T*& member, int id);
 
     void onUnitActivated(int index);
     void onTabChanged(int index);
@@ -96,6 +94,9 @@ private:
 
     FtpClientSession& session_;
     UiSeams seams_;
+    // The hidden layout template the sheet takes its controls from, until
+    // initialize() has taken the buttons (which come after the pages' controls).
+    std::unique_ptr<QWidget> layoutTemplate_;
     bool readOnly_ = false;
     bool initialized_ = false;
     int currentTab_ = -1;
