@@ -75,11 +75,14 @@ std::string shownReply(std::string_view reply)
 
 namespace {
 
-// Tenths of a second, rounded: "0.3", "12.0".
-std::string seconds(std::chrono::milliseconds elapsed)
+// "用时: 12毫秒" below a second, "用时: 3.4秒" (tenths, rounded) from one on.
+std::string elapsedLine(std::chrono::milliseconds elapsed)
 {
-    const long long tenths = (std::max<long long>(0, elapsed.count()) + 50) / 100;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    const long long ms = std::max<long long>(0, elapsed.count());
+    if (ms < 1000) return formatString(sid::kTestElapsedMilliseconds, {ms});
+    const long long tenths = (ms + 50) / 100;
+    const std::string seconds = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    return formatString(sid::kTestElapsed, {seconds});
 }
 
 } // namespace
@@ -97,7 +100,7 @@ MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result)
     text += "\n";
     text += result.lastReply.empty() ? loadString(sid::kTestNoReply)
                                      : formatString(sid::kTestReply, {shownReply(result.lastReply)});
-    text += "\n" + formatString(sid::kTestElapsed, {seconds(result.elapsed)});
+    text += "\n" + elapsedLine(result.elapsed);
     text += "\n\n" + loadString(sid::kTestFromThisPc);
     return MessageBoxRequest{text, loadString(sid::kConnectionTestTitle),
                              reached ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok,

@@ -159,7 +159,7 @@ TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
         EXPECT_EQ(box.request.icon, MsgIcon::Information);
         EXPECT_EQ(box.titleUtf8, "连接测试");
         EXPECT_TRUE(box.hadParent);
-        EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.1)的连接测试成功")) << box.textUtf8;
+        EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.1)的连接测试成功。\n已连接并登录,根目录可以列出。")) << box.textUtf8;
         EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 226")) << box.textUtf8;
         EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。单元通过其自身的网络连接FTP服务器"))
             << box.textUtf8;
@@ -184,7 +184,7 @@ TEST_F(ServerTestButtonTest, WrongPasswordGivesTheFailureBoxWithTheLoginReply)
     ASSERT_EQ(seams.prompter.boxes().size(), 1U);
     const auto& box = seams.prompter.boxes().front();
     EXPECT_EQ(box.request.icon, MsgIcon::Warning);
-    EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.0)的连接测试失败: 服务器拒绝了用户ID或密码。"))
+    EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.0)的连接测试失败。\n原因: 服务器拒绝了用户ID或密码。"))
         << box.textUtf8;
     EXPECT_TRUE(contains(box.textUtf8, "未完成的步骤: 登录")) << box.textUtf8;
     EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 530")) << box.textUtf8;
