@@ -102,9 +102,8 @@ MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result)
                                      : formatString(sid::kTestReply, {shownReply(result.lastReply)});
     text += "\n" + elapsedLine(result.elapsed);
     text += "\n\n" + loadString(sid::kTestFromThisPc);
-    return MessageBoxRequest{text, loadString(sid::kConnectionTestTitle),
-                             reached ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok,
-                             MsgAnswer::Ok};
+    return MessageBoxRequest{
+        text, {}, reached ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok};
 }
 
 } // namespace wexftp::ui

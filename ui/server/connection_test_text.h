@@ -22,7 +22,8 @@ std::string shownReply(std::string_view reply);
 
 // The result box of the test of server serverNumber: information when the
 // server was reached, a warning when not; the server's reply, the time taken
-// and that the test ran from this PC, not from the unit.
+// and that the test ran from this PC, not from the unit. Titled with the
+// application name, as every box of the window.
 MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result);
 
 } // namespace wexftp::ui

@@ -136,6 +136,19 @@ TEST_F(ServerTestButtonTest, FollowsTheServerAsItIsTypedAndSwitchedOff)
     EXPECT_FALSE(button().isEnabled());
 }
 
+TEST_F(ServerTestButtonTest, StaysAtTheGridsRightEdgeUnderItWhenThePageGrows)
+{
+    open();
+    for (const int wider : {0, 120}) {
+        page->resize(page->width() + wider, page->height());
+        const QRect b = button().geometry();
+        const QRect g = grid().geometry();
+        EXPECT_EQ(b.right(), g.right()) << wider;
+        EXPECT_GT(b.top(), g.bottom()) << wider;
+        EXPECT_TRUE(button().isVisible());
+    }
+}
+
 TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
 {
     FtpTestServer ftp(kHost, home.root(), kUserId, kPassword);
@@ -157,9 +170,10 @@ TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
         ASSERT_EQ(seams.prompter.boxes().size(), 1U);
         const auto& box = seams.prompter.boxes().front();
         EXPECT_EQ(box.request.icon, MsgIcon::Information);
-        EXPECT_EQ(box.titleUtf8, "连接测试");
+        EXPECT_EQ(box.titleUtf8, "FTP客户端设定工具");
         EXPECT_TRUE(box.hadParent);
-        EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.1)的连接测试成功。\n已连接并登录,根目录可以列出。")) << box.textUtf8;
+        EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.1)的连接测试成功。\n已连接并登录,根目录可以列出。"))
+            << box.textUtf8;
         EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 226")) << box.textUtf8;
         EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。单元通过其自身的网络连接FTP服务器"))
             << box.textUtf8;
