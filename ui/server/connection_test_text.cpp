@@ -5,39 +5,35 @@
 
 namespace wexftp::ui {
 
-int testingTextId(net::TestStage stage)
+namespace {
+
+struct StageTexts {
+    int testing; // the progress line
+    int step;    // the stage's name in a result
+};
+
+StageTexts stageTexts(net::TestStage stage)
 {
     switch (stage) {
     case net::TestStage::Connect:
-        return sid::kTestingConnect;
+        break;
     case net::TestStage::Login:
-        return sid::kTestingLogin;
+        return {sid::kTestingLogin, sid::kStepLogin};
     case net::TestStage::RootDirectory:
-        return sid::kTestingRootDirectory;
+        return {sid::kTestingRootDirectory, sid::kStepRootDirectory};
     case net::TestStage::List:
-        return sid::kTestingList;
+        return {sid::kTestingList, sid::kStepList};
     case net::TestStage::Write:
-        return sid::kTestingWrite;
+        return {sid::kTestingWrite, sid::kStepWrite};
     }
-    return sid::kTestingConnect;
+    return {sid::kTestingConnect, sid::kStepConnect};
 }
 
-int stepNameId(net::TestStage stage)
-{
-    switch (stage) {
-    case net::TestStage::Connect:
-        return sid::kStepConnect;
-    case net::TestStage::Login:
-        return sid::kStepLogin;
-    case net::TestStage::RootDirectory:
-        return sid::kStepRootDirectory;
-    case net::TestStage::List:
-        return sid::kStepList;
-    case net::TestStage::Write:
-        return sid::kStepWrite;
-    }
-    return sid::kStepConnect;
-}
+} // namespace
+
+int testingTextId(net::TestStage stage) { return stageTexts(stage).testing; }
+
+int stepNameId(net::TestStage stage) { return stageTexts(stage).step; }
 
 int outcomeTextId(net::TestOutcome outcome)
 {
