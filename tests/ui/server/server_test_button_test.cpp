@@ -76,6 +76,18 @@ protected:
             EXPECT_TRUE(box.request.text.find(kPassword) == std::string::npos) << "a box shows the password";
     }
 
+    // A box text fit for a failure message: should it hold the password, the
+    // message does not repeat it.
+    static std::string printable(const std::string& text)
+    {
+        std::string shown = text;
+        for (const std::string& secret : {kPassword, fromGbkToUtf8(kPassword)})
+            for (auto at = shown.find(secret); at != std::string::npos; at = shown.find(secret))
+                shown.replace(at, secret.size(), "<password>");
+        return shown;
+    }
+    static std::string fromGbkToUtf8(const std::string& bytes) { return fromGbk(bytes).toStdString(); }
+
     static bool contains(const std::string& text, std::string_view part)
     {
         return text.find(part) != std::string::npos;
@@ -173,10 +185,10 @@ TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
         EXPECT_EQ(box.titleUtf8, "FTP客户端设定工具");
         EXPECT_TRUE(box.hadParent);
         EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.1)的连接测试成功。\n已连接并登录,根目录可以列出。"))
-            << box.textUtf8;
-        EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 226")) << box.textUtf8;
+            << printable(box.textUtf8);
+        EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 226")) << printable(box.textUtf8);
         EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。单元通过其自身的网络连接FTP服务器"))
-            << box.textUtf8;
+            << printable(box.textUtf8);
         expectNoPasswordInAnyBox();
         EXPECT_EQ(std::memcmp(&before, &record(), sizeof before), 0) << "the test changed the record";
         seams.prompter.reset();
@@ -199,10 +211,10 @@ TEST_F(ServerTestButtonTest, WrongPasswordGivesTheFailureBoxWithTheLoginReply)
     const auto& box = seams.prompter.boxes().front();
     EXPECT_EQ(box.request.icon, MsgIcon::Warning);
     EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.0)的连接测试失败。\n原因: 服务器拒绝了用户ID或密码。"))
-        << box.textUtf8;
-    EXPECT_TRUE(contains(box.textUtf8, "未完成的步骤: 登录")) << box.textUtf8;
-    EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 530")) << box.textUtf8;
-    EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。")) << box.textUtf8;
+        << printable(box.textUtf8);
+    EXPECT_TRUE(contains(box.textUtf8, "未完成的步骤: 登录")) << printable(box.textUtf8);
+    EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 530")) << printable(box.textUtf8);
+    EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。")) << printable(box.textUtf8);
     EXPECT_TRUE(box.request.text.find(wrong) == std::string::npos) << "the box shows the password";
     EXPECT_EQ(stageLines, std::vector<QString>{QStringLiteral("正在连接服务器…")});
 }
