@@ -15,6 +15,7 @@
 #include "ui/kit/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 #include "ui/server/server_cell_editors.h"
+#include "ui/server/server_test_button.h"
 #include "ui/sheet/sheet_navigator.h"
 #include "ui/sheet/sheet_pages.h"
 
@@ -129,6 +130,7 @@ void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
     if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
     for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
         w->setEnabled(enabled_);
+    refreshTestButton();
 }
 
 void CPageFtpBasic::onLoadFromUnit()
@@ -165,10 +167,7 @@ bool CPageFtpBasic::onCheckInput()
     // A button's mnemonic presses it without taking the focus from an open
     // editor: end the edit as leaving the cell would, so that what the user
     // sees typed is checked and stored; a refused edit keeps the user here.
-    if (grid_->IsEditing()) {
-        grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
-        if (grid_->IsEditing()) return false;
-    }
+    if (!endCellEdit()) return false;
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
@@ -183,7 +182,17 @@ void CPageFtpBasic::onApplyReadOnly()
     grid_->SetEditMode(GridEditMode::None);
     detailTitle_->setEnabled(false);
     detailText_->setEnabled(false);
+    refreshTestButton();
 }
+
+bool CPageFtpBasic::endCellEdit()
+{
+    if (grid_->IsEditing()) grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+    return !grid_->IsEditing();
+}
+
+// A test only reads the record: a read-only window offers it as well.
+void CPageFtpBasic::refreshTestButton() { testButton_->refresh(enabled_ || readOnly()); }
 
 bool CPageFtpBasic::OnKillActive()
 {
@@ -222,6 +231,7 @@ void CPageFtpBasic::refreshDetail()
 {
     const int s = rows_->currentEntry();
     if (s < 0) return;
+    refreshTestButton();
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
     if (s != shownTitleServer_) {

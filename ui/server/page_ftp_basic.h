@@ -26,6 +26,7 @@ class FtpClientSession;
 namespace wexftp::ui {
 
 class CFtpServerGrid;
+class ServerTestButton;
 
 class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
     static constexpr int kRequiredNoteId = cid::server_page::kRequiredNote;
     static constexpr int kDetailTitleId = cid::server_page::kDetailTitle;
     static constexpr int kDetailTextId = cid::server_page::kDetailText;
+    static constexpr int kTestConnectionId = cid::server_page::kTestConnection;
     // Grid columns.
     static constexpr int kNumberColumn = 0;
     static constexpr int kAddressColumn = 1;
@@ -77,6 +79,8 @@ private:
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
     void clearSelection();
+    bool endCellEdit();
+    void refreshTestButton();
 
     FtpClientSession& session_;
     UiSeams seams_;
@@ -92,6 +96,7 @@ private:
     QLabel* requiredNote_ = nullptr;
     QLabel* detailTitle_ = nullptr;
     QPlainTextEdit* detailText_ = nullptr;
+    ServerTestButton* testButton_ = nullptr;
     QStyle* passwordStyle_ = nullptr;
     // What the detail title and text show, to leave them alone when a refresh
     // would show the same again.

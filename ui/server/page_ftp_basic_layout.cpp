@@ -6,11 +6,13 @@
 #include "ui/kit/template_builder.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/server/server_cell_editors.h"
+#include "ui/server/server_test_button.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace wexftp::ui {
 
@@ -25,6 +27,12 @@ bool CPageFtpBasic::createControls()
     requiredNote_ = control<QLabel>(this, kRequiredNoteId);
     detailTitle_ = control<QLabel>(this, kDetailTitleId);
     detailText_ = control<QPlainTextEdit>(this, kDetailTextId);
+    auto* testButton = control<QPushButton>(this, kTestConnectionId);
+    if (testButton == nullptr) return false;
+    testButton_ =
+        makeChild<ServerTestButton>(this, *testButton, session_, seams_,
+                                    ServerTestButton::PageHooks{[this] { return rows_->currentEntry(); },
+                                                                [this] { return endCellEdit(); }});
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
     fitRowsToGrid();

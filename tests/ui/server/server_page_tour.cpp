@@ -1,17 +1,22 @@
 // Walks the server page of the settings window on the sample project as a
 // user would, with real key presses and clicks, and saves a picture after
 // each step; message boxes and the detail dialog are saved as pictures too.
+// Last, the connection test of servers on 127.0.0.1: a stalled one (progress
+// dialog, cancelled), a real FTP server (success) and a wrong password.
 //   server_page_tour OUT_PREFIX
 #include "demo/sample_project.h"
 #include "host/host_services.h"
 #include "host/session.h"
 #include "host/session_exchange.h"
 #include "model/unit_param.h"
+#include "net/ftp_test_server.h"
+#include "net/loopback_sockets.h"
 #include "tests/ui/sheet/inert_seams.h"
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/ui_seams.h"
+#include "ui/server/dlg_connection_test.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"
@@ -53,7 +58,8 @@ public:
     MsgAnswer show(QWidget* parent, const MessageBoxRequest& request) override
     {
         QMessageBox box(parent);
-        box.setWindowTitle(QStringLiteral("FTP客户端设定工具"));
+        box.setWindowTitle(request.title.empty() ? QStringLiteral("FTP客户端设定工具")
+                                                 : toQString(request.title));
         box.setText(toQString(request.text));
         box.setIcon(request.icon == MsgIcon::Warning       ? QMessageBox::Warning
                     : request.icon == MsgIcon::Information ? QMessageBox::Information
@@ -123,7 +129,7 @@ int main(int argc, char** argv)
     takeHostUnits(session, &units, &names, 0);
 
     PicturePrompter prompter;
-    test::InertFileDialogs files;
+    ui::test::InertFileDialogs files;
     FixedClock clock{std::nullopt};
     StepRunner modal;
     const FtpHostServices services;
@@ -190,5 +196,50 @@ int main(int argc, char** argv)
     save(sheet, "check-refused");
     std::printf("cursor: row %d column %d, window open: %d\n", grid.CursorRow(), grid.CursorColumn(),
                 sheet.isVisible() ? 1 : 0);
+
+    // Connection tests from the window, on the loopback only.
+    const wexftp::test::ScratchDir home;
+    const net::test::FtpTestServer ftp("127.0.0.1", home.root(), "plc", "tour-password");
+    const net::test::StalledListener stalled("127.0.0.1");
+    if (!ftp.started() || stalled.port() == 0) {
+        std::fprintf(stderr, "no loopback server: %s\n", ftp.problem().c_str());
+        return 1;
+    }
+    const auto loopback = [&](int s, std::uint16_t port, const char* pw) {
+        FtpServerSetting& entry = server(session.selectedRecord(), s);
+        setAddress(entry, "127.0.0.1");
+        setRootDirectory(entry, "/");
+        setUserId(entry, "plc");
+        setPassword(entry, pw);
+        entry.portNumber = port;
+        entry.openMode = 1;
+    };
+    loopback(0, stalled.port(), "tour-password");
+    loopback(1, ftp.port(), "tour-password");
+    loopback(2, ftp.port(), "wrong");
+    page->LoadFromUnit();
+    auto* testButton = control<QPushButton>(page, CPageFtpBasic::kTestConnectionId);
+    const auto testRow = [&](int row, const char* name) {
+        clickCell(grid, row, CPageFtpBasic::kAddressColumn);
+        std::printf("row %d: test button enabled %d\n", row, testButton->isEnabled() ? 1 : 0);
+        modal.next = [name](QDialog& d) {
+            auto& progress = dynamic_cast<CDlgConnectionTest&>(d);
+            QTest::qWait(200);
+            save(progress, name);
+            if (std::string(name) == "test-stalled") {
+                control<QPushButton>(&progress, CDlgConnectionTest::kCancelId)->click();
+                save(progress, "test-cancelling");
+            }
+            if (!QTest::qWaitFor([&] { return !progress.isVisible(); }, 20000))
+                std::fprintf(stderr, "progress dialog still open\n");
+        };
+        QTest::mouseClick(testButton, Qt::LeftButton);
+    };
+    save(sheet, "test-button");
+    testRow(1, "test-stalled");
+    testRow(2, "test-reached");
+    testRow(3, "test-wrong-password");
+    clickCell(grid, 4, CPageFtpBasic::kAddressColumn);
+    std::printf("row 4: test button enabled %d\n", testButton->isEnabled() ? 1 : 0);
     return 0;
 }

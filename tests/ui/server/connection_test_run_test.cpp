@@ -1,0 +1,95 @@
+// The worker of the window's connection test: what it reports arrives on the
+// thread of its object, and going away stops it.
+#include "common/gbk.h"
+#include "common/scratch_dir.h"
+#include "net/ftp_test_server.h"
+#include "net/loopback_sockets.h"
+#include "support/widget_test.h"
+#include "ui/server/connection_test_run.h"
+#include "ui/server/connection_test_text.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QThread>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace wexftp::ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ConnectionTestRunTest : public wexftp::test::WidgetTest {};
+
+net::ServerSettings loopbackServer(std::uint16_t port)
+{
+    net::ServerSettings s;
+    s.address = "127.0.0.1";
+    s.port = port;
+    s.userId = "plc";
+    s.password = "pw";
+    s.passive = true;
+    s.timeout = 30s;
+    return s;
+}
+
+TEST_F(ConnectionTestRunTest, StagesAndResultArriveOnTheObjectsThreadInOrder)
+{
+    wexftp::test::ScratchDir home;
+    net::test::FtpTestServer ftp("127.0.0.1", home.root(), "plc", "pw");
+    ASSERT_TRUE(ftp.started()) << ftp.problem();
+    std::vector<net::TestStage> stages;
+    std::optional<net::TestResult> result;
+    bool everyCallOnThisThread = true;
+    const auto onThisThread = [&] { everyCallOnThisThread &= QThread::currentThread() == qApp->thread(); };
+    ConnectionTestRun run({[&](net::TestStage stage) {
+                               onThisThread();
+                               stages.push_back(stage);
+                           },
+                           [&](const net::TestResult& r) {
+                               onThisThread();
+                               result = r;
+                           }});
+    EXPECT_FALSE(run.running());
+    ASSERT_TRUE(run.start(loopbackServer(ftp.port())));
+    EXPECT_TRUE(run.running());
+    EXPECT_FALSE(run.start(loopbackServer(ftp.port()))) << "a run tests once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    EXPECT_FALSE(run.running());
+    EXPECT_EQ(result->outcome, net::TestOutcome::Reached) << result->detail;
+    EXPECT_EQ(stages, (std::vector{net::TestStage::Connect, net::TestStage::Login,
+                                   net::TestStage::RootDirectory, net::TestStage::List}));
+    EXPECT_TRUE(everyCallOnThisThread);
+}
+
+TEST_F(ConnectionTestRunTest, GoingAwayDuringAStalledConnectStopsTheWorkerAndDeliversNothing)
+{
+    net::test::StalledListener stalled("127.0.0.1");
+    ASSERT_NE(stalled.port(), 0);
+    int calls = 0;
+    auto run = std::make_unique<ConnectionTestRun>(ConnectionTestRun::Callbacks{
+        [&](net::TestStage) { ++calls; }, [&](const net::TestResult&) { ++calls; }});
+    ASSERT_TRUE(run->start(loopbackServer(stalled.port())));
+    QTest::qWait(200);
+    const int before = calls;
+    const auto asked = std::chrono::steady_clock::now();
+    run.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    QTest::qWait(50);
+    EXPECT_EQ(calls, before) << "a call was delivered after the run went away";
+}
+
+TEST(ConnectionTestText, ReplyShowsItsControlBytesAsSpaces)
+{
+    EXPECT_EQ(shownReply("230 Login\tok"), "230 Login ok");
+    EXPECT_EQ(shownReply(std::string("550 a\0b\x7f"
+                                     "c",
+                                     9)),
+              "550 a b c");
+    EXPECT_EQ(shownReply("226 " + wexftp::test::gbk("完成")), "226 " + wexftp::test::gbk("完成"));
+}
+
+} // namespace
+} // namespace wexftp::ui

@@ -1,0 +1,283 @@
+// The server page's connection test, against a real FTP server on 127.0.0.1
+// (and loopback sockets that stall): the button, the progress dialog, the
+// result box, and that the record is left as it was.
+#include "model/unit_param.h"
+#include "net/ftp_test_server.h"
+#include "net/loopback_sockets.h"
+#include "server_page_fixture.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/server/dlg_connection_test.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstring>
+
+namespace wexftp::ui::test {
+namespace {
+
+using namespace std::chrono_literals;
+using net::test::FtpTestServer;
+using wexftp::test::ScratchDir;
+
+const std::string kHost = "127.0.0.1";
+const std::string kUserId = "plc";
+// 密 is two code-page bytes: the password goes out as stored.
+const std::string kPassword = "s3cr:t" + gbk("密");
+
+class ServerTestButtonTest : public ServerPageTest {
+protected:
+    void configure(int s, std::uint16_t port, std::string_view password = kPassword, bool passive = true)
+    {
+        FtpServerSetting& entry = server(record(), s);
+        setAddress(entry, kHost);
+        setUserId(entry, kUserId);
+        setPassword(entry, password);
+        entry.portNumber = port;
+        entry.openMode = passive ? 1 : 0;
+    }
+
+    QPushButton& button() const
+    {
+        auto* b = control<QPushButton>(page.get(), CPageFtpBasic::kTestConnectionId);
+        EXPECT_NE(b, nullptr);
+        return *b;
+    }
+
+    // Puts the cursor on server s and clicks the button, as the user does.
+    void testServer(int s)
+    {
+        grid().SelectCell(row(s), CPageFtpBasic::kAddressColumn);
+        ASSERT_TRUE(button().isEnabled());
+        QTest::mouseClick(&button(), Qt::LeftButton);
+    }
+
+    using DialogAction = std::function<void(CDlgConnectionTest&)>;
+
+    // The progress dialog's action: waits (bounded) until the test ends and
+    // the dialog closes itself, noting the stage line it showed first.
+    DialogAction waitForTheEnd()
+    {
+        return [this](CDlgConnectionTest& dialog) {
+            stageLines.push_back(stageText(dialog));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
+        };
+    }
+
+    static QString stageText(const CDlgConnectionTest& dialog)
+    {
+        return control<QLabel>(&dialog, CDlgConnectionTest::kStageTextId)->text();
+    }
+
+    void expectNoPasswordInAnyBox()
+    {
+        for (const auto& box : seams.prompter.boxes())
+            EXPECT_TRUE(box.request.text.find(kPassword) == std::string::npos) << "a box shows the password";
+    }
+
+    // A box text fit for a failure message: should it hold the password, the
+    // message does not repeat it.
+    static std::string printable(const std::string& text)
+    {
+        std::string shown = text;
+        for (const std::string& secret : {kPassword, fromGbkToUtf8(kPassword)})
+            for (auto at = shown.find(secret); at != std::string::npos; at = shown.find(secret))
+                shown.replace(at, secret.size(), "<password>");
+        return shown;
+    }
+    static std::string fromGbkToUtf8(const std::string& bytes) { return fromGbk(bytes).toStdString(); }
+
+    static bool contains(const std::string& text, std::string_view part)
+    {
+        return text.find(part) != std::string::npos;
+    }
+
+    ScratchDir home;
+    std::vector<QString> stageLines;
+};
+
+TEST_F(ServerTestButtonTest, IsEnabledOnlyForAConfiguredServerOnAPageThatOffersIt)
+{
+    struct Case {
+        const char* name;
+        std::string address;
+        std::string userId;
+        bool functionOn;
+        bool readOnly;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"Empty", "", "", true, false, false},
+        {"AddressOnly", kHost, "", true, false, false},
+        {"UserIdOnly", "", kUserId, true, false, false},
+        {"Configured", kHost, kUserId, true, false, true},
+        {"FunctionOff", kHost, kUserId, false, false, false},
+        // The test reads the record only: a window opened for viewing offers it.
+        {"ReadOnlyWindow", kHost, kUserId, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        record().functionSwitch = c.functionOn ? 1 : 0;
+        setAddress(server(record(), 2), c.address);
+        setUserId(server(record(), 2), c.userId);
+        configure(0, 21);
+        open(c.readOnly, c.functionOn);
+        grid().SelectCell(row(2), CPageFtpBasic::kUserIdColumn);
+        EXPECT_EQ(button().isEnabled(), c.enabled);
+        // Server 0 is configured, server 1 is not: the button follows the cursor.
+        grid().SelectCell(row(0), CPageFtpBasic::kUserIdColumn);
+        EXPECT_EQ(button().isEnabled(), c.functionOn || c.readOnly);
+        grid().SelectCell(row(1), CPageFtpBasic::kUserIdColumn);
+        EXPECT_FALSE(button().isEnabled());
+    }
+}
+
+TEST_F(ServerTestButtonTest, FollowsTheServerAsItIsTypedAndSwitchedOff)
+{
+    open();
+    grid().SelectCell(row(3), CPageFtpBasic::kAddressColumn);
+    EXPECT_FALSE(button().isEnabled());
+    replaceWith(3, CPageFtpBasic::kAddressColumn, "192.168.0.9");
+    EXPECT_FALSE(button().isEnabled());
+    replaceWith(3, CPageFtpBasic::kUserIdColumn, "user");
+    EXPECT_TRUE(button().isEnabled());
+    bool off = false;
+    page->SetFunctionEnabled(&off, true);
+    EXPECT_FALSE(button().isEnabled());
+}
+
+TEST_F(ServerTestButtonTest, StaysAtTheGridsRightEdgeUnderItWhenThePageGrows)
+{
+    open();
+    for (const int wider : {0, 120}) {
+        page->resize(page->width() + wider, page->height());
+        const QRect b = button().geometry();
+        const QRect g = grid().geometry();
+        EXPECT_EQ(b.right(), g.right()) << wider;
+        EXPECT_GT(b.top(), g.bottom()) << wider;
+        EXPECT_TRUE(button().isVisible());
+    }
+}
+
+TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
+{
+    FtpTestServer ftp(kHost, home.root(), kUserId, kPassword);
+    ASSERT_TRUE(ftp.started()) << ftp.problem();
+    for (const bool passive : {true, false}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        SetUp();
+        configure(1, ftp.port(), kPassword, passive);
+        open();
+        const FtpClientUnitParam before = record();
+        seams.prompter.answer();
+        auto progress = seams.modal.expectDialog<CDlgConnectionTest>(waitForTheEnd());
+        testServer(1);
+
+        ASSERT_TRUE(progress.appeared());
+        EXPECT_TRUE(progress.accepted());
+        EXPECT_FALSE(progress.leftOpen());
+        EXPECT_EQ(progress.title(), QStringLiteral("连接测试"));
+        ASSERT_EQ(seams.prompter.boxes().size(), 1U);
+        const auto& box = seams.prompter.boxes().front();
+        EXPECT_EQ(box.request.icon, MsgIcon::Information);
+        EXPECT_EQ(box.titleUtf8, "FTP客户端设定工具");
+        EXPECT_TRUE(box.hadParent);
+        EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.1)的连接测试成功。\n已连接并登录,根目录可以列出。"))
+            << printable(box.textUtf8);
+        EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 226")) << printable(box.textUtf8);
+        EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。单元通过其自身的网络连接FTP服务器"))
+            << printable(box.textUtf8);
+        expectNoPasswordInAnyBox();
+        EXPECT_EQ(std::memcmp(&before, &record(), sizeof before), 0) << "the test changed the record";
+        seams.prompter.reset();
+    }
+}
+
+TEST_F(ServerTestButtonTest, WrongPasswordGivesTheFailureBoxWithTheLoginReply)
+{
+    FtpTestServer ftp(kHost, home.root(), kUserId, kPassword);
+    ASSERT_TRUE(ftp.started()) << ftp.problem();
+    const std::string wrong = kPassword + "x";
+    configure(0, ftp.port(), wrong);
+    open();
+    seams.prompter.answer();
+    auto progress = seams.modal.expectDialog<CDlgConnectionTest>(waitForTheEnd());
+    testServer(0);
+
+    EXPECT_TRUE(progress.accepted());
+    ASSERT_EQ(seams.prompter.boxes().size(), 1U);
+    const auto& box = seams.prompter.boxes().front();
+    EXPECT_EQ(box.request.icon, MsgIcon::Warning);
+    EXPECT_TRUE(contains(box.textUtf8, "FTP服务器(No.0)的连接测试失败。\n原因: 服务器拒绝了用户ID或密码。"))
+        << printable(box.textUtf8);
+    EXPECT_TRUE(contains(box.textUtf8, "未完成的步骤: 登录")) << printable(box.textUtf8);
+    EXPECT_TRUE(contains(box.textUtf8, "服务器的应答: 530")) << printable(box.textUtf8);
+    EXPECT_TRUE(contains(box.textUtf8, "此测试是从这台电脑进行的。")) << printable(box.textUtf8);
+    EXPECT_TRUE(box.request.text.find(wrong) == std::string::npos) << "the box shows the password";
+    EXPECT_EQ(stageLines, std::vector<QString>{QStringLiteral("正在连接服务器…")});
+}
+
+TEST_F(ServerTestButtonTest, CancelOrCloseEndsAStalledConnectWithinASecondAndShowsNoBox)
+{
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "window closed" : "Cancel clicked");
+        SetUp();
+        net::test::StalledListener stalled(kHost);
+        ASSERT_NE(stalled.port(), 0);
+        configure(2, stalled.port());
+        open();
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(10);
+        std::chrono::steady_clock::duration toClose{};
+        auto progress = seams.modal.expectDialog<CDlgConnectionTest>([&](CDlgConnectionTest& dialog) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
+            // The connect hangs on the worker; the window goes on handling events.
+            QTest::qWait(300);
+            EXPECT_GT(ticks, 5);
+            EXPECT_TRUE(dialog.isVisible());
+            const auto asked = std::chrono::steady_clock::now();
+            if (byClose)
+                dialog.close();
+            else
+                QTest::mouseClick(control<QPushButton>(&dialog, CDlgConnectionTest::kCancelId),
+                                  Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+            toClose = std::chrono::steady_clock::now() - asked;
+            EXPECT_FALSE(dialog.testRunning());
+        });
+        testServer(2);
+        EXPECT_FALSE(progress.accepted());
+        EXPECT_FALSE(progress.leftOpen());
+        EXPECT_LT(toClose, 1s);
+        EXPECT_TRUE(seams.prompter.boxes().empty());
+    }
+}
+
+TEST_F(ServerTestButtonTest, CancelShowsThatTheTestIsStoppingUntilTheWorkerEnds)
+{
+    net::test::StalledListener stalled(kHost);
+    ASSERT_NE(stalled.port(), 0);
+    configure(0, stalled.port());
+    open();
+    auto progress = seams.modal.expectDialog<CDlgConnectionTest>([&](CDlgConnectionTest& dialog) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
+        EXPECT_EQ(stageText(dialog), QStringLiteral("正在连接服务器…"));
+        auto* cancel = control<QPushButton>(&dialog, CDlgConnectionTest::kCancelId);
+        // Two quick presses ask once; the dialog waits for the worker.
+        cancel->click();
+        EXPECT_EQ(stageText(dialog), QStringLiteral("正在取消…"));
+        EXPECT_FALSE(cancel->isEnabled());
+        dialog.reject();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+    });
+    testServer(0);
+    EXPECT_FALSE(progress.accepted());
+    EXPECT_TRUE(seams.prompter.boxes().empty());
+}
+
+} // namespace
+} // namespace wexftp::ui::test

@@ -1,0 +1,105 @@
+#include "ui/server/connection_test_text.h"
+
+#include "res/ids.h"
+#include "text/string_table.h"
+
+namespace wexftp::ui {
+
+namespace {
+
+struct StageTexts {
+    int testing; // the progress line
+    int step;    // the stage's name in a result
+};
+
+StageTexts stageTexts(net::TestStage stage)
+{
+    switch (stage) {
+    case net::TestStage::Connect:
+        break;
+    case net::TestStage::Login:
+        return {sid::kTestingLogin, sid::kStepLogin};
+    case net::TestStage::RootDirectory:
+        return {sid::kTestingRootDirectory, sid::kStepRootDirectory};
+    case net::TestStage::List:
+        return {sid::kTestingList, sid::kStepList};
+    case net::TestStage::Write:
+        return {sid::kTestingWrite, sid::kStepWrite};
+    }
+    return {sid::kTestingConnect, sid::kStepConnect};
+}
+
+} // namespace
+
+int testingTextId(net::TestStage stage) { return stageTexts(stage).testing; }
+
+int stepNameId(net::TestStage stage) { return stageTexts(stage).step; }
+
+int outcomeTextId(net::TestOutcome outcome)
+{
+    switch (outcome) {
+    case net::TestOutcome::Reached:
+        return sid::kTestReached;
+    case net::TestOutcome::AddressNotFound:
+        return sid::kOutcomeAddressNotFound;
+    case net::TestOutcome::ConnectionRefused:
+        return sid::kOutcomeConnectionRefused;
+    case net::TestOutcome::TimedOut:
+        return sid::kOutcomeTimedOut;
+    case net::TestOutcome::LoginRefused:
+        return sid::kOutcomeLoginRefused;
+    case net::TestOutcome::DirectoryMissing:
+        return sid::kOutcomeDirectoryMissing;
+    case net::TestOutcome::NotWritable:
+        return sid::kOutcomeNotWritable;
+    case net::TestOutcome::Cancelled:
+    case net::TestOutcome::Other:
+        break;
+    }
+    return sid::kOutcomeOther;
+}
+
+std::string shownReply(std::string_view reply)
+{
+    std::string shown(reply);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return shown;
+}
+
+namespace {
+
+// "用时: 12毫秒" below a second, "用时: 3.4秒" (tenths, rounded) from one on.
+std::string elapsedLine(std::chrono::milliseconds elapsed)
+{
+    const long long ms = std::max<long long>(0, elapsed.count());
+    if (ms < 1000) return formatString(sid::kTestElapsedMilliseconds, {ms});
+    const long long tenths = (ms + 50) / 100;
+    const std::string seconds = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    return formatString(sid::kTestElapsed, {seconds});
+}
+
+} // namespace
+
+MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result)
+{
+    const bool reached = result.outcome == net::TestOutcome::Reached;
+    std::string text;
+    if (reached) {
+        text = formatString(sid::kTestReached, {serverNumber});
+    } else {
+        text = formatString(sid::kTestNotReached, {serverNumber, loadString(outcomeTextId(result.outcome))});
+        text += "\n" + formatString(sid::kTestFailedStep, {loadString(stepNameId(result.stage))});
+    }
+    text += "\n";
+    text += result.lastReply.empty() ? loadString(sid::kTestNoReply)
+                                     : formatString(sid::kTestReply, {shownReply(result.lastReply)});
+    text += "\n" + elapsedLine(result.elapsed);
+    text += "\n\n" + loadString(sid::kTestFromThisPc);
+    return MessageBoxRequest{
+        text, {}, reached ? MsgIcon::Information : MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok};
+}
+
+} // namespace wexftp::ui

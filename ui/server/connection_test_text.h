@@ -1,0 +1,29 @@
+// What the window says about a connection test: the stage it is in while it
+// runs, and the message box with its result.
+#pragma once
+
+#include "net/connection_test.h"
+#include "ui/kit/prompter.h"
+
+#include <string>
+#include <string_view>
+
+namespace wexftp::ui {
+
+// String of the progress line for a stage ("正在登录…").
+int testingTextId(net::TestStage stage);
+// String naming a stage in a result ("登录").
+int stepNameId(net::TestStage stage);
+// String of what an outcome means; the reached one has the success line instead.
+int outcomeTextId(net::TestOutcome outcome);
+
+// The reply line as a box may show it: control bytes become spaces.
+std::string shownReply(std::string_view reply);
+
+// The result box of the test of server serverNumber: information when the
+// server was reached, a warning when not; the server's reply, the time taken
+// and that the test ran from this PC, not from the unit. Titled with the
+// application name, as every box of the window.
+MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result);
+
+} // namespace wexftp::ui

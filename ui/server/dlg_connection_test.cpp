@@ -1,0 +1,81 @@
+#include "ui/server/dlg_connection_test.h"
+
+#include "res/ids.h"
+#include "text/string_table.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/template_builder.h"
+#include "ui/server/connection_test_run.h"
+#include "ui/server/connection_test_text.h"
+#include "ui/sheet/sheet_icon.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+namespace wexftp::ui {
+
+CDlgConnectionTest::CDlgConnectionTest(int serverNumber, net::ServerSettings settings, QWidget* parent)
+    : QDialog(parent), settings_(std::move(settings))
+{
+    buildFromTemplate(kTemplateId, *this);
+    setWindowIcon(sheetIcon());
+    setWindowTitle(loadQString(sid::kConnectionTestTitle));
+    serverText_ = control<QLabel>(this, kServerTextId);
+    stageText_ = control<QLabel>(this, kStageTextId);
+    cancel_ = control<QPushButton>(this, kCancelId);
+    if (serverText_ != nullptr) {
+        const QString text = toQString(formatString(
+            sid::kConnectionTestServer, {serverNumber, settings_.address, static_cast<int>(settings_.port)}));
+        // A long host name must not push the port out of sight.
+        serverText_->setText(
+            serverText_->fontMetrics().elidedText(text, Qt::ElideMiddle, serverText_->width()));
+        serverText_->setToolTip(text);
+    }
+    if (cancel_ != nullptr) connect(cancel_, &QPushButton::clicked, this, &CDlgConnectionTest::reject);
+    run_ = makeChild<ConnectionTestRun>(
+        this, ConnectionTestRun::Callbacks{[this](net::TestStage stage) { showStage(stage); },
+                                           [this](const net::TestResult& result) { onFinished(result); }});
+    showStage(net::TestStage::Connect);
+}
+
+CDlgConnectionTest::~CDlgConnectionTest() = default;
+
+bool CDlgConnectionTest::testRunning() const { return run_->running(); }
+
+void CDlgConnectionTest::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    run_->start(settings_);
+}
+
+void CDlgConnectionTest::reject()
+{
+    if (!run_->running()) {
+        QDialog::reject();
+        return;
+    }
+    if (cancelling_) return;
+    cancelling_ = true;
+    run_->cancel();
+    if (stageText_ != nullptr) stageText_->setText(loadQString(sid::kTestCancelling));
+    if (cancel_ != nullptr) cancel_->setEnabled(false);
+}
+
+void CDlgConnectionTest::showStage(net::TestStage stage)
+{
+    if (stageText_ != nullptr && !cancelling_) stageText_->setText(loadQString(testingTextId(stage)));
+}
+
+void CDlgConnectionTest::onFinished(const net::TestResult& result)
+{
+    if (cancelling_ || result.outcome == net::TestOutcome::Cancelled) {
+        QDialog::reject();
+        return;
+    }
+    result_ = result;
+    accept();
+}
+
+} // namespace wexftp::ui

@@ -1,0 +1,57 @@
+// Progress of the connection test of one server: which server, the stage the
+// test is in, and Cancel. The test starts when the dialog is first shown and
+// runs on a worker thread; the dialog closes itself when the test ends,
+// accepted with its result, or rejected when it was cancelled.
+#pragma once
+
+#include "net/connection_test.h"
+#include "res/ids.h"
+
+#include <QDialog>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace wexftp::ui {
+
+class ConnectionTestRun;
+
+class CDlgConnectionTest : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = tid::kConnectionTestDialog;
+    static constexpr int kServerTextId = cid::connection_test_dialog::kServerText;
+    static constexpr int kStageTextId = cid::connection_test_dialog::kStageText;
+    static constexpr int kCancelId = cid::connection_test_dialog::kCancel;
+
+    // serverNumber: shown with the address and port of settings.
+    CDlgConnectionTest(int serverNumber, net::ServerSettings settings, QWidget* parent = nullptr);
+    ~CDlgConnectionTest() override;
+
+    // The test's result once it ended by itself; nothing when it was
+    // cancelled or never ran.
+    const std::optional<net::TestResult>& result() const { return result_; }
+    bool testRunning() const;
+
+    // Cancel, Escape and closing the window: the test is asked to stop, and
+    // the dialog closes once the worker has ended it.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showStage(net::TestStage stage);
+    void onFinished(const net::TestResult& result);
+
+    net::ServerSettings settings_;
+    bool cancelling_ = false;
+    std::optional<net::TestResult> result_;
+    QLabel* serverText_ = nullptr;
+    QLabel* stageText_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    ConnectionTestRun* run_ = nullptr;
+};
+
+} // namespace wexftp::ui
