@@ -159,10 +159,11 @@ int main(int argc, char** argv)
     save(sheet, "typing-password");
     key(Qt::Key_Return);
     save(sheet, "server-entered");
-    std::printf("record: address %s, user %s, password %s\n",
+    // The password is never printed; its length tells whether it reached the record.
+    std::printf("record: address %s, user %s, password of %zu bytes\n",
                 std::string(address(server(session.selectedRecord(), 2))).c_str(),
                 std::string(userId(server(session.selectedRecord(), 2))).c_str(),
-                std::string(password(server(session.selectedRecord(), 2))).c_str());
+                password(server(session.selectedRecord(), 2)).size());
 
     // A wrong address: refused with its message, the editor stays open.
     clickCell(grid, 4, CPageFtpBasic::kAddressColumn);
