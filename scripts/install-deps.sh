@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(g++ clang cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
       libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev xvfb xauth fonts-wqy-zenhei
-      libclang-rt-14-dev clang-format imagemagick)
+      libclang-rt-14-dev clang-format imagemagick qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

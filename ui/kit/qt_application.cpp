@@ -1,10 +1,14 @@
 #include "ui/kit/qt_application.h"
 
 #include "ui/kit/dialog_font.h"
+#include "ui/kit/make_child.h"
 
 #include <QApplication>
 #include <QInputDevice>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointingDevice>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 
@@ -24,6 +28,17 @@ std::unique_ptr<QApplication>& ownApplication()
 }
 
 void destroyOwnApplication() { ownApplication().reset(); }
+
+// Qt's own dialogs and buttons (file dialogs, their overwrite question) speak the
+// window's language. Only on an application the library made: a host's
+// application keeps the translators the host chose.
+void installQtTranslations(QApplication& app)
+{
+    auto* translator = makeChild<QTranslator>(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
 
 // Statics and exit handlers run in reverse order of their registration, and
 // Qt makes many of its globals lazily. Registering the destruction again after
@@ -47,6 +62,7 @@ QApplication* ensureApplication()
         QPointingDevice::primaryPointingDevice();
         // No main loop of ours runs; the host's process does not end with our windows.
         ownApplication()->setQuitOnLastWindowClosed(false);
+        installQtTranslations(*ownApplication());
         // A window run makes globals of its own; once it is over, come before them too.
         QObject::connect(ownApplication().get(), &QGuiApplication::lastWindowClosed,
                          [] { scheduleDestruction(); });

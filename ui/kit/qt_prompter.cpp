@@ -3,13 +3,18 @@
 #include "res/ids.h"
 #include "ui/kit/qt_text.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+#include <memory>
 
 namespace wexftp::ui {
 
 namespace {
 
-constexpr int kApplicationNameId = sid::kAppName;
 
 QMessageBox::Icon toQt(MsgIcon icon)
 {
@@ -54,15 +59,44 @@ QMessageBox::StandardButtons buttonsOf(MsgButtons buttons)
     return QMessageBox::Ok;
 }
 
+// The buttons speak the window's language whatever translators the application has.
+void setButtonTexts(QMessageBox& box)
+{
+    const std::pair<QMessageBox::StandardButton, int> texts[] = {
+        {QMessageBox::Ok, sid::kOkButton},
+        {QMessageBox::Cancel, sid::kCancelButton},
+        {QMessageBox::Yes, sid::kYesButton},
+        {QMessageBox::No, sid::kNoButton},
+    };
+    for (const auto& [which, id] : texts) {
+        if (QAbstractButton* button = box.button(which)) button->setText(loadQString(id));
+    }
+}
+
+// A message box is as narrow as its text, and the window manager cuts a longer title.
+// A spacer the width of the title, its icon and the title bar's buttons keeps it whole.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize, nullptr, &box);
+    const int titleBar = 4 * (iconSize > 0 ? iconSize : 16) + QFontMetrics(box.font()).height() * 4;
+    const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + titleBar;
+    auto spacer = std::make_unique<QSpacerItem>(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    grid->addItem(spacer.release(), grid->rowCount(), 0, 1, grid->columnCount()); // owned by the layout
+}
+
 } // namespace
 
 MsgAnswer QtPrompter::show(QWidget* parent, const MessageBoxRequest& request)
 {
-    const QString title = request.title.empty() ? loadQString(kApplicationNameId) : toQString(request.title);
+    const QString title = request.title.empty() ? loadQString(sid::kAppName) : toQString(request.title);
     QMessageBox box(toQt(request.icon), title, toQString(request.text), buttonsOf(request.buttons), parent);
     box.setTextFormat(Qt::PlainText);
     const QMessageBox::StandardButton wanted = toQt(request.defaultButton);
     if (box.standardButtons() & wanted) box.setDefaultButton(wanted);
+    setButtonTexts(box);
+    fitTitle(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok:

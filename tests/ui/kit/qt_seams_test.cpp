@@ -4,6 +4,7 @@
 #include "text/code_page.h"
 #include "text/string_table.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/qt_application.h"
 #include "ui/kit/qt_file_dialogs.h"
 #include "ui/kit/qt_modal_runner.h"
 #include "ui/kit/qt_prompter.h"
@@ -13,12 +14,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace wexftp::test {
 namespace {
@@ -115,6 +119,48 @@ TEST_F(QtSeamsTest, PrompterClosedWithEscapeGivesTheSafeAnswer)
     ui::QtPrompter prompter;
     EXPECT_EQ(MsgAnswer::Cancel,
               prompter.show(nullptr, {"x", {}, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes}));
+}
+
+TEST_F(QtSeamsTest, PrompterButtonsAreChineseAndTheTitleFits)
+{
+    struct Case {
+        MsgButtons buttons;
+        std::vector<std::pair<QMessageBox::StandardButton, QString>> texts;
+    };
+    const Case cases[] = {
+        {MsgButtons::Ok, {{QMessageBox::Ok, QStringLiteral("确定")}}},
+        {MsgButtons::YesNo,
+         {{QMessageBox::Yes, QStringLiteral("是(&Y)")}, {QMessageBox::No, QStringLiteral("否(&N)")}}},
+        {MsgButtons::YesNoCancel,
+         {{QMessageBox::Yes, QStringLiteral("是(&Y)")},
+          {QMessageBox::No, QStringLiteral("否(&N)")},
+          {QMessageBox::Cancel, QStringLiteral("取消")}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<QMessageBox::StandardButton, QString>> seen;
+        int width = 0;
+        int titleWidth = 0;
+        onNextModal<QMessageBox>([&](QMessageBox& box) {
+            for (const auto& [which, text] : c.texts) {
+                if (QAbstractButton* button = box.button(which)) seen.emplace_back(which, button->text());
+            }
+            width = box.width();
+            titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+            box.reject();
+        });
+        ui::QtPrompter prompter;
+        prompter.show(nullptr, {"x", {}, MsgIcon::Question, c.buttons, MsgAnswer::Ok});
+        EXPECT_EQ(c.texts, seen);
+        EXPECT_GT(width, titleWidth + 64) << "a one-letter text still leaves room for the whole title";
+    }
+}
+
+TEST_F(QtSeamsTest, QtsOwnDialogsSpeakChineseInTheLibrarysApplication)
+{
+    ASSERT_TRUE(ui::ownsApplication());
+    EXPECT_EQ(QStringLiteral("取消"), QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    const char* overwrite = "%1 already exists.\nDo you want to replace it?";
+    EXPECT_NE(QString::fromLatin1(overwrite), QCoreApplication::translate("QFileDialog", overwrite));
 }
 
 ui::FileDialogRequest settingsFileRequest(bool confirm)
