@@ -162,13 +162,7 @@ void CPageFtpBasic::onSaveToUnit()
 
 bool CPageFtpBasic::onCheckInput()
 {
-    // A button's mnemonic presses it without taking the focus from an open
-    // editor: end the edit as leaving the cell would, so that what the user
-    // sees typed is checked and stored; a refused edit keeps the user here.
-    if (grid_->IsEditing()) {
-        grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
-        if (grid_->IsEditing()) return false;
-    }
+    if (!endOpenEdit()) return false;
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
@@ -183,6 +177,21 @@ void CPageFtpBasic::onApplyReadOnly()
     grid_->SetEditMode(GridEditMode::None);
     detailTitle_->setEnabled(false);
     detailText_->setEnabled(false);
+}
+
+bool CPageFtpBasic::OnQueryCancel() { return endOpenEdit(); }
+
+bool CPageFtpBasic::endOpenEdit()
+{
+    if (!grid_->IsEditing()) return true;
+    // An editor that lost the focus to the button pressed has been checked
+    // then; it is still open because its text was refused.
+    if (window()->focusWidget() != grid_->Editor()) return false;
+    // A mnemonic, Alt+F4 or the title bar's close button leave the focus in
+    // the editor: end the edit as leaving the cell would, so that what the
+    // user sees typed is checked and stored.
+    grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+    return !grid_->IsEditing();
 }
 
 bool CPageFtpBasic::OnKillActive()

@@ -49,6 +49,7 @@ public:
     ~CPageFtpBasic() override;
 
     bool OnKillActive() override;
+    bool OnQueryCancel() override;
 
     // The grid, once the page has its window.
     CFtpServerGrid* grid() const { return grid_; }
@@ -64,6 +65,7 @@ protected:
 private:
     bool createControls();
     void setUpGrid();
+    bool endOpenEdit();
     void fitRowsToGrid();
 
     void rowStore(int row);
