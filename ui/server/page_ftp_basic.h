@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -79,6 +80,10 @@ private:
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
     void clearSelection();
+    // Whether the change may release servers: true when no entry of theirs
+    // would be reset or the user agreed to it.
+    bool confirmRelease(const std::vector<int>& servers);
+    void dropOpenEdit();
 
     FtpClientSession& session_;
     UiSeams seams_;
