@@ -5,6 +5,7 @@
 #include "rules/path_text.h"
 #include "rules/root_directory.h"
 
+#include <cstring>
 #include <string>
 
 namespace wexftp::rules {
@@ -50,6 +51,19 @@ void releaseServer(FtpClientUnitParam& rec, int s)
         if (serverNumber(fileTrans(rec, i)) == s) fileTrans(rec, i) = defaultFileTrans();
     for (int i = 0; i < kLogTraceCount; ++i)
         if (serverNumber(logTrace(rec, i)) == s) logTrace(rec, i) = defaultLogTrace();
+}
+
+int entriesReleasedWith(const FtpClientUnitParam& rec, int s)
+{
+    if (s < 0 || s >= kServerCount) return 0;
+    FtpClientUnitParam released = rec;
+    setAddress(server(released, s), {});
+    releaseServer(released, s);
+    const auto differs = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) != 0; };
+    int count = 0;
+    for (int i = 0; i < kFileTransCount; ++i) count += differs(fileTrans(rec, i), fileTrans(released, i));
+    for (int i = 0; i < kLogTraceCount; ++i) count += differs(logTrace(rec, i), logTrace(released, i));
+    return count;
 }
 
 } // namespace wexftp::rules

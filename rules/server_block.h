@@ -13,4 +13,9 @@ void storeServerBlock(FtpClientUnitParam& rec, const FtpServerBlock& newBlock);
 // clears every log/trace entry that names it. An s outside 0..3 does nothing.
 void releaseServer(FtpClientUnitParam& rec, int s);
 
+// How many transfer and log/trace entries releaseServer would change if
+// server s were no longer configured: the entries that name s and are not
+// already as a release leaves them.
+int entriesReleasedWith(const FtpClientUnitParam& rec, int s);
+
 } // namespace wexftp::rules

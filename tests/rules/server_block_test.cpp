@@ -136,5 +136,39 @@ TEST(ServerRelease, NeverSetEntriesStayAsTheyWere)
     EXPECT_TRUE(sameBytes(rec, before));
 }
 
+TEST(ServerRelease, CountsTheEntriesARemovalWouldResetWithoutTouchingTheRecord)
+{
+    FtpClientUnitParam rec = defaultRecord();
+    testing::configure(rec, 2, "/");
+    testing::putFile(rec, 0, 2, "/a", "/MMC/a");
+    testing::getFile(rec, 1, 2, "/MMC/b", "/b");
+    testing::putFile(rec, 2, 3, "/c", "/MMC/c");
+    testing::logTo(rec, 0, 2, "/l");
+    testing::logTo(rec, 1, 3, "/m");
+    const FtpClientUnitParam before = rec;
+
+    struct Case {
+        int server;
+        int entries;
+    };
+    for (const Case c : {Case{2, 3}, Case{3, 2}, Case{0, 0}, Case{1, 0}, Case{4, 0}, Case{-1, 0}}) {
+        EXPECT_EQ(entriesReleasedWith(rec, c.server), c.entries) << "server " << c.server;
+        FtpClientUnitParam released = rec;
+        if (c.server >= 0 && c.server < kServerCount) {
+            setAddress(server(released, c.server), "");
+            releaseServer(released, c.server);
+        }
+        int changed = 0;
+        for (int i = 0; i < kFileTransCount; ++i)
+            changed +=
+                std::memcmp(&fileTrans(rec, i), &fileTrans(released, i), sizeof(FtpFileTransSetting)) != 0;
+        for (int i = 0; i < kLogTraceCount; ++i)
+            changed +=
+                std::memcmp(&logTrace(rec, i), &logTrace(released, i), sizeof(FtpLogTraceSetting)) != 0;
+        EXPECT_EQ(changed, c.entries) << "server " << c.server << ": the count is what a release changes";
+    }
+    EXPECT_TRUE(sameBytes(rec, before));
+}
+
 } // namespace
 } // namespace wexftp::rules

@@ -10,6 +10,24 @@
 
 namespace wexftp::ui {
 
+namespace {
+
+// The current cell of the grid that has the focus: a frame in the text
+// colour, two pixels wide inside the cell, drawn whatever the style's own
+// focus rules (some draw none until the keyboard has moved the focus).
+void drawFocusFrame(QPainter& painter, const QStyleOptionViewItem& option)
+{
+    painter.save();
+    QPen pen(option.palette.color(QPalette::Normal, QPalette::Text), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+} // namespace
+
 QRect cellButtonArea(const QRect& cellRect)
 {
     const int width = std::min(cellRect.width(), std::max(cellRect.height(), 16));
@@ -32,6 +50,8 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
+    const bool focusFrame = (opt.state & QStyle::State_HasFocus) != 0;
+    opt.state &= ~QStyle::State_HasFocus;
     opt.displayAlignment = grid_.alignmentOf(row, column);
     if (!grid_.EnabledLook()) {
         opt.state &= ~QStyle::State_Enabled;
@@ -53,6 +73,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         button.state = QStyle::State_Raised | (opt.state & QStyle::State_Enabled);
         style->drawControl(QStyle::CE_PushButton, &button, painter, opt.widget);
     }
+    if (focusFrame) drawFocusFrame(*painter, option);
 }
 
 void GridCellDelegate::paintFixedCell(QPainter* painter, const QStyleOptionViewItem& option,

@@ -47,6 +47,9 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request, 
     dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && request.confirmOverwrite));
     dialog.setSizeGripEnabled(true);
+    // Qt's own dialog speaks the language of the translators Qt has; a
+    // desktop's dialog would speak the desktop's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
 }
 
 std::optional<std::filesystem::path> QtFileDialogs::saveFileName(QWidget* parent,

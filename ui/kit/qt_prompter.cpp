@@ -2,19 +2,17 @@
 
 #include "res/ids.h"
 #include "ui/kit/qt_text.h"
+#include "ui/kit/title_fit.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStyle>
 #include <memory>
 
 namespace wexftp::ui {
 
 namespace {
-
 
 QMessageBox::Icon toQt(MsgIcon icon)
 {
@@ -74,14 +72,12 @@ void setButtonTexts(QMessageBox& box)
 }
 
 // A message box is as narrow as its text, and the window manager cuts a longer title.
-// A spacer the width of the title, its icon and the title bar's buttons keeps it whole.
+// A spacer the width the title needs keeps it whole.
 void fitTitle(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr) return;
-    const int iconSize = box.style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize, nullptr, &box);
-    const int titleBar = 4 * (iconSize > 0 ? iconSize : 16) + QFontMetrics(box.font()).height() * 4;
-    const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + titleBar;
+    const int width = titleBarWidth(box, box.windowTitle());
     auto spacer = std::make_unique<QSpacerItem>(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     grid->addItem(spacer.release(), grid->rowCount(), 0, 1, grid->columnCount()); // owned by the layout
 }

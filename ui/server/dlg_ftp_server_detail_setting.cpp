@@ -8,9 +8,11 @@
 #include "text/server_text.h"
 #include "text/string_table.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/field_focus.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
 #include "ui/kit/template_builder.h"
+#include "ui/kit/title_fit.h"
 #include "ui/kit/up_down_control.h"
 #include "ui/server/retry_interval.h"
 #include "ui/sheet/sheet_icon.h"
@@ -24,6 +26,9 @@ namespace wexftp::ui {
 namespace {
 
 constexpr int kCaptionFormatId = sid::kServerDetailCaption;
+constexpr int kInvalidValuesQuestionId = sid::kInvalidValuesQuestion;
+constexpr int kInvalidUnitLineId = sid::kInvalidUnitLine;
+constexpr int kInvalidOpenModeLineId = sid::kInvalidOpenModeLine;
 // Retry interval units 0 seconds, 1 minutes, 2 hours; open modes 0 Active, 1 Passive.
 constexpr std::uint8_t kUnitCount = 3;
 constexpr std::uint8_t kOpenModeCount = 2;
@@ -60,6 +65,17 @@ void selectByPrefix(QComboBox& combo, const QString& text)
 
 int selectedValue(const QComboBox& combo) { return combo.currentData().toInt(); }
 
+// A stored value outside the spin's range is shown as stored, not as the
+// spin's nearest end, so that OK refuses it instead of storing another value
+// unseen. The edit's limit grows to hold it; typing is still checked at OK.
+void showStored(QLineEdit& edit, const UpDownControl& spin, int stored)
+{
+    if (spin.position() == stored) return;
+    const QString text = QString::number(stored);
+    if (edit.maxLength() < text.size()) edit.setMaxLength(static_cast<int>(text.size()));
+    edit.setText(text);
+}
+
 } // namespace
 
 CDlgFtpServerDetailSetting::CDlgFtpServerDetailSetting(FtpClientSession& session, const UiSeams& seams,
@@ -74,9 +90,13 @@ CDlgFtpServerDetailSetting::CDlgFtpServerDetailSetting(FtpClientSession& session
     }
     setWindowIcon(sheetIcon());
     setWindowTitle(toQString(formatString(kCaptionFormatId, {session_.selectedUnitNumber(), server_})));
+    widenForTitle(*this);
     setUpControls();
     loadValues();
-    if (readOnly_) lockForViewing();
+    if (readOnly_)
+        lockForViewing();
+    else
+        focusFirstField(*this);
 }
 
 CDlgFtpServerDetailSetting::~CDlgFtpServerDetailSetting() = default;
@@ -133,7 +153,11 @@ void CDlgFtpServerDetailSetting::setUpControls()
         openModeCombo_->addItem(toQString(openModeWord(mode)), mode);
     openModeCombo_->setCurrentIndex(0);
     // A user's choice only: a programmatic selection applies the unit itself.
-    connect(unitCombo_, &QComboBox::activated, this, [this] { applyUnit(); });
+    connect(unitCombo_, &QComboBox::activated, this, [this] {
+        unknownUnit_.reset();
+        applyUnit();
+    });
+    connect(openModeCombo_, &QComboBox::activated, this, [this] { unknownOpenMode_.reset(); });
 }
 
 void CDlgFtpServerDetailSetting::loadValues()
@@ -141,11 +165,16 @@ void CDlgFtpServerDetailSetting::loadValues()
     const FtpServerSetting entry =
         isServerNumber(server_) ? wexftp::server(session_.selectedRecord(), server_) : defaultServer();
     timeoutSpin_->setPosition(entry.timeout);
+    showStored(*timeoutEdit_, *timeoutSpin_, entry.timeout);
     retryCountSpin_->setPosition(entry.retryCount);
+    showStored(*retryCountEdit_, *retryCountSpin_, entry.retryCount);
     selectByPrefix(*unitCombo_, toQString(unitWord(entry.retryIntervalUnit)));
+    if (entry.retryIntervalUnit >= kUnitCount) unknownUnit_ = entry.retryIntervalUnit;
     applyUnit();
     retryIntervalSpin_->setPosition(entry.retryInterval);
+    showStored(*retryIntervalEdit_, *retryIntervalSpin_, entry.retryInterval);
     selectByPrefix(*openModeCombo_, toQString(openModeWord(entry.openMode)));
+    if (entry.openMode >= kOpenModeCount) unknownOpenMode_ = entry.openMode;
     portEdit_->setText(toQString(format("%d", {entry.portNumber})));
 }
 
@@ -176,12 +205,32 @@ void CDlgFtpServerDetailSetting::accept()
     if (const auto refusal = rules::checkDetailValues({timeout, retryCount, retryInterval, port},
                                                       selectedValue(*unitCombo_))) {
         showRuleMessage(seams_.prompter, this, refusal->message);
-        if (QWidget* field = findControl(this, controlOf(refusal->focus)))
-            field->setFocus(Qt::OtherFocusReason);
+        if (QWidget* field = findControl(this, controlOf(refusal->focus))) focusField(*field);
         return;
     }
+    if (!confirmReplacedValues()) return;
     store();
     QDialog::accept();
+}
+
+bool CDlgFtpServerDetailSetting::confirmReplacedValues()
+{
+    // A unit or open mode byte that no item stands for is shown as the first
+    // item; say so before OK stores the item instead.
+    std::string lines;
+    if (unknownUnit_)
+        appendFormat(lines, loadString(kInvalidUnitLineId),
+                     {*unknownUnit_, toCodePage(unitCombo_->currentText())});
+    if (unknownOpenMode_)
+        appendFormat(lines, loadString(kInvalidOpenModeLineId),
+                     {*unknownOpenMode_, toCodePage(openModeCombo_->currentText())});
+    if (lines.empty()) return true;
+    const MessageBoxRequest question{formatString(kInvalidValuesQuestionId, {lines}),
+                                     loadString(sid::kAppName), MsgIcon::Question, MsgButtons::YesNo,
+                                     MsgAnswer::Yes};
+    if (seams_.prompter.show(this, question) == MsgAnswer::Yes) return true;
+    focusField(unknownUnit_ ? *unitCombo_ : *openModeCombo_);
+    return false;
 }
 
 void CDlgFtpServerDetailSetting::store()

@@ -8,6 +8,7 @@
 #include "ui/kit/ui_seams.h"
 
 #include <QDialog>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -58,6 +59,8 @@ private:
     void setUpControls();
     void loadValues();
     void applyUnit();
+    // False when the user wants to choose what the combos could not show.
+    bool confirmReplacedValues();
     void store();
     void lockForViewing();
 
@@ -66,6 +69,9 @@ private:
     int server_;
     bool readOnly_;
     int lastUnit_ = 0;
+    // Stored bytes no combo item stands for, until the user chooses an item.
+    std::optional<int> unknownUnit_;
+    std::optional<int> unknownOpenMode_;
 
     QLineEdit* timeoutEdit_ = nullptr;
     QLineEdit* retryCountEdit_ = nullptr;

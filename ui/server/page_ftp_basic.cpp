@@ -34,6 +34,7 @@ namespace {
 constexpr int kRequiredMarkId = sid::kRequiredMark;
 constexpr int kDetailTitleFormatId = sid::kServerDetailTitle;
 constexpr int kDetailCellTextId = sid::kDetailCellText;
+constexpr int kReleaseQuestionId = sid::kReleaseQuestion;
 constexpr int kHeaderIds[] = {sid::kNumberHeader, sid::kAddress,  sid::kRootDirectory,
                               sid::kUserId,       sid::kPassword, sid::kDetailHeader};
 const QColor kWhite{0xFF, 0xFF, 0xFF};
@@ -137,11 +138,7 @@ void CPageFtpBasic::onLoadFromUnit()
 {
     // An edit still open belongs to the unit shown so far: drop it, so that
     // it can never be stored into the unit loaded now.
-    if (grid_->IsEditing()) {
-        const int mode = grid_->EditMode();
-        grid_->SetEditMode(GridEditMode::None);
-        grid_->SetEditMode(mode);
-    }
+    dropOpenEdit();
     const FtpClientUnitParam& rec = session_.selectedRecord();
     for (int s = 0; s < kServerCount; ++s) {
         const FtpServerSetting& entry = server(rec, s);
@@ -164,10 +161,7 @@ void CPageFtpBasic::onSaveToUnit()
 
 bool CPageFtpBasic::onCheckInput()
 {
-    // A button's mnemonic presses it without taking the focus from an open
-    // editor: end the edit as leaving the cell would, so that what the user
-    // sees typed is checked and stored; a refused edit keeps the user here.
-    if (!endCellEdit()) return false;
+    if (!endOpenEdit()) return false;
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
@@ -185,14 +179,23 @@ void CPageFtpBasic::onApplyReadOnly()
     refreshTestButton();
 }
 
-bool CPageFtpBasic::endCellEdit()
-{
-    if (grid_->IsEditing()) grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
-    return !grid_->IsEditing();
-}
-
 // A test only reads the record: a read-only window offers it as well.
 void CPageFtpBasic::refreshTestButton() { testButton_->refresh(enabled_ || readOnly()); }
+
+bool CPageFtpBasic::OnQueryCancel() { return endOpenEdit(); }
+
+bool CPageFtpBasic::endOpenEdit()
+{
+    if (!grid_->IsEditing()) return true;
+    // An editor that lost the focus to the button pressed has been checked
+    // then; it is still open because its text was refused.
+    if (window()->focusWidget() != grid_->Editor()) return false;
+    // A mnemonic, Alt+F4 or the title bar's close button leave the focus in
+    // the editor: end the edit as leaving the cell would, so that what the
+    // user sees typed is checked and stored.
+    grid_->SelectCell(grid_->CursorRow(), grid_->CursorColumn());
+    return !grid_->IsEditing();
+}
 
 bool CPageFtpBasic::OnKillActive()
 {
@@ -284,6 +287,7 @@ bool CPageFtpBasic::ValidateCellEdit(int row, int column)
         showRuleMessage(seams_.prompter, this, message);
         cancel = true;
     };
+    std::optional<std::string> newPassword;
     switch (column) {
     case kAddressColumn:
         if (const auto refusal = rules::checkAddress(typed)) refuse(*refusal);
@@ -301,7 +305,7 @@ bool CPageFtpBasic::ValidateCellEdit(int row, int column)
         if (const auto refusal = rules::checkUserId(typed)) refuse(*refusal);
         break;
     case kPasswordColumn: {
-        std::string& stored = passwords_[static_cast<std::size_t>(s)];
+        const std::string& stored = passwords_[static_cast<std::size_t>(s)];
         const QLineEdit* editor = grid_->Editor();
         // An editor left without a keystroke keeps the password: opening the
         // cell by mistake must not wipe it. Delete clears a password.
@@ -313,14 +317,51 @@ bool CPageFtpBasic::ValidateCellEdit(int row, int column)
             refuse(*refusal);
             break;
         }
-        stored = typed;
+        newPassword = typed;
         grid_->SetEditorText(passwordMask(typed));
         break;
     }
     default:
         break;
     }
+    if (cancel) return cancel;
+    // The row store after the edit releases a server left without address or
+    // user ID; the user decides first when that resets entries.
+    const auto after = [&](int c) { return c == column ? typed : grid_->CellText(row, c); };
+    if (after(kAddressColumn).empty() || after(kUserIdColumn).empty()) {
+        if (!confirmRelease(std::vector<int>{s})) {
+            dropOpenEdit(); // the cell stays as it was, and so does the record
+            return cancel;
+        }
+    }
+    if (newPassword) passwords_[static_cast<std::size_t>(s)] = std::move(*newPassword);
     return cancel;
+}
+
+bool CPageFtpBasic::confirmRelease(const std::vector<int>& servers)
+{
+    std::string names;
+    int entries = 0;
+    for (const int s : servers) {
+        const int n = rules::entriesReleasedWith(session_.selectedRecord(), s);
+        if (n == 0) continue;
+        if (!names.empty()) names += ", ";
+        names += std::to_string(s);
+        entries += n;
+    }
+    if (entries == 0) return true;
+    const MessageBoxRequest question{formatString(kReleaseQuestionId, {names, entries}),
+                                     loadString(sid::kAppName), MsgIcon::Question, MsgButtons::YesNo,
+                                     MsgAnswer::No};
+    return seams_.prompter.show(this, question) == MsgAnswer::Yes;
+}
+
+void CPageFtpBasic::dropOpenEdit()
+{
+    if (!grid_->IsEditing()) return;
+    const int mode = grid_->EditMode();
+    grid_->SetEditMode(GridEditMode::None);
+    grid_->SetEditMode(mode);
 }
 
 void CPageFtpBasic::onAfterCellEdit(int row, int)
@@ -354,6 +395,18 @@ void CPageFtpBasic::clearSelection()
     int bottom = -1;
     int right = -1;
     grid_->GetSelection(top, left, bottom, right);
+    // Every server of the range left without address or user ID is released
+    // after its row is stored; one question covers them all.
+    const auto clears = [&](int column) { return left <= column && column <= right; };
+    std::vector<int> released;
+    for (int row = top; row <= bottom; ++row) {
+        const int s = rows_->entryOf(row);
+        if (s < 0) continue;
+        const bool addressLeft = !clears(kAddressColumn) && !grid_->CellText(row, kAddressColumn).empty();
+        const bool userIdLeft = !clears(kUserIdColumn) && !grid_->CellText(row, kUserIdColumn).empty();
+        if (!addressLeft || !userIdLeft) released.push_back(s);
+    }
+    if (!confirmRelease(released)) return;
     for (int row = top; row <= bottom; ++row) {
         const int s = rows_->entryOf(row);
         if (s < 0) continue;

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -51,6 +52,7 @@ public:
     ~CPageFtpBasic() override;
 
     bool OnKillActive() override;
+    bool OnQueryCancel() override;
 
     // The grid, once the page has its window.
     CFtpServerGrid* grid() const { return grid_; }
@@ -66,6 +68,7 @@ protected:
 private:
     bool createControls();
     void setUpGrid();
+    bool endOpenEdit();
     void fitRowsToGrid();
 
     void rowStore(int row);
@@ -79,8 +82,11 @@ private:
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
     void clearSelection();
-    bool endCellEdit();
     void refreshTestButton();
+    // Whether the change may release servers: true when no entry of theirs
+    // would be reset or the user agreed to it.
+    bool confirmRelease(const std::vector<int>& servers);
+    void dropOpenEdit();
 
     FtpClientSession& session_;
     UiSeams seams_;

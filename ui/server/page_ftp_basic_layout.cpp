@@ -32,7 +32,7 @@ bool CPageFtpBasic::createControls()
     testButton_ =
         makeChild<ServerTestButton>(this, *testButton, session_, seams_,
                                     ServerTestButton::PageHooks{[this] { return rows_->currentEntry(); },
-                                                                [this] { return endCellEdit(); }});
+                                                                [this] { return endOpenEdit(); }});
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
     fitRowsToGrid();

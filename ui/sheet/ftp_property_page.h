@@ -51,6 +51,9 @@ public:
     // returning false keeps the page current.
     virtual void OnSetActive() {}
     virtual bool OnKillActive() { return true; }
+    // Asked before the window's Cancel or close goes on (before the pages are
+    // stored); false keeps the window open.
+    virtual bool OnQueryCancel() { return true; }
 
 protected:
     // The page's dialog initialisation: build controls, set up the grid, then

@@ -223,6 +223,8 @@ void CSheetFtpMain::reject()
         QDialog::reject();
         return;
     }
+    for (CFtpPropertyPage* page : pages_)
+        if (!page->OnQueryCancel()) return;
     storeUnit();
     if (session_.isUnchanged()) {
         QDialog::reject();

@@ -3,6 +3,7 @@
 #include "ui/grid/grid_layouts.h"
 
 #include <QImage>
+#include <QLineEdit>
 
 namespace wexftp::ui::test {
 namespace {
@@ -339,6 +340,43 @@ TEST_F(GridFixture, EnabledLookZeroDrawsDataCellsGreyed)
     EXPECT_GT(darkest(grid, 2, 1), enabledInk + 20);
     grid.SetEnabledLook(1);
     EXPECT_EQ(darkest(grid, 2, 1), enabledInk);
+}
+
+QImage cellImage(Grid& grid, int row, int column)
+{
+    return grid.viewport()->grab(grid.visualRect(grid.model()->index(row, column))).toImage();
+}
+
+// Whether the pixels along the cell's left and top edges differ from its middle.
+bool hasFrame(const QImage& cell)
+{
+    const QRgb middle = cell.pixel(cell.width() / 2, cell.height() / 2);
+    return cell.pixel(1, cell.height() / 2) != middle && cell.pixel(cell.width() / 2, 1) != middle;
+}
+
+TEST_F(GridFixture, CurrentCellHasAFocusFrameOnlyWhileTheGridHasTheFocus)
+{
+    Grid& grid = makeGrid(cid::server_page::kGrid);
+    auto* other = makeChild<QLineEdit>(&window());
+    other->show();
+    grid.setShowGrid(false);
+    grid.SelectCell(2, 1);
+    grid.setFocus(Qt::MouseFocusReason); // a click gives no keyboard focus change
+    ASSERT_TRUE(grid.hasFocus());
+    const QImage focused = cellImage(grid, 2, 1);
+    const QImage neighbour = cellImage(grid, 3, 1);
+    EXPECT_TRUE(hasFrame(focused));
+    EXPECT_FALSE(hasFrame(neighbour));
+
+    other->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(grid.hasFocus());
+    const QImage unfocused = cellImage(grid, 2, 1);
+    EXPECT_FALSE(hasFrame(unfocused));
+    EXPECT_NE(focused, unfocused);
+    EXPECT_EQ(cellImage(grid, 3, 1), neighbour);
+
+    grid.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(cellImage(grid, 2, 1), focused);
 }
 
 } // namespace

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -208,6 +210,53 @@ TEST_F(QtSeamsTest, SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory
     ASSERT_TRUE(path);
     EXPECT_EQ(dir / "单元1.fcb", *path);
     EXPECT_EQ(before, QDir::currentPath());
+}
+
+// What the user reads on a shown widget: its buttons' and labels' texts.
+QStringList visibleTexts(const QWidget& window)
+{
+    QStringList texts;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) texts << b->text();
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+    return texts;
+}
+
+bool hasLatinWord(const QString& text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return word.match(text).hasMatch();
+}
+
+TEST_F(QtSeamsTest, SaveDialogAndItsOverwriteQuestionAreChinese)
+{
+    const ScratchDir scratch;
+    const std::filesystem::path existing = scratch.root() / "旧设定.fcb";
+    std::ofstream(existing) << "x";
+    QStringList dialogTexts;
+    QStringList questionTexts;
+    onNextModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog)) << "Qt's own dialog, translated";
+        dialogTexts = visibleTexts(dialog);
+        dialog.setDirectory(QString::fromStdString(scratch.root().string()));
+        dialog.selectFile(QStringLiteral("旧设定.fcb"));
+        onNextModal<QMessageBox>([&](QMessageBox& box) {
+            questionTexts = visibleTexts(box);
+            box.button(QMessageBox::No)->click();
+        });
+        QMetaObject::invokeMethod(&dialog, "accept");
+        if (dialog.isVisible()) dialog.reject();
+    });
+    ui::QtFileDialogs dialogs;
+    EXPECT_FALSE(dialogs.saveFileName(nullptr, settingsFileRequest(true))) << "No keeps the old file";
+    ASSERT_FALSE(dialogTexts.isEmpty());
+    ASSERT_FALSE(questionTexts.isEmpty());
+    for (QString text : dialogTexts + questionTexts)
+        EXPECT_FALSE(hasLatinWord(text.remove(QStringLiteral("旧设定.fcb")))) << text.toStdString();
+    EXPECT_TRUE(dialogTexts.contains(QStringLiteral("保存(&S)")) ||
+                dialogTexts.contains(QStringLiteral("保存")))
+        << dialogTexts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(QtSeamsTest, CancelledFileDialogGivesNothing)

@@ -4,6 +4,8 @@
 #include "support/keyboard.h"
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/dialog_units.h"
+#include "ui/kit/title_fit.h"
 #include "ui/kit/up_down_control.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 
@@ -277,14 +279,159 @@ TEST_F(DetailDialogTest, UnknownUnitOrOpenModeBytesShowTheFirstItem)
     server(record(), 0).retryIntervalUnit = 7;
     server(record(), 0).openMode = 9;
     server(record(), 0).retryInterval = 24;
-    run(0, [](Dialog& d) {
+    run(0, [this](Dialog& d) {
         EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("秒"));
         EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("24"));
         EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Active"));
+        seams.prompter.answer(MsgAnswer::Yes); // the notice of the replaced bytes
         click(d, Dialog::kOkId);
     });
     EXPECT_EQ(server(record(), 0).retryIntervalUnit, 0);
     EXPECT_EQ(server(record(), 0).openMode, 0);
+}
+
+QLineEdit* focusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+TEST_F(DetailDialogTest, FieldEnteredByOpeningTabOrMnemonicHasItsTextSelectedSoTypingReplacesIt)
+{
+    run(0, [](Dialog& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_EQ(focusedEdit(), edit(d, Dialog::kTimeoutEditId)) << "the dialog opens in the time-out";
+        EXPECT_EQ(focusedEdit()->selectedText(), QStringLiteral("60"));
+        wexftp::test::typeToFocus(QStringLiteral("120"));
+        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("120"));
+
+        struct Step {
+            const char* what;
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            int field;
+            QString selected;
+        };
+        const Step steps[] = {
+            {"Tab", Qt::Key_Tab, {}, Dialog::kRetryCountEditId, QStringLiteral("3")},
+            {"Alt+I", Qt::Key_I, Qt::AltModifier, Dialog::kRetryIntervalEditId, QStringLiteral("15")},
+            {"Alt+P", Qt::Key_P, Qt::AltModifier, Dialog::kPortEditId, QStringLiteral("21")},
+            {"Alt+T", Qt::Key_T, Qt::AltModifier, Dialog::kTimeoutEditId, QStringLiteral("120")},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            wexftp::test::keyToFocus(step.key, step.mods);
+            ASSERT_EQ(focusedEdit(), edit(d, step.field));
+            EXPECT_EQ(focusedEdit()->selectedText(), step.selected);
+        }
+        click(d, Dialog::kOkId);
+    });
+    EXPECT_EQ(server(record(), 0).timeout, 120);
+}
+
+TEST_F(DetailDialogTest, RefusedFieldGetsTheFocusWithItsTextSelected)
+{
+    run(0, [this](Dialog& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        retype(*edit(d, Dialog::kRetryCountEditId), QStringLiteral("4"));
+        seams.prompter.expect("请输入如下范围的整数。\n0 - 3", MsgAnswer::Ok, MsgIcon::Information);
+        click(d, Dialog::kOkId);
+        ASSERT_EQ(focusedEdit(), edit(d, Dialog::kRetryCountEditId));
+        EXPECT_EQ(focusedEdit()->selectedText(), QStringLiteral("4"));
+        wexftp::test::typeToFocus(QStringLiteral("2"));
+        click(d, Dialog::kOkId);
+    });
+    EXPECT_EQ(server(record(), 0).retryCount, 2);
+}
+
+// Stored values outside their ranges are shown as stored, and OK refuses them
+// as it refuses a typed value, storing nothing.
+TEST_F(DetailDialogTest, StoredValueOutOfRangeIsShownAndRefusedAtOk)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FtpServerSetting&)> store;
+        int field;
+        QString shown;
+        std::string bounds;
+    };
+    const Case cases[] = {
+        {"time-out 5", [](FtpServerSetting& e) { e.timeout = 5; }, Dialog::kTimeoutEditId, "5", "30 - 300"},
+        {"time-out 65535", [](FtpServerSetting& e) { e.timeout = 65535; }, Dialog::kTimeoutEditId, "65535",
+         "30 - 300"},
+        {"retry count 200", [](FtpServerSetting& e) { e.retryCount = 200; }, Dialog::kRetryCountEditId, "200",
+         "0 - 3"},
+        {"interval 9999 s",
+         [](FtpServerSetting& e) {
+             e.retryInterval = 9999;
+             e.retryIntervalUnit = 0;
+         },
+         Dialog::kRetryIntervalEditId, "9999", "1 - 3600"},
+        {"interval 100 h",
+         [](FtpServerSetting& e) {
+             e.retryInterval = 100;
+             e.retryIntervalUnit = 2;
+         },
+         Dialog::kRetryIntervalEditId, "100", "1 - 24"},
+        {"interval 0", [](FtpServerSetting& e) { e.retryInterval = 0; }, Dialog::kRetryIntervalEditId, "0",
+         "1 - 1440"},
+        {"port 0", [](FtpServerSetting& e) { e.portNumber = 0; }, Dialog::kPortEditId, "0", "1 - 65535"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.store(server(record(), 1));
+        const FtpClientUnitParam before = record();
+        run(1, [&](Dialog& d) {
+            EXPECT_EQ(edit(d, c.field)->text(), c.shown);
+            seams.prompter.expect("请输入如下范围的整数。\n" + c.bounds, MsgAnswer::Ok, MsgIcon::Information);
+            click(d, Dialog::kOkId);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.focusWidget(), edit(d, c.field));
+            click(d, Dialog::kCancelId);
+        });
+        EXPECT_TRUE(sameBytes(record(), before));
+        seams.prompter.reset();
+    }
+}
+
+TEST_F(DetailDialogTest, UnknownUnitAndOpenModeAreNamedBeforeOkStoresTheItemsShown)
+{
+    server(record(), 0).retryIntervalUnit = 7;
+    server(record(), 0).openMode = 9;
+    const FtpClientUnitParam before = record();
+    const std::string question = "保存的设定中有无法显示的值, 将按如下更改后保存。\n重试间隔的单位: 7 → "
+                                 "秒\n打开方式: 9 → Active\n是否保存?";
+    run(0, [&](Dialog& d) {
+        seams.prompter.expect(question, MsgAnswer::No, MsgIcon::Question);
+        click(d, Dialog::kOkId);
+        EXPECT_TRUE(d.isVisible()) << "No goes back to the dialog";
+        EXPECT_EQ(d.focusWidget(), combo(d, Dialog::kUnitComboId));
+        click(d, Dialog::kCancelId);
+    });
+    EXPECT_TRUE(sameBytes(record(), before));
+    EXPECT_EQ(seams.prompter.boxes().at(0).request.buttons, MsgButtons::YesNo);
+
+    // An item the user chose is no longer news.
+    run(0, [&](Dialog& d) {
+        choose(*combo(d, Dialog::kOpenModeComboId), 1);
+        seams.prompter.expect(
+            "保存的设定中有无法显示的值, 将按如下更改后保存。\n重试间隔的单位: 7 → 秒\n是否保存?",
+            MsgAnswer::Yes);
+        click(d, Dialog::kOkId);
+    });
+    EXPECT_EQ(server(record(), 0).retryIntervalUnit, 0);
+    EXPECT_EQ(server(record(), 0).openMode, 1);
+}
+
+TEST_F(DetailDialogTest, DialogIsWideEnoughForItsCaptionWithTheButtonsAtTheRight)
+{
+    session.workingUnit(kUnit).record = record();
+    run(3, [](Dialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("FTP服务器详细设定(单元№5 服务器№3)"));
+        EXPECT_GE(d.width(), titleBarWidth(d, d.windowTitle()));
+        const int margin = DialogUnits::of(d).x(5);
+        EXPECT_EQ(d.width() - ctl<QPushButton>(d, Dialog::kCancelId).geometry().right() - 1, margin);
+        EXPECT_LT(ctl<QPushButton>(d, Dialog::kOkId).geometry().right(),
+                  ctl<QPushButton>(d, Dialog::kCancelId).geometry().left());
+        click(d, Dialog::kCancelId);
+    });
 }
 
 } // namespace

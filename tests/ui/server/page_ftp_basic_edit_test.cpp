@@ -7,6 +7,7 @@
 #include "text/server_text.h"
 
 #include <QClipboard>
+#include <functional>
 
 namespace wexftp::ui::test {
 namespace {
@@ -273,6 +274,7 @@ TEST_F(ServerPageTest, ClearingAnAddressReleasesTheServerButAPasswordDoesNot)
     EXPECT_EQ(password(server(record(), 2)), "");
     EXPECT_EQ(destinationPath(fileTrans(record(), 4)), "/x/");
 
+    seams.prompter.answer(MsgAnswer::Yes); // resetting the two entries
     replaceWith(2, Page::kAddressColumn, QString());
     EXPECT_EQ(address(server(record(), 2)), "");
     const FtpFileTransSetting reset = defaultFileTrans();
@@ -295,6 +297,7 @@ TEST_F(ServerPageTest, DeleteClearsTheSelectionRootToSlashAndReleasesTheServers)
     grid().selectionModel()->select(QItemSelection(grid().model()->index(row(0), Page::kAddressColumn),
                                                    grid().model()->index(row(1), Page::kDetailColumn)),
                                     QItemSelectionModel::ClearAndSelect);
+    seams.prompter.answer(MsgAnswer::Yes); // resetting the entries of both servers
     key(Qt::Key_Delete);
 
     for (int s : {0, 1}) {
@@ -310,6 +313,115 @@ TEST_F(ServerPageTest, DeleteClearsTheSelectionRootToSlashAndReleasesTheServers)
     }
     EXPECT_EQ(address(server(record(), 2)), "10.0.0.1");
     EXPECT_EQ(destinationPath(fileTrans(record(), 2)), "/r2/out/");
+}
+
+std::string releaseQuestion(const std::string& servers, int entries)
+{
+    return "FTP服务器№" + servers + "的地址或用户ID为空。\n使用该服务器的" + std::to_string(entries) +
+           "个传输设定(文件传输, 日志/跟踪传输)将被初始化。\n是否继续?";
+}
+
+// Server 2 configured with two file transfer entries and one log/trace entry;
+// server 3 has an address only and one entry; server 1 is configured without any.
+void fillReleaseRecord(FtpClientUnitParam& rec)
+{
+    wexftp::testing::configure(rec, 1, "/");
+    wexftp::testing::configure(rec, 2, "/");
+    setPassword(server(rec, 2), "pw");
+    putFile(rec, 4, 2, "/x/", "/MMC/a.csv");
+    putFile(rec, 7, 2, "/z/", "/MMC/c.csv");
+    logTo(rec, 5, 2, "/log/");
+    setAddress(server(rec, 3), "10.0.0.3");
+    putFile(rec, 6, 3, "/y/", "/MMC/b.csv");
+}
+
+TEST_F(ServerPageTest, EditThatWouldResetEntriesAsksFirstAndNoKeepsTheCellAndTheEntries)
+{
+    struct Case {
+        const char* what;
+        int server;
+        int column;
+        std::function<void()> edit; // ends with the editor closed or asking
+        QString shownBefore;
+        std::string question;
+    };
+    const auto clearByKeys = [this] {
+        key(Qt::Key_F2);
+        grid().Editor()->selectAll();
+        key(Qt::Key_Backspace);
+        key(Qt::Key_Return);
+    };
+    const Case cases[] = {
+        {"address cleared", 2, Page::kAddressColumn, clearByKeys, "10.0.0.1", releaseQuestion("2", 3)},
+        {"user ID cleared", 2, Page::kUserIdColumn, clearByKeys, "user", releaseQuestion("2", 3)},
+        {"password of a half-filled server", 3, Page::kPasswordColumn,
+         [] {
+             type("secret");
+             key(Qt::Key_Return);
+         },
+         "", releaseQuestion("3", 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fillReleaseRecord(record());
+        open();
+        const FtpClientUnitParam before = record();
+        grid().SelectCell(row(c.server), c.column);
+        ASSERT_EQ(shown(c.server, c.column), c.shownBefore);
+        seams.prompter.expect(c.question, MsgAnswer::No, MsgIcon::Question);
+        c.edit();
+        ASSERT_EQ(seams.prompter.boxes().size(), 1u);
+        EXPECT_EQ(seams.prompter.boxes()[0].request.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(seams.prompter.boxes()[0].request.defaultButton, MsgAnswer::No);
+        EXPECT_FALSE(grid().IsEditing());
+        EXPECT_EQ(shown(c.server, c.column), c.shownBefore);
+        EXPECT_TRUE(sameBytes(record(), before)) << "No changes neither the server nor its entries";
+
+        seams.prompter.expect(c.question, MsgAnswer::Yes);
+        c.edit();
+        EXPECT_EQ(destinationPath(fileTrans(record(), c.server == 2 ? 4 : 6)), "") << "Yes resets them";
+        seams.prompter.reset();
+    }
+}
+
+TEST_F(ServerPageTest, EditThatResetsNoEntryAsksNothing)
+{
+    fillReleaseRecord(record());
+    open();
+    replaceWith(1, Page::kAddressColumn, QString());              // server 1 has no entries
+    replaceWith(2, Page::kPasswordColumn, QStringLiteral("new")); // server 2 stays configured
+    EXPECT_TRUE(seams.prompter.boxes().empty());
+    EXPECT_EQ(address(server(record(), 1)), "");
+    EXPECT_EQ(password(server(record(), 2)), "new");
+}
+
+TEST_F(ServerPageTest, DeleteOverARangeAsksOnceForEveryServerItWouldRelease)
+{
+    fillReleaseRecord(record());
+    open();
+    const FtpClientUnitParam before = record();
+    const auto selectRows = [this](int first, int last, int left, int right) {
+        grid().SelectCell(row(first), left);
+        grid().selectionModel()->select(
+            QItemSelection(grid().model()->index(row(first), left), grid().model()->index(row(last), right)),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    // Servers 1 to 3: 1 has no entries, 3 is half filled in already.
+    selectRows(1, 3, Page::kAddressColumn, Page::kUserIdColumn);
+    seams.prompter.expect(releaseQuestion("2, 3", 4), MsgAnswer::No, MsgIcon::Question);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(seams.prompter.boxes().size(), 1u);
+    EXPECT_TRUE(sameBytes(record(), before));
+    EXPECT_EQ(shown(2, Page::kAddressColumn), QStringLiteral("10.0.0.1"));
+
+    // Clearing only the password of server 2 releases nothing; server 3's row is released.
+    selectRows(2, 3, Page::kPasswordColumn, Page::kPasswordColumn);
+    seams.prompter.expect(releaseQuestion("3", 1), MsgAnswer::Yes);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(password(server(record(), 2)), "");
+    EXPECT_EQ(destinationPath(fileTrans(record(), 4)), "/x/");
+    EXPECT_EQ(destinationPath(fileTrans(record(), 6)), "");
 }
 
 TEST_F(ServerPageTest, DeleteWithShiftCtrlOrAltChangesNothing)

@@ -9,6 +9,9 @@
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <filesystem>
+#include <functional>
+
+#include <QWindow>
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -124,6 +127,91 @@ TEST_F(ServerPageInSheet, SaveByItsMnemonicWithARefusedEditStaysWithTheEditor)
     ASSERT_TRUE(sheetGrid().IsEditing());
     EXPECT_EQ(sheetGrid().Editor()->text(), QStringLiteral("127.0.0.1"));
     EXPECT_EQ(address(server(record(), 1)), "");
+}
+
+// The ways the user closes the window with a cell still being edited: the
+// title bar's close button or Alt+F4 (a close request of the platform window)
+// and the Cancel button.
+const std::pair<const char*, std::function<void(CSheetFtpMain&)>> kCloseWays[] = {
+    {"title bar", [](CSheetFtpMain& s) { s.windowHandle()->close(); }},
+    {"close event", [](CSheetFtpMain& s) { s.close(); }},
+    {"Cancel button",
+     [](CSheetFtpMain& s) {
+         QTest::mouseClick(control<QWidget>(&s, CSheetFtpMain::kCancelId), Qt::LeftButton);
+     }},
+};
+
+TEST_F(ServerPageInSheet, ClosingWhileEditingStoresTheEditAndAsksAsCancelDoes)
+{
+    for (const auto& [way, close] : kCloseWays) {
+        SCOPED_TRACE(way);
+        SetUp();
+        openSheet();
+        sheetGrid().SelectCell(row(0), Page::kAddressColumn);
+        type("10.1.2.3");
+        ASSERT_TRUE(sheetGrid().IsEditing());
+        seams.prompter.expectString(sid::kChangedQuestion, MsgAnswer::Cancel);
+        close(*sheet);
+        QApplication::processEvents();
+        EXPECT_EQ(seams.prompter.pending(), 0u);
+        EXPECT_TRUE(sheet->isVisible()) << "Cancel in the question keeps the window";
+        EXPECT_EQ(address(server(record(), 0)), "10.1.2.3");
+
+        seams.prompter.expectString(sid::kChangedQuestion, MsgAnswer::No);
+        close(*sheet);
+        QApplication::processEvents();
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(sheet->result(), QDialog::Rejected);
+        seams.prompter.reset();
+    }
+}
+
+TEST_F(ServerPageInSheet, ClosingWithARefusedEditKeepsTheWindowAndTheEditor)
+{
+    for (const auto& [way, close] : kCloseWays) {
+        SCOPED_TRACE(way);
+        SetUp();
+        openSheet();
+        sheetGrid().SelectCell(row(1), Page::kAddressColumn);
+        type("127.0.0.1");
+        seams.prompter.expect("无法使用如下的地址。\n0.0.0.0\n127.0.0.1\n224.0.0.0~255.255.255.255",
+                              MsgAnswer::Ok, MsgIcon::Warning);
+        close(*sheet);
+        QApplication::processEvents();
+        EXPECT_EQ(seams.prompter.boxes().size(), 1u) << "one refusal, no question";
+        EXPECT_TRUE(sheet->isVisible());
+        ASSERT_TRUE(sheetGrid().IsEditing());
+        EXPECT_EQ(sheetGrid().Editor()->text(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(address(server(record(), 1)), "");
+        seams.prompter.reset();
+        sheetGrid().SetEditMode(GridEditMode::None);
+        sheet->hide();
+    }
+}
+
+TEST_F(ServerPageInSheet, EditSurvivesTheWindowLosingAndRegainingActivation)
+{
+    openSheet();
+    sheetGrid().SelectCell(row(2), Page::kUserIdColumn);
+    type("op");
+    ASSERT_TRUE(sheetGrid().IsEditing());
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::processEvents();
+    ASSERT_TRUE(sheetGrid().IsEditing());
+    EXPECT_EQ(sheetGrid().Editor()->text(), QStringLiteral("op"));
+
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QApplication::processEvents();
+    ASSERT_TRUE(sheetGrid().IsEditing());
+    EXPECT_EQ(QApplication::focusWidget(), sheetGrid().Editor());
+    type("er");
+    key(Qt::Key_Return);
+    EXPECT_EQ(userId(server(record(), 2)), "oper");
 }
 
 TEST_F(ServerPageInSheet, TabKeyWalksThePageBetweenTheTabsAndTheButtons)
