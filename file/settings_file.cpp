@@ -2,6 +2,7 @@
 
 #include "file/file_descriptor.h"
 #include "file/replace_file.h"
+#include "res/ids.h"
 #include "text/string_table.h"
 
 #include <cerrno>
@@ -22,8 +23,8 @@ constexpr std::uint8_t kFileHeadKind = 2;
 constexpr std::uint16_t kDataHeadValue = 1;
 constexpr std::uint32_t kDataHeadLength = 10248;
 constexpr std::uint32_t kDataHeadCount = 1;
-constexpr int kExtensionId = 21098;
-constexpr int kDescriptionId = 21099;
+constexpr int kExtensionId = sid::kSettingsFileExtension;
+constexpr int kDescriptionId = sid::kSettingsFileDescription;
 
 static_assert(kSettingsFileRecordOffset + sizeof(FtpClientUnitParam) == kSettingsFileSize);
 static_assert(kDataHeadReservedOffset + kDataHeadReservedSize == kSettingsFileRecordOffset);

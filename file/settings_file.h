@@ -53,10 +53,10 @@ int readSettingsFile(const std::filesystem::path& path, FtpClientUnitParam& buff
 
 // What the save and open dialogs for settings files show, in the code page.
 struct SettingsFileDialog {
-    std::string filterDescription; // string 21099
-    std::string filterPattern;     // "*" + string 21098
+    std::string filterDescription; // sid::kSettingsFileDescription
+    std::string filterPattern;     // "*" + sid::kSettingsFileExtension
     std::string filter;            // description "|*" extension "|"
-    std::string defaultExtension;  // string 21098
+    std::string defaultExtension;  // sid::kSettingsFileExtension
     bool confirmOverwrite = false; // the save dialog asks before replacing a file
 };
 SettingsFileDialog settingsFileSaveDialog();

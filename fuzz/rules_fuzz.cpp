@@ -7,6 +7,7 @@
 
 #include "common/local_time.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "rules/detail_values.h"
 #include "rules/normalisation.h"
 #include "rules/path_sequences.h"
@@ -69,7 +70,7 @@ void fuzzTexts(std::string_view data)
         (void)checkMemoryCardCharacters(get, root, typed);
     }
 
-    const Normalised n = normaliseField(typed, 21084);
+    const Normalised n = normaliseField(typed, sid::kDestinationFolder);
     require(convertBackslashes(n.text).changed == false);
     require(n.text.empty() || n.text.front() != '/');
 

@@ -1,11 +1,12 @@
 #include "host/application.h"
 
+#include "res/ids.h"
 #include "text/string_table.h"
 
 namespace wexftp {
 
 namespace {
-constexpr int kApplicationNameId = 21010;
+constexpr int kApplicationNameId = sid::kAppName;
 } // namespace
 
 Application::Application() : name_(loadString(kApplicationNameId)) {}

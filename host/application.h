@@ -16,7 +16,7 @@ public:
     // Handed to FormatDevText; -1 means no device text is made.
     std::int32_t hostContext = 0;
 
-    // String 21010 in the code page: the title of every message box.
+    // sid::kAppName in the code page: the title of every message box.
     const std::string& name() const { return name_; }
 
 private:

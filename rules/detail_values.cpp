@@ -40,13 +40,13 @@ std::optional<Refusal> checkDetailValues(const DetailTexts& texts, int retryInte
         std::string_view text;
         std::int32_t lowest;
         std::int32_t highest;
-        Focus focus;
+        Field focus;
     };
     const std::array<Rule, 4> rules{{
-        {texts.timeout, 30, 300, Focus::Timeout},
-        {texts.retryCount, 0, 3, Focus::RetryCount},
-        {texts.retryInterval, 1, retryIntervalUpperBound(retryIntervalUnit), Focus::RetryInterval},
-        {texts.portNumber, 1, 65535, Focus::PortNumber},
+        {texts.timeout, 30, 300, Field::Timeout},
+        {texts.retryCount, 0, 3, Field::RetryCount},
+        {texts.retryInterval, 1, retryIntervalUpperBound(retryIntervalUnit), Field::RetryInterval},
+        {texts.portNumber, 1, 65535, Field::PortNumber},
     }};
     for (const Rule& r : rules) {
         const auto v = parseSignedDecimal(r.text);

@@ -25,7 +25,7 @@ struct DetailTexts {
     std::string_view portNumber;
 };
 
-// The first field out of its range, with 21093 giving that field's bounds.
+// The first field out of its range, with kIntegerRange giving that field's bounds.
 std::optional<Refusal> checkDetailValues(const DetailTexts& texts, int retryIntervalUnit);
 
 } // namespace wexftp::rules

@@ -22,20 +22,21 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-// The edit that gets the focus after a refusal, by its control number.
-enum class Focus : int {
-    DestinationFolder = 21021,
-    SourceFile = 21026,
-    SendFileName = 21042,
-    Timeout = 21001,
-    RetryCount = 21002,
-    RetryInterval = 21003,
-    PortNumber = 21099,
+// The field of an entry a refusal is about; the dialog showing the entry puts
+// the focus into the control that holds it.
+enum class Field {
+    DestinationFolder,
+    SourceFile,
+    SendFileName,
+    Timeout,
+    RetryCount,
+    RetryInterval,
+    PortNumber,
 };
 
 struct Refusal {
     Message message;
-    Focus focus;
+    Field focus;
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };

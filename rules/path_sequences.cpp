@@ -19,7 +19,7 @@ std::string joined(std::string_view root, std::string_view text)
     return s;
 }
 
-FieldOutcome refused(std::string text, std::optional<Message> report, Message m, Focus focus)
+FieldOutcome refused(std::string text, std::optional<Message> report, Message m, Field focus)
 {
     return {std::move(text), std::move(report), Refusal{std::move(m), focus}};
 }
@@ -44,7 +44,7 @@ std::optional<Message> destinationLengthRefusal(const std::string& fullPath, Des
 
 FieldOutcome checkDestinationFolder(std::string_view root, std::string_view typed, DestinationRule rule)
 {
-    constexpr Focus focus = Focus::DestinationFolder;
+    constexpr Field focus = Field::DestinationFolder;
     const std::string typedFull = joined(root, typed);
     if (!passesWildcardTest(typedFull))
         return refused(std::string(typed), {}, wildcardInFolderMessage(), focus);
@@ -62,7 +62,7 @@ FieldOutcome checkDestinationFolder(std::string_view root, std::string_view type
 
 FieldOutcome checkSourceFile(std::string_view root, std::string_view typed, bool get)
 {
-    constexpr Focus focus = Focus::SourceFile;
+    constexpr Field focus = Field::SourceFile;
     const std::string typedFull = joined(root, typed);
     // A backslash will become a folder separator, so it already ends a folder here:
     // "d*\a.csv" has its wildcard in a folder.

@@ -13,8 +13,8 @@ namespace wexftp::rules {
 // The length rule of the dialog that runs the destination folder sequence.
 enum class DestinationRule {
     FileTransfer,   // none here; the dialog checks folder plus file name later
-    DeviceTransfer, // full path at most 248 bytes, else 21128
-    LogTrace,       // full path without trailing "/" at most 246 bytes, else 21126
+    DeviceTransfer, // full path at most 248 bytes, else kSendFilePathTooLong
+    LogTrace,       // full path without trailing "/" at most 246 bytes, else kRootLimit
 };
 
 FieldOutcome checkDestinationFolder(std::string_view root, std::string_view typed, DestinationRule rule);

@@ -13,7 +13,7 @@ enum class ServerField { Address, UserId };
 struct IncompleteServer {
     int server;          // 0..3
     ServerField missing; // the empty one of address and user ID
-    Message message;     // 21091 naming the missing field
+    Message message;     // kMissingInput naming the missing field
 };
 
 // The first server with only one of address and user ID set. Nothing when the

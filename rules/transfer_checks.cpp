@@ -19,7 +19,7 @@ std::optional<Refusal> checkDestinationFilePath(bool get, std::string_view desti
 {
     if (destinationFilePath(destinationFullPath, fileNamePart(sourceFullPath)).size() <= kPathLimit)
         return std::nullopt;
-    return Refusal{destinationFilePathTooLongMessage(get), Focus::DestinationFolder};
+    return Refusal{destinationFilePathTooLongMessage(get), Field::DestinationFolder};
 }
 
 std::optional<Refusal> checkMemoryCardCharacters(bool get, std::string_view destinationFullPath,
@@ -27,23 +27,23 @@ std::optional<Refusal> checkMemoryCardCharacters(bool get, std::string_view dest
 {
     if (get) {
         if (!passesMemoryCardTest(destinationFullPath))
-            return Refusal{cardCharactersMessage(sid::kCardDestination), Focus::DestinationFolder};
+            return Refusal{cardCharactersMessage(sid::kCardDestination), Field::DestinationFolder};
         if (!passesMemoryCardTest(fileNamePart(sourceFullPath)))
-            return Refusal{cardCharactersMessage(sid::kCardSourceFileName), Focus::SourceFile};
+            return Refusal{cardCharactersMessage(sid::kCardSourceFileName), Field::SourceFile};
         return std::nullopt;
     }
     if (!passesMemoryCardTest(sourceFullPath))
-        return Refusal{cardCharactersMessage(sid::kCardSource), Focus::SourceFile};
+        return Refusal{cardCharactersMessage(sid::kCardSource), Field::SourceFile};
     return std::nullopt;
 }
 
 std::optional<Refusal> checkSendFileName(std::string_view name, bool anyOptionChecked)
 {
-    if (name.empty() && !anyOptionChecked) return Refusal{sendFileNameMissingMessage(), Focus::SendFileName};
+    if (name.empty() && !anyOptionChecked) return Refusal{sendFileNameMissingMessage(), Field::SendFileName};
     if (!passesForbiddenTest(name, CharSet::SendFileName))
-        return Refusal{sendFileNameCharactersMessage(), Focus::SendFileName};
+        return Refusal{sendFileNameCharactersMessage(), Field::SendFileName};
     if (name.size() > kSendFileNameLimit)
-        return Refusal{tooLongMessage(sid::kSendFileName, kSendFileNameLimit), Focus::SendFileName};
+        return Refusal{tooLongMessage(sid::kSendFileName, kSendFileNameLimit), Field::SendFileName};
     return std::nullopt;
 }
 
@@ -51,7 +51,7 @@ std::optional<Refusal> checkSendFilePath(std::string_view destinationFullPath,
                                          std::string_view sendFileNameText)
 {
     if (destinationFilePath(destinationFullPath, sendFileNameText).size() <= kPathLimit) return std::nullopt;
-    return Refusal{sendFilePathTooLongMessage(), Focus::SendFileName};
+    return Refusal{sendFilePathTooLongMessage(), Field::SendFileName};
 }
 
 } // namespace wexftp::rules

@@ -15,21 +15,21 @@ namespace wexftp::rules {
 std::string destinationFilePath(std::string_view destinationFullPath, std::string_view fileName);
 
 // File transfer: the destination folder with the source's file-name part at
-// most 248 bytes, else 21130 (PUT) or 21131 (GET).
+// most 248 bytes, else kServerDestinationPathTooLong (PUT) or kCardDestinationPathTooLong (GET).
 std::optional<Refusal> checkDestinationFilePath(bool get, std::string_view destinationFullPath,
                                                 std::string_view sourceFullPath);
 
 // File transfer, after every other check: the card-side paths hold only
-// characters the memory card takes (21134).
+// characters the memory card takes (kCardCharacters).
 std::optional<Refusal> checkMemoryCardCharacters(bool get, std::string_view destinationFullPath,
                                                  std::string_view sourceFullPath);
 
 // Device panel: the typed send file name, given whether any file name option
-// box is checked (21127, 21112, 21089 in this order).
+// box is checked (kSendFileNameMissing, kSendFileNameCharacters, kTooLong in this order).
 std::optional<Refusal> checkSendFileName(std::string_view name, bool anyOptionChecked);
 
 // Device panel: the destination folder with the send file name text at most
-// 248 bytes, else 21128.
+// 248 bytes, else kSendFilePathTooLong.
 std::optional<Refusal> checkSendFilePath(std::string_view destinationFullPath,
                                          std::string_view sendFileNameText);
 

@@ -1,6 +1,7 @@
 #include "text/letter_texts.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
 #include "text/server_label.h"
@@ -11,10 +12,10 @@ namespace wexftp {
 namespace {
 
 enum : int {
-    kDeleteYes = 21106,
-    kDeleteNo = 21107,
-    kDeviceValueYes = 21108,
-    kDeviceValueNo = 21109,
+    kDeleteYes = sid::kLetterDeleteYes,
+    kDeleteNo = sid::kLetterDeleteNo,
+    kDeviceValueYes = sid::kLetterDeviceValueYes,
+    kDeviceValueNo = sid::kLetterDeviceValueNo,
 };
 
 } // namespace

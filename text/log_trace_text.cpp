@@ -1,6 +1,7 @@
 #include "text/log_trace_text.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/server_label.h"
 #include "text/string_table.h"
 #include "text/text_lines.h"
@@ -10,14 +11,14 @@ namespace wexftp {
 namespace {
 
 enum : int {
-    kServerLabel = 21048,
-    kDestinationLabel = 21049,
-    kDeleteLabel = 21050,
-    kControlLabel = 21051,
-    kYes = 21052,
-    kNo = 21053,
-    kEnabled = 21054,
-    kDisabled = 21055,
+    kServerLabel = sid::kLogServerLabel,
+    kDestinationLabel = sid::kLogDestinationLabel,
+    kDeleteLabel = sid::kLogDeleteLabel,
+    kControlLabel = sid::kLogControlLabel,
+    kYes = sid::kYes,
+    kNo = sid::kNo,
+    kEnabled = sid::kEnabled,
+    kDisabled = sid::kDisabled,
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "text/send_file_name_text.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/code_page_cache.h"
 #include "text/string_table.h"
 #include "text/time_text.h"
@@ -12,17 +13,17 @@ namespace wexftp {
 
 namespace {
 
-constexpr int kUnderscore = 21074;
-constexpr int kDeviceValuePlaceholder = 21075;
+constexpr int kUnderscore = sid::kNameUnderscore;
+constexpr int kDeviceValuePlaceholder = sid::kDeviceValuePlaceholder;
 
 // Option bit and format string of each date/time part, in the order they are joined.
 constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
-    {FTP_NAME_YEAR, 21058},
-    {FTP_NAME_MONTH, 21059},
-    {FTP_NAME_DAY, 21060},
-    {FTP_NAME_HOUR, 21061},
-    {FTP_NAME_MINUTE, 21062},
-    {FTP_NAME_SECOND, 21063},
+    {FTP_NAME_YEAR, sid::kNameYear},
+    {FTP_NAME_MONTH, sid::kNameMonth},
+    {FTP_NAME_DAY, sid::kNameDay},
+    {FTP_NAME_HOUR, sid::kNameHour},
+    {FTP_NAME_MINUTE, sid::kNameMinute},
+    {FTP_NAME_SECOND, sid::kNameSecond},
 }};
 
 constexpr std::uint8_t kTimeBits = [] {

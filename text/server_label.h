@@ -2,6 +2,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "res/ids.h"
 #include "text/string_table.h"
 #include "text/text_buffer.h"
 #include "text/text_template.h"
@@ -11,7 +12,7 @@
 
 namespace wexftp {
 
-inline constexpr int kServerLabelFormat = 21056;
+inline constexpr int kServerLabelFormat = sid::kServerLabelFormat;
 
 // Label of server n of the block. A number outside 0..3 (the low four bits of
 // an entry's flags can hold up to 15) names no server: its address is empty.

@@ -1,6 +1,7 @@
 #include "text/server_text.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/string_table.h"
 #include "text/text_lines.h"
 
@@ -9,20 +10,20 @@ namespace wexftp {
 namespace {
 
 enum : int {
-    kSeconds = 21014,
-    kMinutes = 21015,
-    kHours = 21016,
-    kActive = 21024,
-    kPassive = 21025,
-    kAddressLabel = 21115,
-    kUserIdLabel = 21117,
-    kPasswordLabel = 21118,
-    kTimeoutLabel = 21119,
-    kRetryCountLabel = 21120,
-    kRetryIntervalLabel = 21121,
-    kOpenModeLabel = 21122,
-    kPortLabel = 21123,
-    kTimeoutFormat = 21124,
+    kSeconds = sid::kSeconds,
+    kMinutes = sid::kMinutes,
+    kHours = sid::kHours,
+    kActive = sid::kActive,
+    kPassive = sid::kPassive,
+    kAddressLabel = sid::kAddressLabel,
+    kUserIdLabel = sid::kUserIdLabel,
+    kPasswordLabel = sid::kPasswordLabel,
+    kTimeoutLabel = sid::kTimeoutLabel,
+    kRetryCountLabel = sid::kRetryCountLabel,
+    kRetryIntervalLabel = sid::kRetryIntervalLabel,
+    kOpenModeLabel = sid::kOpenModeLabel,
+    kPortLabel = sid::kPortLabel,
+    kTimeoutFormat = sid::kTimeoutFormat,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/device_codes.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/code_page_cache.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
@@ -16,28 +17,30 @@ namespace wexftp {
 namespace {
 
 enum : int {
-    kServerLabel = 21034,
-    kDirectionLabel = 21035,
-    kObjectLabel = 21036,
-    kDestinationLabel = 21037,
-    kSourceLabel = 21038,
-    kDeviceLabel = 21039,
-    kSendFileNameLabel = 21040,
-    kDelete = 21041,
-    kKeep = 21042,
-    kFile = 21043,
-    kDevice = 21044,
-    kPut = 21045,
-    kGet = 21046,
-    kWordCount = 21076,
-    kContinuousCount = 21077,
+    kServerLabel = sid::kTransferServerLabel,
+    kDirectionLabel = sid::kTransferDirectionLabel,
+    kObjectLabel = sid::kTransferObjectLabel,
+    kDestinationLabel = sid::kTransferDestinationLabel,
+    kSourceLabel = sid::kTransferSourceLabel,
+    kDeviceLabel = sid::kTransferDeviceLabel,
+    kSendFileNameLabel = sid::kSendFileNameLabel,
+    kDelete = sid::kDeleteAfterTransfer,
+    kKeep = sid::kKeepAfterTransfer,
+    kFile = sid::kObjectFile,
+    kDevice = sid::kObjectDevice,
+    kPut = sid::kDirectionPut,
+    kGet = sid::kDirectionGet,
+    kWordCount = sid::kWordCount,
+    kContinuousCount = sid::kContinuousCount,
 };
 
 // Marks a path on the FTP server.
 constexpr std::string_view kOnServer = "~";
 constexpr std::string_view kLineEnd = "\r\n";
 
-constexpr std::array<int, 8> kDataFormatNames{21066, 21067, 21068, 21069, 21070, 21071, 21072, 21073};
+constexpr std::array<int, 8> kDataFormatNames{
+    sid::kFormatDec16, sid::kFormatDec32, sid::kFormatSignedDec16, sid::kFormatSignedDec32,
+    sid::kFormatHex16, sid::kFormatHex32, sid::kFormatAscii16,     sid::kFormatFloat};
 
 // A PUT sends to the server, a GET fetches from it.
 bool destinationOnServer(bool get) { return !get; }

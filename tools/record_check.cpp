@@ -1,6 +1,7 @@
 #include "tools/record_check.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "rules/detail_values.h"
 #include "rules/messages.h"
 #include "rules/path_sequences.h"
@@ -19,8 +20,8 @@
 namespace wexftp::tools {
 namespace {
 
-constexpr int kNoServerMessage = 21057; // "请设定FTP服务器。"
-constexpr int kCardRootId = 21047;      // "/MMC/"
+constexpr int kNoServerMessage = sid::kNoServer; // "请设定FTP服务器。"
+constexpr int kCardRootId = sid::kCardRoot;      // "/MMC/"
 constexpr std::uint16_t kMaxContinuousCount = 10000;
 constexpr std::uint8_t kDataFormatCount = 8;
 constexpr std::uint8_t kAllFileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH |
@@ -81,18 +82,18 @@ void checkDetailValues(const FtpServerSetting& srv, const std::string& where, Fi
 {
     const FtpServerSetting defaults = defaultServer();
     struct Value {
-        rules::Focus focus;
+        rules::Field focus;
         const char* name;
         std::string text;
         std::string fallback;
     };
     std::array<Value, 4> values{{
-        {rules::Focus::Timeout, "time-out", std::to_string(srv.timeout), std::to_string(defaults.timeout)},
-        {rules::Focus::RetryCount, "retry count", std::to_string(srv.retryCount),
+        {rules::Field::Timeout, "time-out", std::to_string(srv.timeout), std::to_string(defaults.timeout)},
+        {rules::Field::RetryCount, "retry count", std::to_string(srv.retryCount),
          std::to_string(defaults.retryCount)},
-        {rules::Focus::RetryInterval, "retry interval", std::to_string(srv.retryInterval),
+        {rules::Field::RetryInterval, "retry interval", std::to_string(srv.retryInterval),
          std::to_string(defaults.retryInterval)},
-        {rules::Focus::PortNumber, "port number", std::to_string(srv.portNumber),
+        {rules::Field::PortNumber, "port number", std::to_string(srv.portNumber),
          std::to_string(defaults.portNumber)},
     }};
     for (std::size_t round = 0; round < values.size(); ++round) {

@@ -2,6 +2,7 @@
 
 #include "host/host_services.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/code_page.h"
 #include "text/device_text.h"
 #include "text/log_trace_text.h"
@@ -15,13 +16,13 @@
 namespace wexftp::tools {
 namespace {
 
-constexpr int kServerTitle = 21114;   // "FTP服务器设定(No.%d)"
-constexpr int kTransferTitle = 21032; // "详细设定(传输ID : %d)"
-constexpr int kLogTraceTitle = 21033; // "详细设定(日志ID　: %d)"
-constexpr int kRootDirectoryName = 21019;
-constexpr int kEnableName = 21026; // "使能"
-constexpr int kYes = 21052;
-constexpr int kNo = 21053;
+constexpr int kServerTitle = sid::kServerDetailTitle;     // "FTP服务器设定(No.%d)"
+constexpr int kTransferTitle = sid::kTransferDetailTitle; // "详细设定(传输ID : %d)"
+constexpr int kLogTraceTitle = sid::kLogTraceDetailTitle; // "详细设定(日志ID　: %d)"
+constexpr int kRootDirectoryName = sid::kRootDirectory;
+constexpr int kEnableName = sid::kTransferEnableHeader; // "使能"
+constexpr int kYes = sid::kYes;
+constexpr int kNo = sid::kNo;
 
 // Code-page text with CR LF line ends, as the texts come, into UTF-8 with LF.
 class Output {

@@ -79,7 +79,7 @@ TEST(DestinationFolder, RefusalsInOrderKeepReachedRepairs)
         const FieldOutcome out = checkDestinationFolder(c.root, c.typed, DestinationRule::FileTransfer);
         ASSERT_FALSE(out.accepted()) << c.typed;
         EXPECT_EQ(out.refusal->message, c.message) << c.typed;
-        EXPECT_EQ(out.refusal->focus, Focus::DestinationFolder);
+        EXPECT_EQ(out.refusal->focus, Field::DestinationFolder);
         EXPECT_EQ(out.text, c.text) << c.typed;
         EXPECT_EQ(out.report.has_value(), c.hasReport) << c.typed;
     }
@@ -104,7 +104,7 @@ TEST(DestinationFolder, LengthRuleOfEachDialog)
     const FieldOutcome log = run(246, DestinationRule::LogTrace);
     ASSERT_FALSE(log.accepted());
     EXPECT_EQ(log.refusal->message.text, gbk("传输目的文件夹与[/]一致,必须设定在半角246个字符以内。"));
-    EXPECT_EQ(log.refusal->focus, Focus::DestinationFolder);
+    EXPECT_EQ(log.refusal->focus, Field::DestinationFolder);
 }
 
 TEST(DestinationFolder, LengthIsMeasuredAfterTheRepairs)
@@ -153,7 +153,7 @@ TEST(SourceFile, RefusalsInOrder)
         const FieldOutcome out = checkSourceFile("/MMC/", c.typed, false);
         ASSERT_FALSE(out.accepted()) << c.typed;
         EXPECT_EQ(out.refusal->message, c.message) << c.typed;
-        EXPECT_EQ(out.refusal->focus, Focus::SourceFile);
+        EXPECT_EQ(out.refusal->focus, Field::SourceFile);
         EXPECT_EQ(out.text, c.text) << c.typed;
     }
     EXPECT_EQ(missingInputMessage(21090).text, gbk("请输入传输源文件。"));

@@ -57,24 +57,24 @@ TEST(DetailValues, BoundsByField)
     struct Case {
         DetailTexts texts;
         int unit;
-        Focus focus;
+        Field focus;
         int lowest, highest;
     };
     const Case cases[] = {
-        {{"29", "3", "15", "21"}, 1, Focus::Timeout, 30, 300},
-        {{"301", "3", "15", "21"}, 1, Focus::Timeout, 30, 300},
-        {{"", "3", "15", "21"}, 1, Focus::Timeout, 30, 300},
-        {{"60", "4", "15", "21"}, 1, Focus::RetryCount, 0, 3},
-        {{"60", "-1", "15", "21"}, 1, Focus::RetryCount, 0, 3},
-        {{"60", "3", "0", "21"}, 1, Focus::RetryInterval, 1, 1440},
-        {{"60", "3", "3601", "21"}, 0, Focus::RetryInterval, 1, 3600},
-        {{"60", "3", "1441", "21"}, 1, Focus::RetryInterval, 1, 1440},
-        {{"60", "3", "25", "21"}, 2, Focus::RetryInterval, 1, 24},
-        {{"60", "3", "25", "21"}, 9, Focus::RetryInterval, 1, 24},
-        {{"60", "3", "15", "0"}, 1, Focus::PortNumber, 1, 65535},
-        {{"60", "3", "15", "65536"}, 1, Focus::PortNumber, 1, 65535},
-        {{"60", "3", "15", ""}, 1, Focus::PortNumber, 1, 65535},
-        {{"1", "9", "0", "0"}, 1, Focus::Timeout, 30, 300}, // the first field wins
+        {{"29", "3", "15", "21"}, 1, Field::Timeout, 30, 300},
+        {{"301", "3", "15", "21"}, 1, Field::Timeout, 30, 300},
+        {{"", "3", "15", "21"}, 1, Field::Timeout, 30, 300},
+        {{"60", "4", "15", "21"}, 1, Field::RetryCount, 0, 3},
+        {{"60", "-1", "15", "21"}, 1, Field::RetryCount, 0, 3},
+        {{"60", "3", "0", "21"}, 1, Field::RetryInterval, 1, 1440},
+        {{"60", "3", "3601", "21"}, 0, Field::RetryInterval, 1, 3600},
+        {{"60", "3", "1441", "21"}, 1, Field::RetryInterval, 1, 1440},
+        {{"60", "3", "25", "21"}, 2, Field::RetryInterval, 1, 24},
+        {{"60", "3", "25", "21"}, 9, Field::RetryInterval, 1, 24},
+        {{"60", "3", "15", "0"}, 1, Field::PortNumber, 1, 65535},
+        {{"60", "3", "15", "65536"}, 1, Field::PortNumber, 1, 65535},
+        {{"60", "3", "15", ""}, 1, Field::PortNumber, 1, 65535},
+        {{"1", "9", "0", "0"}, 1, Field::Timeout, 30, 300}, // the first field wins
     };
     for (const Case& c : cases) {
         const auto r = checkDetailValues(c.texts, c.unit);

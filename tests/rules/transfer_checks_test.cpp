@@ -21,7 +21,7 @@ TEST(DestinationFilePath, FolderPlusFileNameLimit)
     const auto put = checkDestinationFilePath(false, "/data/" + std::string(237, 'f'), src);
     ASSERT_TRUE(put);
     EXPECT_EQ(put->message, destinationFilePathTooLongMessage(false));
-    EXPECT_EQ(put->focus, Focus::DestinationFolder);
+    EXPECT_EQ(put->focus, Field::DestinationFolder);
 
     const auto get = checkDestinationFilePath(true, "/MMC/" + std::string(238, 'f'), "/srv/a.csv");
     ASSERT_TRUE(get);
@@ -43,19 +43,19 @@ TEST(MemoryCardCharacters, PathsTestedByDirection)
     const auto put = checkMemoryCardCharacters(false, "/srv/", "/MMC/" + bad + ".csv");
     ASSERT_TRUE(put);
     EXPECT_EQ(put->message.text, gbk("传输源中包含了不能使用的字符。"));
-    EXPECT_EQ(put->focus, Focus::SourceFile);
+    EXPECT_EQ(put->focus, Field::SourceFile);
 
     const auto getDst = checkMemoryCardCharacters(true, "/MMC/" + bad, "/srv/" + bad);
     ASSERT_TRUE(getDst);
     EXPECT_EQ(getDst->message.text, gbk("传输目的中包含了不能使用的字符。"));
-    EXPECT_EQ(getDst->focus, Focus::DestinationFolder);
+    EXPECT_EQ(getDst->focus, Field::DestinationFolder);
 
     // Only the file-name part of the server-side source counts.
     EXPECT_FALSE(checkMemoryCardCharacters(true, "/MMC/", "/" + bad + "/a.csv"));
     const auto getSrc = checkMemoryCardCharacters(true, "/MMC/", "/srv/\x87\x50.csv");
     ASSERT_TRUE(getSrc);
     EXPECT_EQ(getSrc->message.text, gbk("传输源文件中包含了不能使用的字符。"));
-    EXPECT_EQ(getSrc->focus, Focus::SourceFile);
+    EXPECT_EQ(getSrc->focus, Field::SourceFile);
 }
 
 TEST(SendFileName, ChecksInOrder)
@@ -84,7 +84,7 @@ TEST(SendFileName, ChecksInOrder)
         ASSERT_EQ(r.has_value(), c.message.has_value()) << c.name;
         if (r) {
             EXPECT_EQ(r->message, *c.message) << c.name;
-            EXPECT_EQ(r->focus, Focus::SendFileName);
+            EXPECT_EQ(r->focus, Field::SendFileName);
         }
     }
 }
@@ -95,7 +95,7 @@ TEST(SendFilePath, DestinationPlusNameText)
     const auto r = checkSendFilePath("/" + std::string(231, 'd'), std::string(16, 'n'));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->message, sendFilePathTooLongMessage());
-    EXPECT_EQ(r->focus, Focus::SendFileName);
+    EXPECT_EQ(r->focus, Field::SendFileName);
 }
 
 } // namespace

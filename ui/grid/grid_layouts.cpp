@@ -4,19 +4,12 @@
 
 namespace wexftp::ui {
 
-namespace {
-// The page templates that hold a grid, with its control number.
-constexpr std::pair<int, int> kGridTemplates[] = {
-    {kServerGridId, 21000}, {kFileTransGridId, 21001}, {kLogTraceGridId, 21002}};
-} // namespace
-
 std::optional<GridLayout> storedGridLayout(int controlId)
 {
-    for (const auto& [gridId, templateId] : kGridTemplates) {
-        if (gridId != controlId) continue;
+    for (const int templateId : dialogTemplateIds()) {
         const DialogTemplate* tmpl = findDialogTemplate(templateId);
         const ControlTemplate* grid = tmpl ? tmpl->find(controlId) : nullptr;
-        return grid ? grid->grid : std::nullopt;
+        if (grid && grid->kind == ControlKind::Grid) return grid->grid;
     }
     return std::nullopt;
 }

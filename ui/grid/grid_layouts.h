@@ -5,15 +5,11 @@
 #include "ui/kit/dialog_template.h"
 
 #include <optional>
-#include <utility>
 
 namespace wexftp::ui {
 
-inline constexpr int kServerGridId = 21067;
-inline constexpr int kFileTransGridId = 21008;
-inline constexpr int kLogTraceGridId = 21012;
-
-// The stored layout of grid control controlId; nothing for an unknown number.
+// The stored layout of grid control controlId, from the first page template
+// that holds a grid of that number; nothing when none does.
 std::optional<GridLayout> storedGridLayout(int controlId);
 
 } // namespace wexftp::ui

@@ -1,5 +1,6 @@
 #include "ui/kit/control_lookup.h"
 
+#include "ui/kit/anchor_layout.h"
 #include "ui/kit/dialog_template.h"
 
 #include <QVariant>
@@ -70,6 +71,8 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
             later.push_back(w);
     }
 
+    for (QWidget* w = parent; w != nullptr; w = w->parentWidget())
+        if (AnchorLayout* anchors = AnchorLayout::find(*w)) anchors->transfer(*placeholder, replacement);
     placeholder->setObjectName(QString());
     placeholder->setProperty(kControlIdProperty, QVariant());
     std::unique_ptr<QWidget> gone(placeholder);

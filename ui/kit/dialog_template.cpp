@@ -152,6 +152,25 @@ GridLayout parseGrid(const Json& g, const std::string& where)
     return grid;
 }
 
+DluAnchor parseAnchor(const Json& a, const std::string& where)
+{
+    if (!a.is_object()) throw TemplateError(where + ": \"anchor\" must be an object");
+    DluAnchor anchor;
+    for (const auto& [key, value] : a.items()) {
+        if (key == "move") {
+            if (!value.is_boolean()) throw TemplateError(where + ": \"move\" must be true or false");
+            anchor.move = value.get<bool>();
+        } else if (key == "right" || key == "bottom") {
+            if (!value.is_number_integer() || value.get<int>() < 0)
+                throw TemplateError(where + ": anchor margins are dialog units, not negative");
+            (key == "right" ? anchor.right : anchor.bottom) = value.get<int>();
+        } else {
+            throw TemplateError(where + ": unknown anchor \"" + key + "\"");
+        }
+    }
+    return anchor;
+}
+
 ControlTemplate parseControl(const Json& c, std::size_t index)
 {
     std::string where = "control " + std::to_string(index);
@@ -162,6 +181,9 @@ ControlTemplate parseControl(const Json& c, std::size_t index)
         if (control.id <= 0) throw TemplateError(where + ": control numbers are positive");
         where = "control " + std::to_string(control.id);
     }
+    control.name = textAt(c, "name");
+    if (!control.name.empty() && control.id == kNoControlId)
+        throw TemplateError(where + ": only numbered controls have a name");
     control.kind = lookup(kKinds, textAt(c, "kind"), "kind");
     control.text = textAt(c, "text");
     const std::vector<int> rect = intsAt(c, "rect", where);
@@ -179,6 +201,7 @@ ControlTemplate parseControl(const Json& c, std::size_t index)
     } else if (control.kind == ControlKind::Grid) {
         throw TemplateError(where + ": a grid needs its layout");
     }
+    if (c.contains("anchor")) control.anchor = parseAnchor(c.at("anchor"), where);
     return control;
 }
 

@@ -74,14 +74,25 @@ struct GridLayout {
     bool editInPlace = false;
 };
 
+// How a control follows its root's size (ui/kit/anchor_layout.h), in dialog
+// units from the root's right and bottom edges.
+struct DluAnchor {
+    std::optional<int> right;
+    std::optional<int> bottom;
+    bool move = false; // keep the size, move instead of stretching
+    friend bool operator==(const DluAnchor&, const DluAnchor&) = default;
+};
+
 struct ControlTemplate {
     int id = kNoControlId;
+    std::string name; // its constant in res/ids.h; empty for a control without a number
     ControlKind kind = ControlKind::Static;
     std::string text; // UTF-8
     DluRect rect;     // for a combo box the height is the dropped-down height
     std::uint32_t styles = 0;
     EditClass editClass = EditClass::Plain;
     std::optional<GridLayout> grid;
+    std::optional<DluAnchor> anchor;
 
     bool has(ControlStyle style) const { return (styles & static_cast<std::uint32_t>(style)) != 0; }
 };

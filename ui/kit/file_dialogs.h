@@ -13,7 +13,7 @@ namespace wexftp::ui {
 enum class FileDialogKind { Save, Open };
 
 struct FileDialogRequest {
-    std::string filterDescription; // code page, e.g. string 21099
+    std::string filterDescription; // code page, e.g. sid::kSettingsFileDescription
     std::string filterPattern;     // e.g. "*.fcb"
     std::string defaultExtension;  // e.g. ".fcb"
     bool confirmOverwrite = false; // save dialog asks before replacing a file

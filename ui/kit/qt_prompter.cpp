@@ -1,5 +1,6 @@
 #include "ui/kit/qt_prompter.h"
 
+#include "res/ids.h"
 #include "ui/kit/qt_text.h"
 
 #include <QMessageBox>
@@ -8,7 +9,7 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kApplicationNameId = 21010;
+constexpr int kApplicationNameId = sid::kAppName;
 
 QMessageBox::Icon toQt(MsgIcon icon)
 {

@@ -2,6 +2,7 @@
 
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/controls/wex_edit.h"
+#include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/make_child.h"
@@ -181,6 +182,13 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
             hasDefault = true;
         }
         if (c.has(ControlStyle::Hidden)) w->setVisible(false);
+        if (c.anchor) {
+            Anchor anchor;
+            if (c.anchor->right) anchor.right = units.x(*c.anchor->right);
+            if (c.anchor->bottom) anchor.bottom = units.y(*c.anchor->bottom);
+            anchor.move = c.anchor->move;
+            AnchorLayout::of(root).follow(*w, anchor);
+        }
         made.push_back(w);
     }
 
@@ -201,6 +209,7 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
     const QSize client = units.size(tmpl.width, tmpl.height);
     root.resize(client);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
+    if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
     return units;
 }
 

@@ -13,10 +13,12 @@ namespace wexftp::ui {
 // Property of a combo box made from a template: its dropped-down height in pixels.
 inline constexpr char kDroppedHeightProperty[] = "droppedHeight";
 
-// Sets root's font to the template font, creates the controls, and sizes root
-// to the template (client area). A root that is a window also gets the
-// caption and its frame: fixed size unless the template is sizable.
-// Returns the dialog units of root's font.
+// Sets root's font to the template font, creates the controls in template
+// order (which is their tab order), and sizes root to the template (client
+// area). Controls with an anchor follow root's size from then on: they are
+// placed at their template positions, then the anchors are applied once. A root that is a window also gets
+// the caption and its frame: fixed size unless the template is sizable. Returns the dialog units of root's
+// font.
 //
 // Kinds: static text (QLabel, its mnemonic goes to the next edit or combo),
 // group box (QGroupBox), push button (QPushButton; control 1 is the default

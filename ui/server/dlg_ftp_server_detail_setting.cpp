@@ -2,6 +2,7 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "rules/detail_values.h"
 #include "rules/server_block.h"
 #include "text/server_text.h"
@@ -22,9 +23,10 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kCaptionFormatId = 21113;
-constexpr int kUnitWordIds[] = {21014, 21015, 21016};
-constexpr int kOpenModeWordIds[] = {21024, 21025};
+constexpr int kCaptionFormatId = sid::kServerDetailCaption;
+// Retry interval units 0 seconds, 1 minutes, 2 hours; open modes 0 Active, 1 Passive.
+constexpr std::uint8_t kUnitCount = 3;
+constexpr std::uint8_t kOpenModeCount = 2;
 
 struct SpinRange {
     int lower;
@@ -79,6 +81,22 @@ CDlgFtpServerDetailSetting::CDlgFtpServerDetailSetting(FtpClientSession& session
 
 CDlgFtpServerDetailSetting::~CDlgFtpServerDetailSetting() = default;
 
+int CDlgFtpServerDetailSetting::controlOf(rules::Field field)
+{
+    switch (field) {
+    case rules::Field::Timeout:
+        return kTimeoutEditId;
+    case rules::Field::RetryCount:
+        return kRetryCountEditId;
+    case rules::Field::RetryInterval:
+        return kRetryIntervalEditId;
+    case rules::Field::PortNumber:
+        return kPortEditId;
+    default:
+        return kNoControlId;
+    }
+}
+
 bool CDlgFtpServerDetailSetting::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
@@ -109,10 +127,10 @@ void CDlgFtpServerDetailSetting::setUpControls()
     setUpSpin(*retryCountSpin_, *retryCountEdit_, kRetryCountRange);
     setUpSpin(*retryIntervalSpin_, *retryIntervalEdit_, kRetryIntervalStartRange);
     setUpSpin(*portSpin_, *portEdit_, kPortRange);
-    for (int unit = 0; unit < static_cast<int>(std::size(kUnitWordIds)); ++unit)
-        unitCombo_->addItem(loadQString(kUnitWordIds[unit]), unit);
-    for (int mode = 0; mode < static_cast<int>(std::size(kOpenModeWordIds)); ++mode)
-        openModeCombo_->addItem(loadQString(kOpenModeWordIds[mode]), mode);
+    for (std::uint8_t unit = 0; unit < kUnitCount; ++unit)
+        unitCombo_->addItem(toQString(unitWord(unit)), unit);
+    for (std::uint8_t mode = 0; mode < kOpenModeCount; ++mode)
+        openModeCombo_->addItem(toQString(openModeWord(mode)), mode);
     openModeCombo_->setCurrentIndex(0);
     // A user's choice only: a programmatic selection applies the unit itself.
     connect(unitCombo_, &QComboBox::activated, this, [this] { applyUnit(); });
@@ -158,7 +176,7 @@ void CDlgFtpServerDetailSetting::accept()
     if (const auto refusal = rules::checkDetailValues({timeout, retryCount, retryInterval, port},
                                                       selectedValue(*unitCombo_))) {
         showRuleMessage(seams_.prompter, this, refusal->message);
-        if (QWidget* field = findControl(this, static_cast<int>(refusal->focus)))
+        if (QWidget* field = findControl(this, controlOf(refusal->focus)))
             field->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -3,6 +3,8 @@
 // stores them into the selected unit's record; Cancel stores nothing.
 #pragma once
 
+#include "res/ids.h"
+#include "rules/message.h"
 #include "ui/kit/ui_seams.h"
 
 #include <QDialog>
@@ -21,20 +23,24 @@ class UpDownControl;
 class CDlgFtpServerDetailSetting : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21014;
-    // Control numbers of dialog 21014.
-    static constexpr int kTimeoutEditId = 21001;
-    static constexpr int kRetryCountEditId = 21002;
-    static constexpr int kRetryIntervalEditId = 21003;
-    static constexpr int kTimeoutSpinId = 21004;
-    static constexpr int kRetryCountSpinId = 21005;
-    static constexpr int kRetryIntervalSpinId = 21006;
-    static constexpr int kUnitComboId = 21007;
-    static constexpr int kOpenModeComboId = 21098;
-    static constexpr int kPortEditId = 21099;
-    static constexpr int kPortSpinId = 21103;
-    static constexpr int kOkId = 1;
-    static constexpr int kCancelId = 2;
+    static constexpr int kTemplateId = tid::kServerDetailDialog;
+    // Control numbers of the dialog's template.
+    static constexpr int kTimeoutEditId = cid::server_detail_dialog::kTimeoutEdit;
+    static constexpr int kRetryCountEditId = cid::server_detail_dialog::kRetryCountEdit;
+    static constexpr int kRetryIntervalEditId = cid::server_detail_dialog::kRetryIntervalEdit;
+    static constexpr int kTimeoutSpinId = cid::server_detail_dialog::kTimeoutSpin;
+    static constexpr int kRetryCountSpinId = cid::server_detail_dialog::kRetryCountSpin;
+    static constexpr int kRetryIntervalSpinId = cid::server_detail_dialog::kRetryIntervalSpin;
+    static constexpr int kUnitComboId = cid::server_detail_dialog::kUnitCombo;
+    static constexpr int kOpenModeComboId = cid::server_detail_dialog::kOpenModeCombo;
+    static constexpr int kPortEditId = cid::server_detail_dialog::kPortEdit;
+    static constexpr int kPortSpinId = cid::server_detail_dialog::kPortSpin;
+    static constexpr int kOkId = cid::server_detail_dialog::kOk;
+    static constexpr int kCancelId = cid::server_detail_dialog::kCancel;
+
+    // The control that holds a field a rule refused; kNoControlId for a
+    // field this dialog does not show.
+    static int controlOf(rules::Field field);
 
     // server: 0..3 of the selected unit. readOnly: the values are shown, every
     // control but Cancel is disabled and nothing is stored.

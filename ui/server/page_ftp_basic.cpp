@@ -2,6 +2,7 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "rules/root_directory.h"
 #include "rules/server_block.h"
 #include "rules/server_completeness.h"
@@ -29,10 +30,11 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kRequiredMarkId = 21110;
-constexpr int kDetailTitleFormatId = 21114;
-constexpr int kDetailCellTextId = 21125;
-constexpr int kHeaderIds[] = {21017, 21018, 21019, 21020, 21021, 21102};
+constexpr int kRequiredMarkId = sid::kRequiredMark;
+constexpr int kDetailTitleFormatId = sid::kServerDetailTitle;
+constexpr int kDetailCellTextId = sid::kDetailCellText;
+constexpr int kHeaderIds[] = {sid::kNumberHeader, sid::kAddress,  sid::kRootDirectory,
+                              sid::kUserId,       sid::kPassword, sid::kDetailHeader};
 const QColor kWhite{0xFF, 0xFF, 0xFF};
 const QColor kGrey{0xCC, 0xCC, 0xCC};
 
@@ -81,7 +83,6 @@ bool CPageFtpBasic::OnInitDialog()
     if (!createControls()) return false;
     setUpGrid();
     LoadFromUnit();
-    layoutControls();
     return true;
 }
 

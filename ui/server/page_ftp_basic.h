@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "ui/grid/grid_hooks.h"
-#include "ui/grid/grid_layouts.h"
 #include "ui/grid/grid_rows.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/ftp_property_page.h"
@@ -30,13 +30,13 @@ class CFtpServerGrid;
 class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21000;
-    // Control numbers of dialog 21000.
-    static constexpr int kGroupId = 21082;
-    static constexpr int kGridId = kServerGridId;
-    static constexpr int kRequiredNoteId = 21097;
-    static constexpr int kDetailTitleId = 21100;
-    static constexpr int kDetailTextId = 21102;
+    static constexpr int kTemplateId = tid::kServerPage;
+    // Control numbers of the page's template.
+    static constexpr int kGroupId = cid::server_page::kGroup;
+    static constexpr int kGridId = cid::server_page::kGrid;
+    static constexpr int kRequiredNoteId = cid::server_page::kRequiredNote;
+    static constexpr int kDetailTitleId = cid::server_page::kDetailTitle;
+    static constexpr int kDetailTextId = cid::server_page::kDetailText;
     // Grid columns.
     static constexpr int kNumberColumn = 0;
     static constexpr int kAddressColumn = 1;
@@ -60,13 +60,10 @@ protected:
     void onSaveToUnit() override;
     bool onCheckInput() override;
     void onApplyReadOnly() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool createControls();
     void setUpGrid();
-    void layoutControls();
-    void fitRowsToGrid();
 
     void rowStore(int row);
     void paintRows();

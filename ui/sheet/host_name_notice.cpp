@@ -1,6 +1,7 @@
 #include "ui/sheet/host_name_notice.h"
 
 #include "host/session.h"
+#include "res/ids.h"
 #include "rules/server_fields.h"
 #include "text/string_table.h"
 #include "ui/sheet/unit_labels.h"
@@ -8,8 +9,8 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kNoticeHead = 21104;
-constexpr int kNoticeLine = 21105;
+constexpr int kNoticeHead = sid::kHostNameNoticeHead;
+constexpr int kNoticeLine = sid::kHostNameNoticeLine;
 } // namespace
 
 std::optional<std::string> hostNameNotice(const FtpClientSession& session)

@@ -3,9 +3,9 @@
 #include "file/settings_file.h"
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/string_table.h"
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/grid/grid_layouts.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/qt_text.h"
 #include "ui/sheet/ftp_property_page.h"
@@ -20,10 +20,10 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kAppName = 21010;
-constexpr int kChangedQuestion = 21103;
-constexpr int kSaveFailed = 21100;
-constexpr int kReadFailed = 21101;
+constexpr int kAppName = sid::kAppName;
+constexpr int kChangedQuestion = sid::kChangedQuestion;
+constexpr int kSaveFailed = sid::kSaveFailed;
+constexpr int kReadFailed = sid::kReadFailed;
 
 FileDialogRequest dialogRequest(const SettingsFileDialog& d)
 {
@@ -73,12 +73,14 @@ bool CSheetFtpMain::initialize()
     if (initialized_) return true;
     for (const CFtpPropertyPage* page : pages_)
         if (!page) return false;
-    firstLayout();
-    // Every page window is made up front so that every page can be loaded and stored.
+    // Every page window is made up front so that every page can be loaded and
+    // stored; the buttons are made after the pages' controls, so that the tab
+    // order (the order of creation) reaches them last.
     for (int i = 0; i < kSheetPageCount; ++i)
         if (!activatePage(i)) return false;
+    createButtons();
+    firstLayout();
     activatePage(kServerPageIndex);
-    orderTabs();
     initialized_ = true;
     enablePages();
     loadUnit();
@@ -134,7 +136,7 @@ void CSheetFtpMain::requestPageSwitch(int pageIndex, int controlId)
 void CSheetFtpMain::showServerPage()
 {
     if (!activatePage(kServerPageIndex)) return;
-    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), kServerGridId);
+    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), cid::server_page::kGrid);
     if (!grid) return;
     grid->setFocus(Qt::OtherFocusReason);
     grid->SelectCell(grid->HeaderRowCount(), grid->HeaderColumnCount());

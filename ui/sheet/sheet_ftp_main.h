@@ -2,6 +2,7 @@
 // buttons, the three pages, OK and Cancel.
 #pragma once
 
+#include "res/ids.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/sheet_navigator.h"
 #include "ui/sheet/sheet_pages.h"
@@ -10,6 +11,7 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -29,11 +31,11 @@ class CSheetFtpMain : public QDialog, public SheetNavigator {
     Q_OBJECT
 public:
     // Control numbers of the sheet's own controls.
-    static constexpr int kUnitLabelId = 21065;
-    static constexpr int kUnitSelectorId = 21059;
-    static constexpr int kFunctionCheckId = 21060;
-    static constexpr int kSaveButtonId = 21061;
-    static constexpr int kReadButtonId = 21062;
+    static constexpr int kUnitLabelId = cid::sheet_layout::kUnitLabel;
+    static constexpr int kUnitSelectorId = cid::sheet_layout::kUnitSelector;
+    static constexpr int kFunctionCheckId = cid::sheet_layout::kFunctionCheck;
+    static constexpr int kSaveButtonId = cid::sheet_layout::kSaveButton;
+    static constexpr int kReadButtonId = cid::sheet_layout::kReadButton;
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
     // Results of the window as the host sees them.
@@ -70,15 +72,12 @@ public:
     // Cancel, Escape and the window's close button.
     void reject() override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void createControls();
+    void createButtons();
     void firstLayout();
-    void layoutControls();
     void fillUnitSelector();
-    void orderTabs();
+    template <class T> void takeControl(T*& member, int id);
 
     void onUnitActivated(int index);
     void onTabChanged(int index);
@@ -95,6 +94,9 @@ private:
 
     FtpClientSession& session_;
     UiSeams seams_;
+    // The hidden layout template the sheet takes its controls from, until
+    // initialize() has taken the buttons (which come after the pages' controls).
+    std::unique_ptr<QWidget> layoutTemplate_;
     bool readOnly_ = false;
     bool initialized_ = false;
     int currentTab_ = -1;

@@ -1,5 +1,8 @@
-// The sheet's own controls, their first placement and the layout on resize.
+// The sheet's own controls and their first placement; from then on they
+// follow the window's size through its anchor layout.
 #include "host/session.h"
+#include "res/ids.h"
+#include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_units.h"
 #include "ui/kit/make_child.h"
@@ -14,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kLayoutTemplateId = 21011;
+constexpr int kLayoutTemplateId = tid::kSheetLayout;
 // A property sheet's own OK and Cancel, dialog units.
 constexpr int kSheetButtonWidth = 50;
 constexpr int kSheetButtonHeight = 14;
@@ -51,40 +53,45 @@ void CSheetFtpMain::createControls()
 {
     // The layout template only lends its font and its controls: they are made
     // in a hidden widget and move to the sheet at their template positions.
-    {
-        QWidget hidden;
-        if (buildFromTemplate(kLayoutTemplateId, hidden)) setFont(hidden.font());
-        const auto take = [&]<class T>(T*& member, int id) {
-            member = control<T>(&hidden, id);
-            if (!member) {
-                // A missing template control still gets its widget, so the sheet works.
-                member = makeChild<T>(&hidden);
-                tagControl(*member, id);
-            }
-            member->setParent(this);
-        };
-        take(unitLabel_, kUnitLabelId);
-        take(unitSelector_, kUnitSelectorId);
-        take(functionCheck_, kFunctionCheckId);
-        tabs_ = makeChild<QTabWidget>(this);
-        take(saveButton_, kSaveButtonId);
-        take(readButton_, kReadButtonId);
-    }
+    layoutTemplate_ = std::make_unique<QWidget>();
+    if (buildFromTemplate(kLayoutTemplateId, *layoutTemplate_)) setFont(layoutTemplate_->font());
+    takeControl(unitLabel_, kUnitLabelId);
+    takeControl(unitSelector_, kUnitSelectorId);
+    takeControl(functionCheck_, kFunctionCheckId);
+    tabs_ = makeChild<QTabWidget>(this);
+    unitLabel_->setBuddy(unitSelector_);
+    connect(unitSelector_, &QComboBox::activated, this, &CSheetFtpMain::onUnitActivated);
+    connect(functionCheck_, &QCheckBox::clicked, this, [this] { enablePages(); });
+}
+
+void CSheetFtpMain::createButtons()
+{
+    takeControl(saveButton_, kSaveButtonId);
+    takeControl(readButton_, kReadButtonId);
+    layoutTemplate_.reset();
     okButton_ = makeChild<QPushButton>(this, QStringLiteral("OK"));
     cancelButton_ = makeChild<QPushButton>(this, QStringLiteral("取消"));
     tagControl(*okButton_, kOkId);
     tagControl(*cancelButton_, kCancelId);
 
-    unitLabel_->setBuddy(unitSelector_);
     okButton_->setDefault(true);
     for (QPushButton* b : {saveButton_, readButton_, cancelButton_}) b->setAutoDefault(false);
 
-    connect(unitSelector_, &QComboBox::activated, this, &CSheetFtpMain::onUnitActivated);
-    connect(functionCheck_, &QCheckBox::clicked, this, [this] { enablePages(); });
     connect(saveButton_, &QPushButton::clicked, this, &CSheetFtpMain::onSaveSettings);
     connect(readButton_, &QPushButton::clicked, this, &CSheetFtpMain::onReadSettings);
     connect(okButton_, &QPushButton::clicked, this, &CSheetFtpMain::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &CSheetFtpMain::reject);
+}
+
+template <class T> void CSheetFtpMain::takeControl(T*& member, int id)
+{
+    member = control<T>(layoutTemplate_.get(), id);
+    if (!member) {
+        // A missing template control still gets its widget, so the sheet works.
+        member = makeChild<T>(layoutTemplate_.get());
+        tagControl(*member, id);
+    }
+    member->setParent(this);
 }
 
 void CSheetFtpMain::firstLayout()
@@ -124,11 +131,22 @@ void CSheetFtpMain::firstLayout()
 
     fillUnitSelector();
 
+    // The buttons share one top: the save button's bottom edge is my above the
+    // window's.
     const int buttonHeight = std::max({saveSize.height(), readSize.height(), sheetButton.height()});
+    const int rowTop = buttonTop + buttonHeight - saveSize.height();
+    for (QPushButton* b : {saveButton_, readButton_, okButton_, cancelButton_}) b->move(b->x(), rowTop);
+    tabs_->resize(tabs_->width(), rowTop - my - tabTop);
     initialSize_ = QSize(tabRight + mx, buttonTop + buttonHeight + my);
     setMinimumSize(initialSize_);
     resize(initialSize_);
-    layoutControls();
+
+    // From here on the buttons keep to the bottom (OK and Cancel to the
+    // bottom right) and the tab control takes the room that is left.
+    AnchorLayout& anchors = AnchorLayout::of(*this);
+    anchors.followAsPlaced(*tabs_, true, true, false);
+    for (QPushButton* b : {saveButton_, readButton_}) anchors.followAsPlaced(*b, false, true, true);
+    for (QPushButton* b : {okButton_, cancelButton_}) anchors.followAsPlaced(*b, true, true, true);
 }
 
 void CSheetFtpMain::fillUnitSelector()
@@ -137,59 +155,6 @@ void CSheetFtpMain::fillUnitSelector()
     unitSelector_->clear();
     for (const std::string& label : unitLabels(session_)) unitSelector_->addItem(toQString(label));
     unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit()));
-}
-
-void CSheetFtpMain::orderTabs()
-{
-    QWidget::setTabOrder(unitSelector_, functionCheck_);
-    QWidget::setTabOrder(functionCheck_, tabs_);
-    // The pages made their controls after the buttons existed; the buttons go
-    // behind them, at the end of the chain. Tab order cannot be set after a
-    // widget that takes no focus (a scroll bar of the last page control), so
-    // the buttons follow the last widget that does.
-    const std::array buttons{saveButton_, readButton_, okButton_, cancelButton_};
-    QWidget* last = previousInFocusChain();
-    while (last != this && (last->focusPolicy() == Qt::NoFocus ||
-                            std::find(buttons.begin(), buttons.end(), last) != buttons.end()))
-        last = last->previousInFocusChain();
-    for (QWidget* button : buttons) {
-        if (button != last) QWidget::setTabOrder(last, button);
-        last = button;
-    }
-}
-
-void CSheetFtpMain::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    if (initialSize_.isValid()) layoutControls();
-}
-
-void CSheetFtpMain::layoutControls()
-{
-    const DialogUnits units = DialogUnits::of(*this);
-    const int mx = units.x(kMargin);
-    const int my = units.y(kMargin);
-    const int w = width();
-    const int h = height();
-
-    QRect save = saveButton_->geometry();
-    save.moveBottom(h - my - 1);
-    saveButton_->setGeometry(save);
-    QRect read = readButton_->geometry();
-    read.moveTop(save.top());
-    readButton_->setGeometry(read);
-    QRect cancel = cancelButton_->geometry();
-    cancel.moveRight(w - mx - 1);
-    cancel.moveTop(save.top());
-    cancelButton_->setGeometry(cancel);
-    QRect ok = okButton_->geometry();
-    ok.moveRight(cancel.left() - mx - 1);
-    ok.moveTop(save.top());
-    okButton_->setGeometry(ok);
-    QRect tab = tabs_->geometry();
-    tab.setRight(cancel.right());
-    tab.setBottom(cancel.top() - my - 1);
-    tabs_->setGeometry(tab);
 }
 
 } // namespace wexftp::ui

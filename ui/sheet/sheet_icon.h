@@ -1,4 +1,4 @@
-// The settings window's small icon, made from bitmap 21013.
+// The settings window's small icon, made from res/bitmaps/bitmap_<number>.png.
 #pragma once
 
 #include <QIcon>

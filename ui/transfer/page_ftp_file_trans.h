@@ -2,6 +2,7 @@
 // table replaces it.
 #pragma once
 
+#include "res/ids.h"
 #include "ui/sheet/empty_page.h"
 
 namespace wexftp {
@@ -15,7 +16,7 @@ struct UiSeams;
 class CPageFtpFileTrans : public CEmptyPage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21001;
+    static constexpr int kTemplateId = tid::kFileTransferPage;
 
     CPageFtpFileTrans(FtpClientSession&, const UiSeams&, QWidget* parent = nullptr)
         : CEmptyPage(kTemplateId, parent)

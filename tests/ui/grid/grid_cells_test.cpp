@@ -11,7 +11,7 @@ using Grid = CVSFlexGrid;
 
 TEST_F(GridFixture, CellTextTakesCodePageTextAndShowsItAsUnicode)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     const std::string address = gbk("服务器一");
     ASSERT_NE(address, "服务器一"); // really code-page bytes, not UTF-8
     grid.SetCellText(1, 1, address);
@@ -24,7 +24,7 @@ TEST_F(GridFixture, CellTextTakesCodePageTextAndShowsItAsUnicode)
 
 TEST_F(GridFixture, CellTextKeepsBytesTheCodePageCannotShow)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     const std::string odd = "a\x80\xff"
                             "b";
     grid.SetCellText(2, 3, odd);
@@ -33,7 +33,7 @@ TEST_F(GridFixture, CellTextKeepsBytesTheCodePageCannotShow)
 
 TEST_F(GridFixture, CellsOutsideTheGridAreIgnored)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     const struct {
         int row, column;
     } outside[] = {{-1, 1}, {1, -1}, {5, 1}, {1, 6}, {100, 100}};
@@ -68,7 +68,7 @@ class RangeSetting : public GridFixture, public ::testing::WithParamInterface<Ra
 TEST_P(RangeSetting, OneCellRangeChangesThatCellOnly)
 {
     const RangeCase& c = GetParam();
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetColumnKind(0, Grid::kColumnKindCheckBox);
     const std::vector<GridValue> before = snapshot(grid, c.setting);
     grid.SetRangeProperty(c.setting, 4, 0, 4, 0, c.value);
@@ -83,7 +83,7 @@ TEST_P(RangeSetting, OneCellRangeChangesThatCellOnly)
 TEST_P(RangeSetting, RectangleWithCornersInAnyOrderCoversExactlyItsCells)
 {
     const RangeCase& c = GetParam();
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetColumnKind(0, Grid::kColumnKindCheckBox);
     grid.SetColumnKind(1, Grid::kColumnKindCheckBox);
     const std::vector<GridValue> before = snapshot(grid, c.setting);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, RangeSetting,
 
 TEST_F(GridFixture, BackColourIsBlueGreenRed)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetRangeProperty(Grid::kSettingBackColor, 1, 1, 1, 5, 0x0000FF);
     EXPECT_EQ(grid.item(1, 3)->background().color(), QColor(255, 0, 0));
     grid.SetRangeProperty(Grid::kSettingBackColor, 1, 1, 1, 5, 0xFF0000);
@@ -115,7 +115,7 @@ TEST_F(GridFixture, BackColourIsBlueGreenRed)
 
 TEST_F(GridFixture, TextSettingFillsAColumnOfDataRows)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetRangeProperty(Grid::kSettingText, grid.HeaderRowCount(), 5, grid.RowCount() - 1, 5,
                           gbk("(设定)"));
     for (int row = 1; row < 5; ++row) EXPECT_EQ(grid.CellDisplayText(row, 5), QStringLiteral("(设定)"));
@@ -126,7 +126,7 @@ TEST_F(GridFixture, TextSettingFillsAColumnOfDataRows)
 
 TEST_F(GridFixture, CheckBoxColumnStartsUncheckedAndToggles)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetEditMode(Grid::kEditModeEdit);
     grid.SetColumnKind(0, Grid::kColumnKindCheckBox);
     GridEvents events(grid);
@@ -150,7 +150,7 @@ TEST_F(GridFixture, CheckBoxColumnStartsUncheckedAndToggles)
 
 TEST_F(GridFixture, CheckBoxStateWrittenByTheProgramReadsBack)
 {
-    Grid& grid = makeGrid(kLogTraceGridId);
+    Grid& grid = makeGrid(cid::log_trace_page::kGrid);
     grid.SetColumnKind(0, Grid::kColumnKindCheckBox);
     grid.SetRangeProperty(Grid::kSettingChecked, 2, 0, 2, 0, Grid::kChecked);
     EXPECT_EQ(grid.RangeProperty(Grid::kSettingChecked, 2, 0, 2, 0), GridValue{Grid::kChecked});
@@ -173,7 +173,7 @@ class CheckBoxRefusal : public GridFixture, public ::testing::WithParamInterface
 TEST_P(CheckBoxRefusal, ClickDoesNotChangeTheBox)
 {
     const RefusedToggle& c = GetParam();
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetEditMode(c.editMode);
     grid.SetColumnKind(0, Grid::kColumnKindCheckBox);
     GridEvents events(grid);
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, CheckBoxRefusal,
 
 TEST_F(GridFixture, TextColumnAgainRemovesTheBoxes)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetColumnKind(0, Grid::kColumnKindCheckBox);
     grid.SetColumnKind(0, Grid::kColumnKindText);
     EXPECT_EQ(grid.RangeProperty(Grid::kSettingChecked, 1, 0, 1, 0), GridValue{0});
@@ -205,7 +205,7 @@ TEST_F(GridFixture, TextColumnAgainRemovesTheBoxes)
 
 TEST_F(GridFixture, ButtonListGivesEveryDataCellOfTheColumnAButton)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetColumnButtonList(5, "...");
     EXPECT_FALSE(grid.HasCellButton(0, 5));
     for (int row = 1; row < 5; ++row) EXPECT_TRUE(grid.HasCellButton(row, 5)) << row;
@@ -217,7 +217,7 @@ TEST_F(GridFixture, ButtonListGivesEveryDataCellOfTheColumnAButton)
 TEST_F(GridFixture, PressingTheButtonRaisesCellButtonClickedEvenWhenNotEditable)
 {
     for (int mode : {2, 0}) {
-        Grid& grid = makeGrid(kServerGridId);
+        Grid& grid = makeGrid(cid::server_page::kGrid);
         grid.SetEditMode(mode);
         grid.SetColumnButtonList(5, "...");
         GridEvents events(grid);
@@ -233,7 +233,7 @@ TEST_F(GridFixture, PressingTheButtonRaisesCellButtonClickedEvenWhenNotEditable)
 
 TEST_F(GridFixture, KeyboardOnAButtonCellPressesTheButtonInsteadOfEditing)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetColumnButtonList(5, "...");
     grid.SetCellText(1, 5, gbk("(设定)"));
     grid.SelectCell(1, 5);
@@ -275,7 +275,7 @@ class Alignment : public GridFixture, public ::testing::WithParamInterface<Align
 TEST_P(Alignment, TextIsDrawnWhereTheAlignmentSays)
 {
     const AlignCase& c = GetParam();
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.setColumnWidth(3, 200);
     const int row = c.header ? 0 : 2;
     grid.SetCellText(row, 3, "WW");
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, Alignment,
 
 TEST_F(GridFixture, AlignmentOutsideTheNineIsIgnored)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetColumnAlignment(1, Grid::kAlignCenterCenter);
     grid.SetColumnAlignment(1, 42);
     grid.SetHeaderAlignment(1, -1);
@@ -329,7 +329,7 @@ int darkest(Grid& grid, int row, int column)
 
 TEST_F(GridFixture, EnabledLookZeroDrawsDataCellsGreyed)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.setShowGrid(false);
     grid.SetCellText(2, 1, "WWWW");
     grid.SelectCell(1, 3);

@@ -42,7 +42,7 @@ protected:
 TEST_P(EditStart, OpensAnEditorThatEnterStoresIntoTheCell)
 {
     const StartCase& c = GetParam();
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetCellText(2, 3, "old");
     grid.SelectCell(2, 3);
     GridEvents events(grid);
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, EditStart,
 
 TEST_F(GridFixture, BeforeCellEditCancelOpensNoEditor)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     GridEvents events(grid);
     events.onBefore = [](int, int, bool& cancel) { cancel = true; };
@@ -90,7 +90,7 @@ TEST_F(GridFixture, BeforeCellEditCancelOpensNoEditor)
 
 TEST_F(GridFixture, RefusedValidationKeepsTheEditorWithTheTypedText)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetCellText(1, 1, "keep");
     grid.SelectCell(1, 1);
     GridEvents events(grid);
@@ -116,7 +116,7 @@ TEST_F(GridFixture, RefusedValidationKeepsTheEditorWithTheTypedText)
 
 TEST_F(GridFixture, RefusedValidationOnAClickElsewhereKeepsEditorAndCursor)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     GridEvents events(grid);
     events.onValidate = [](int, int, bool& cancel) { cancel = true; };
@@ -134,7 +134,7 @@ TEST_F(GridFixture, RefusedValidationOnAClickElsewhereKeepsEditorAndCursor)
 
 TEST_F(GridFixture, ClickOnAnotherCellStoresTheEditAndMoves)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     GridEvents events(grid);
     type("host");
@@ -148,7 +148,7 @@ TEST_F(GridFixture, ClickOnAnotherCellStoresTheEditAndMoves)
 TEST_F(GridFixture, ValidationCanReplaceTheStoredText)
 {
     // As the password column stores a mask of what was typed.
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 4);
     GridEvents events(grid);
     std::string typed;
@@ -164,7 +164,7 @@ TEST_F(GridFixture, ValidationCanReplaceTheStoredText)
 
 TEST_F(GridFixture, EditorCreatedCanEmptyTheEditorBeforeTheFirstCharacter)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetCellText(1, 4, "****");
     grid.SelectCell(1, 4);
     GridEvents events(grid);
@@ -182,7 +182,7 @@ TEST_F(GridFixture, EditorCreatedCanEmptyTheEditorBeforeTheFirstCharacter)
 
 TEST_F(GridFixture, EscapeDropsTheEditWithoutValidation)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetCellText(2, 1, "keep");
     grid.SelectCell(2, 1);
     GridEvents events(grid);
@@ -196,7 +196,7 @@ TEST_F(GridFixture, EscapeDropsTheEditWithoutValidation)
 
 TEST_F(GridFixture, EditModeNoneStopsAnOpenEditAndAllNewOnes)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetCellText(1, 3, "user");
     grid.SelectCell(1, 3);
     GridEvents events(grid);
@@ -219,7 +219,7 @@ TEST_F(GridFixture, EditModeNoneStopsAnOpenEditAndAllNewOnes)
 
 TEST_F(GridFixture, TransferGridsEditOnlyOnceSwitchedOn)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SelectCell(1, 2);
     key(Qt::Key_F2);
     EXPECT_FALSE(grid.IsEditing());
@@ -230,7 +230,7 @@ TEST_F(GridFixture, TransferGridsEditOnlyOnceSwitchedOn)
 
 TEST_F(GridFixture, FixedCellsAreNeverEdited)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     GridEvents events(grid);
     doubleClick(grid, cellCenter(grid, 0, 1)); // header row
     doubleClick(grid, cellCenter(grid, 2, 0)); // header column
@@ -241,7 +241,7 @@ TEST_F(GridFixture, FixedCellsAreNeverEdited)
 TEST_F(GridFixture, ProgramMovingTheCursorEndsTheEditFirst)
 {
     // As a page re-selecting its current cell when it is left.
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     GridEvents events(grid);
     type("x");
@@ -257,7 +257,7 @@ TEST_F(GridFixture, ProgramMovingTheCursorEndsTheEditFirst)
 
 TEST_F(GridFixture, ProgramMoveAfterARefusedEditKeepsEditorAndCursor)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     GridEvents events(grid);
     events.onValidate = [](int, int, bool& cancel) { cancel = true; };
@@ -272,7 +272,7 @@ TEST_F(GridFixture, ProgramMoveAfterARefusedEditKeepsEditorAndCursor)
 
 TEST_F(GridFixture, TextFromAnInputMethodStartsAnEdit)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(2, 1);
     QInputMethodEvent composing(QStringLiteral("gen"), {});
     QCoreApplication::sendEvent(&grid, &composing);
@@ -291,7 +291,7 @@ TEST_F(GridFixture, TextFromAnInputMethodStartsAnEdit)
 
 TEST_F(GridFixture, ChangingTheEditedCellsLookKeepsTheTypedText)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     type("typed");
     grid.SetRangeProperty(Grid::kSettingBackColor, 1, 1, 1, 1, 0xCCCCCC);
@@ -302,7 +302,7 @@ TEST_F(GridFixture, ChangingTheEditedCellsLookKeepsTheTypedText)
 
 TEST_F(GridFixture, UpAndDownInTheEditorStoreAndMove)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(2, 1);
     type("a");
     key(Qt::Key_Down);
@@ -317,7 +317,7 @@ TEST_F(GridFixture, UpAndDownInTheEditorStoreAndMove)
 
 TEST_F(GridFixture, EditorTextOutsideAnEditIsEmptyAndIgnored)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SetEditorText("lost");
     EXPECT_EQ(grid.EditorText(), "");
     EXPECT_EQ(grid.CellText(1, 1), "");
@@ -325,7 +325,7 @@ TEST_F(GridFixture, EditorTextOutsideAnEditIsEmptyAndIgnored)
 
 TEST_F(GridFixture, EditingStoresCodePageTextByteForByte)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     const std::string odd = "x\x80y";
     grid.SetCellText(1, 1, odd);
     grid.SetCellText(2, 1, gbk("根"));

@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 
 TEST_F(GridFixture, CursorColumnPutMovesTheCurrentCellAndReportsIt)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SelectCell(4, 2);
     GridEvents events(grid);
     grid.SetCursorColumn(0);
@@ -31,7 +31,7 @@ TEST_F(GridFixture, CursorColumnPutMovesTheCurrentCellAndReportsIt)
 TEST_F(GridFixture, CursorMovedHandlerCanKeepTheCursorInOneColumn)
 {
     // As the transfer pages keep the cursor in their check box column.
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetAllowSelection(false);
     QObject::connect(&grid, &Grid::CursorMoved, [&](int, int, int, int) {
         if (grid.CursorColumn() != 0) grid.SetCursorColumn(0);
@@ -53,7 +53,7 @@ TEST_F(GridFixture, CursorMovedHandlerCanKeepTheCursorInOneColumn)
 
 TEST_F(GridFixture, CursorNeverLandsOnAFixedCell)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(0, 2);
     grid.SelectCell(2, 0);
     grid.SetCursorColumn(0);
@@ -71,7 +71,7 @@ TEST_F(GridFixture, CursorNeverLandsOnAFixedCell)
 
 TEST_F(GridFixture, KeyboardAndMouseMovesRaiseCursorMoved)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     GridEvents events(grid);
     key(Qt::Key_Down);
     click(grid, cellCenter(grid, 4, 5));
@@ -89,7 +89,7 @@ class Selection : public GridFixture, public ::testing::WithParamInterface<Selec
 TEST_P(Selection, GetSelectionIsNormalised)
 {
     const SelectionCase& c = GetParam();
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     click(grid, cellCenter(grid, c.fromRow, c.fromColumn));
     click(grid, cellCenter(grid, c.toRow, c.toColumn), Qt::ShiftModifier);
     int top = -1, left = -1, bottom = -1, right = -1;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, Selection,
 
 TEST_F(GridFixture, SelectionAcrossTheHiddenColumnIncludesIt)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     click(grid, cellCenter(grid, 1, 1));
     key(Qt::Key_Right, Qt::ShiftModifier); // over the hidden root directory column
     int top, left, bottom, right;
@@ -120,7 +120,7 @@ TEST_F(GridFixture, SelectionAcrossTheHiddenColumnIncludesIt)
 
 TEST_F(GridFixture, SelectAllStaysInsideTheDataCells)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     key(Qt::Key_A, Qt::ControlModifier);
     int top, left, bottom, right;
     grid.GetSelection(top, left, bottom, right);
@@ -132,7 +132,7 @@ TEST_F(GridFixture, SelectAllStaysInsideTheDataCells)
 
 TEST_F(GridFixture, SelectCellCollapsesTheSelection)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     click(grid, cellCenter(grid, 1, 1));
     click(grid, cellCenter(grid, 4, 5), Qt::ShiftModifier);
     grid.SelectCell(3, 4);
@@ -145,7 +145,7 @@ TEST_F(GridFixture, SelectCellCollapsesTheSelection)
 
 TEST_F(GridFixture, WithoutRangeSelectionTheSelectionIsTheCursor)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetAllowSelection(false);
     click(grid, cellCenter(grid, 2, 1));
     click(grid, cellCenter(grid, 6, 2), Qt::ShiftModifier);
@@ -170,7 +170,7 @@ class KeyEvents : public GridFixture, public ::testing::WithParamInterface<KeyCa
 TEST_P(KeyEvents, KeyDownAndKeyUpCarryVirtualKeyAndShiftBits)
 {
     const KeyCase& c = GetParam();
-    Grid& grid = makeGrid(kFileTransGridId); // not editable: keys do nothing else
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid); // not editable: keys do nothing else
     GridEvents events(grid);
     key(c.key, c.modifiers);
     // The modifier keys raise their own events first, as on the platform.
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GridFixture, KeyDownSettingTheCodeToZeroStopsTheGrid)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     GridEvents events(grid);
     events.onKeyDown = [](int& code, int) { code = 0; };
     key(Qt::Key_F2);
@@ -207,7 +207,7 @@ TEST_F(GridFixture, KeyDownSettingTheCodeToZeroStopsTheGrid)
 
 TEST_F(GridFixture, KeyEventsAreTheGridsNotTheEditors)
 {
-    Grid& grid = makeGrid(kServerGridId);
+    Grid& grid = makeGrid(cid::server_page::kGrid);
     key(Qt::Key_F2);
     ASSERT_TRUE(grid.IsEditing());
     GridEvents events(grid);
@@ -221,7 +221,7 @@ TEST_F(GridFixture, EnterInTheGridNeverPressesTheDialogsDefaultButton)
 {
     QDialog dialog;
     auto* layout = makeChild<QVBoxLayout>(&dialog);
-    auto* grid = makeChild<Grid>(&dialog, kFileTransGridId);
+    auto* grid = makeChild<Grid>(&dialog, cid::file_transfer_page::kGrid);
     auto* ok = makeChild<QPushButton>(&dialog, QStringLiteral("OK"));
     layout->addWidget(grid);
     layout->addWidget(ok);
@@ -252,7 +252,7 @@ TEST_F(GridFixture, EnterInTheGridNeverPressesTheDialogsDefaultButton)
 
 TEST_F(GridFixture, MouseDownReportsButtonShiftAndTwips)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     float x = -1, y = -1;
     QObject::connect(&grid, &Grid::MouseDown, [&](int, int, float fx, float fy) {
         x = fx;
@@ -270,7 +270,7 @@ TEST_F(GridFixture, MouseDownReportsButtonShiftAndTwips)
 
 TEST_F(GridFixture, RightButtonLeavesTheCursorAlone)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SelectCell(2, 0);
     click(grid, cellCenter(grid, 7, 1), {}, Qt::RightButton);
     EXPECT_EQ(grid.CursorRow(), 2);
@@ -288,7 +288,7 @@ class DoubleClick : public GridFixture, public ::testing::WithParamInterface<Dou
 TEST_P(DoubleClick, RaisesDblClickWithMouseRowUnderThePointer)
 {
     const DoubleClickCase& c = GetParam();
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     int rowInEvent = -2;
     QObject::connect(&grid, &Grid::DblClick, [&] { rowInEvent = grid.MouseRow(); });
     doubleClick(grid, cellCenter(grid, c.row, 1), c.button);
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DoubleClick,
 
 TEST_F(GridFixture, MouseRowIsMinusOneBelowTheLastRow)
 {
-    Grid& grid = makeGrid(kServerGridId); // five rows leave room below
+    Grid& grid = makeGrid(cid::server_page::kGrid); // five rows leave room below
     const QRect last = grid.visualRect(grid.model()->index(4, 1));
     ASSERT_LT(last.bottom() + 10, grid.viewport()->height());
     click(grid, {last.center().x(), last.bottom() + 10});
@@ -315,7 +315,7 @@ TEST_F(GridFixture, DoubleClickOnARefusedCellStillRaisesDblClickAfterBeforeCellE
 {
     // The transfer pages refuse edits outside the check box column and open
     // their entry dialog on the double click.
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetEditMode(Grid::kEditModeEdit);
     GridEvents events(grid);
     events.onBefore = [](int, int, bool& cancel) { cancel = true; };

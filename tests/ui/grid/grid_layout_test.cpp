@@ -29,13 +29,13 @@ TEST_P(StoredLayout, GridTakesItsShapeFromItsControlNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StoredLayout,
-                         ::testing::Values(LayoutCase{kServerGridId, 5, 1, 6, 1, 2},
-                                           LayoutCase{kFileTransGridId, 11, 1, 3, 0, 0},
-                                           LayoutCase{kLogTraceGridId, 11, 1, 3, 0, 0}));
+                         ::testing::Values(LayoutCase{cid::server_page::kGrid, 5, 1, 6, 1, 2},
+                                           LayoutCase{cid::file_transfer_page::kGrid, 11, 1, 3, 0, 0},
+                                           LayoutCase{cid::log_trace_page::kGrid, 11, 1, 3, 0, 0}));
 
 TEST_F(GridFixture, ServerGridColumnWidthsAreTheStoredTwips)
 {
-    CVSFlexGrid& grid = makeGrid(kServerGridId);
+    CVSFlexGrid& grid = makeGrid(cid::server_page::kGrid);
     const int expected[] = {600, 1800, 0, 1800, 1800, 900};
     for (int column = 0; column < 6; ++column) {
         EXPECT_EQ(grid.ColumnWidthTwips(column), expected[column]) << column;
@@ -49,7 +49,7 @@ TEST_F(GridFixture, ServerGridColumnWidthsAreTheStoredTwips)
 
 TEST_F(GridFixture, RootDirectoryColumnIsSkippedByTheKeyboardButKeepsItsCells)
 {
-    CVSFlexGrid& grid = makeGrid(kServerGridId);
+    CVSFlexGrid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     key(Qt::Key_Right);
     EXPECT_EQ(grid.CursorColumn(), 3);
@@ -59,7 +59,7 @@ TEST_F(GridFixture, RootDirectoryColumnIsSkippedByTheKeyboardButKeepsItsCells)
 
 TEST_F(GridFixture, GridsWithoutStoredWidthsFillTheirWidth)
 {
-    CVSFlexGrid& grid = makeGrid(kFileTransGridId);
+    CVSFlexGrid& grid = makeGrid(cid::file_transfer_page::kGrid);
     int total = 0;
     for (int column = 0; column < grid.ColumnCount(); ++column) {
         EXPECT_GT(grid.columnWidth(column), 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/gbk.h"
+#include "res/ids.h"
 #include "support/case_name.h"
 #include "support/keyboard.h"
 #include "support/widget_test.h"

@@ -31,7 +31,7 @@ TEST(GridAlignment, QtFlagsGiveTheGridsPositionNumbers)
 
 TEST_F(GridFixture, TypedOverloadsPutWhatTheNumbersPut)
 {
-    Grid& grid = makeGrid(kFileTransGridId);
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
     grid.SetColumnAlignment(1, Qt::AlignRight);
     EXPECT_EQ(grid.ColumnAlignment(1), Grid::kAlignRightCenter);
     grid.SetHeaderAlignment(2, Qt::AlignHCenter); // a single flag, not its bit value
@@ -62,7 +62,7 @@ TEST_F(GridFixture, RowAdaptorMapsEntriesOverTheHeaderRows)
     layout.rows = 6;
     layout.headerRows = 2;
     layout.columns = 2;
-    Grid grid(kFileTransGridId, layout);
+    Grid grid(cid::file_transfer_page::kGrid, layout);
     const GridRows rows(grid, 4);
     EXPECT_EQ(rows.rowOf(0), 2);
     EXPECT_EQ(rows.lastRow(), 5);

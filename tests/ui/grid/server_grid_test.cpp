@@ -18,7 +18,7 @@ class ServerGridEnter : public GridFixture, public ::testing::WithParamInterface
 
 TEST_P(ServerGridEnter, WithCtrlOrShiftDoesNothingWhileEditing)
 {
-    CFtpServerGrid& grid = makeGrid<CFtpServerGrid>(kServerGridId);
+    CFtpServerGrid& grid = makeGrid<CFtpServerGrid>(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     type("ftp.example");
     GridEvents events(grid);
@@ -37,7 +37,7 @@ TEST_P(ServerGridEnter, WithCtrlOrShiftDoesNothingWhileEditing)
 
 TEST_P(ServerGridEnter, WithCtrlOrShiftNeverReachesTheGrid)
 {
-    CFtpServerGrid& grid = makeGrid<CFtpServerGrid>(kServerGridId);
+    CFtpServerGrid& grid = makeGrid<CFtpServerGrid>(cid::server_page::kGrid);
     GridEvents events(grid);
     const std::string enterDown = "KeyDown " + std::to_string(kVkReturn) + "/";
     QTest::keyPress(&grid, Qt::Key_Return, GetParam().modifiers);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Held, ServerGridEnter,
 TEST_F(GridFixture, PlainGridEndsTheEditOnCtrlEnter)
 {
     // What the server grid's filter keeps from happening.
-    CVSFlexGrid& grid = makeGrid(kServerGridId);
+    CVSFlexGrid& grid = makeGrid(cid::server_page::kGrid);
     grid.SelectCell(1, 1);
     type("a");
     key(Qt::Key_Return, Qt::ControlModifier);
@@ -68,7 +68,7 @@ TEST_F(GridFixture, PlainGridEndsTheEditOnCtrlEnter)
 
 TEST_F(GridFixture, ServerGridPassesEveryOtherKey)
 {
-    CFtpServerGrid& grid = makeGrid<CFtpServerGrid>(kServerGridId);
+    CFtpServerGrid& grid = makeGrid<CFtpServerGrid>(cid::server_page::kGrid);
     GridEvents events(grid);
     key(Qt::Key_Delete);
     key(Qt::Key_Down, Qt::ShiftModifier);

@@ -196,3 +196,45 @@ TEST(DialogTemplateTest, MalformedFilesAreRefusedWithAReason)
 
 } // namespace
 } // namespace wexftp::ui
+
+namespace wexftp::ui {
+namespace {
+
+TEST(DialogTemplateTest, EveryNumberedControlHasTheNameOfItsConstant)
+{
+    for (const int id : dialogTemplateIds()) {
+        const DialogTemplate* t = findDialogTemplate(id);
+        ASSERT_NE(nullptr, t);
+        for (const ControlTemplate& c : t->controls)
+            EXPECT_TRUE(c.id == kNoControlId || !c.name.empty()) << id << "/" << c.id;
+    }
+}
+
+TEST(DialogTemplateTest, AnchorsAreMarginsInDialogUnits)
+{
+    const std::string head = R"({"id": 5, "size": [10, 10], "font": ["宋体", 9], "controls": [)";
+    const auto parsed = parseDialogTemplate(
+        head +
+        R"({"id": 7, "name": "Edit", "kind": "edit", "rect": [0, 0, 1, 1], "anchor": {"right": 4, "bottom": 2, "move": true}}]})");
+    ASSERT_TRUE(parsed.dialog) << parsed.error;
+    const ControlTemplate& c = parsed.dialog->controls.at(0);
+    EXPECT_EQ(c.name, "Edit");
+    EXPECT_EQ(c.anchor, (DluAnchor{4, 2, true}));
+
+    const struct {
+        std::string controls;
+        const char* reason;
+    } refused[] = {
+        {R"({"id": 7, "kind": "edit", "rect": [0, 0, 1, 1], "anchor": {"left": 4}}]})", "unknown anchor"},
+        {R"({"id": 7, "kind": "edit", "rect": [0, 0, 1, 1], "anchor": {"right": -1}}]})", "not negative"},
+        {R"({"kind": "static", "name": "Label", "rect": [0, 0, 1, 1]}]})", "only numbered controls"},
+    };
+    for (const auto& c2 : refused) {
+        const TemplateParseResult r = parseDialogTemplate(head + c2.controls);
+        EXPECT_FALSE(r.dialog) << c2.controls;
+        EXPECT_NE(std::string::npos, r.error.find(c2.reason)) << r.error;
+    }
+}
+
+} // namespace
+} // namespace wexftp::ui

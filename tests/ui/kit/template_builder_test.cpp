@@ -9,6 +9,7 @@
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -343,6 +344,43 @@ TEST_F(TemplateBuilderTest, ReplacingThePlaceholderKeepsPlaceNumberAndTabOrder)
     EXPECT_EQ(buttonWhere, findControl(&page, 21009)->geometry()) << "later controls keep their place";
     EXPECT_TRUE(findControl(&page, 21010)->isVisibleTo(&page));
     EXPECT_FALSE(replaceControl(&page, 4711, *grid));
+}
+
+} // namespace
+} // namespace wexftp::ui
+
+namespace wexftp::ui {
+namespace {
+
+TEST_F(TemplateBuilderTest, AnchoredControlsFollowTheRootAndKeepTheirMarginsOnReplacement)
+{
+    const std::string text =
+        R"({"id": 5, "size": [100, 80], "font": ["宋体", 9], "style": ["child"], "controls": [
+        {"id": 7, "name": "Wide", "kind": "edit", "rect": [4, 4, 60, 14], "anchor": {"right": 4}},
+        {"id": 8, "name": "Corner", "kind": "button", "rect": [50, 60, 40, 14], "anchor": {"right": 8, "bottom": 4, "move": true}},
+        {"id": 9, "name": "Grid", "kind": "grid", "rect": [4, 20, 40, 30], "anchor": {"right": 4, "bottom": 30},
+         "grid": {"rows": 2, "headerRows": 1, "columns": 2, "headerColumns": 0}}]})";
+    const auto parsed = parseDialogTemplate(text);
+    ASSERT_TRUE(parsed.dialog) << parsed.error;
+    QWidget root;
+    const DialogUnits units = buildFromTemplate(*parsed.dialog, root);
+    auto* replacement = makeChild<QWidget>(&root);
+    ASSERT_TRUE(replaceControl(&root, 9, *replacement));
+
+    for (const QSize grown : {QSize(0, 0), QSize(120, 50)}) {
+        root.resize(units.size(100, 80) + grown);
+        QApplication::sendPostedEvents();
+        const QRect wide = findControl(&root, 7)->geometry();
+        EXPECT_EQ(wide.x(), units.x(4));
+        EXPECT_EQ(wide.x() + wide.width(), root.width() - units.x(4));
+        const QRect corner = findControl(&root, 8)->geometry();
+        EXPECT_EQ(corner.size(), units.rect({50, 60, 40, 14}).size());
+        EXPECT_EQ(corner.x() + corner.width(), root.width() - units.x(8));
+        EXPECT_EQ(corner.y() + corner.height(), root.height() - units.y(4));
+        const QRect grid = replacement->geometry();
+        EXPECT_EQ(grid.topLeft(), units.rect({4, 20, 40, 30}).topLeft());
+        EXPECT_EQ(grid.y() + grid.height(), root.height() - units.y(30));
+    }
 }
 
 } // namespace
