@@ -44,7 +44,7 @@ CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const 
     setWindowTitle(
         toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
     loadEntry();
-    if (readOnly_) lockEntryDialog(*this);
+    if (readOnly_) lockForViewing(*this);
 }
 
 CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
