@@ -62,7 +62,6 @@ private:
     // False when the user wants to choose what the combos could not show.
     bool confirmReplacedValues();
     void store();
-    void lockForViewing();
 
     FtpClientSession& session_;
     UiSeams seams_;

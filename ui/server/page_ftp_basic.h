@@ -69,7 +69,6 @@ private:
     bool createControls();
     void setUpGrid();
     bool endOpenEdit();
-    void fitRowsToGrid();
 
     void rowStore(int row);
     void paintRows();

@@ -1,0 +1,17 @@
+// What the entry dialogs (file transfer, log/trace) share around their
+// fields: the small window icon, the smallest size, and the read-only look
+// (which the server detail dialog shares too).
+// How their controls follow the window's size is in their templates.
+#pragma once
+
+class QDialog;
+
+namespace wexftp::ui {
+
+// The window icon, and the dialog's present size as its smallest.
+void setUpEntryDialogFrame(QDialog& dialog);
+
+// Every control but Cancel disabled; Cancel the default button with the focus.
+void lockForViewing(QDialog& dialog);
+
+} // namespace wexftp::ui
