@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -114,10 +115,24 @@ TEST_F(LogTraceWindow, AServerTypedOnThePageIsOfferedClearingItResetsItsEntriesA
         // Clearing server 1 releases it: its log/trace entry goes.
         clickTab(*sheet, kServerPageIndex);
         servers.setFocus();
+        bool asked = false;
         for (int column : {CPageFtpBasic::kAddressColumn, CPageFtpBasic::kUserIdColumn}) {
             servers.SelectCell(servers.HeaderRowCount() + 1, column);
+            // Only the first Delete resets an entry, so only it asks first.
+            if (column == CPageFtpBasic::kAddressColumn)
+                whenModal([&](QWidget& box) {
+                    auto* question = qobject_cast<QMessageBox*>(&box);
+                    ASSERT_NE(question, nullptr);
+                    asked = true;
+                    question->button(QMessageBox::Yes)->click();
+                });
             key(Qt::Key_Delete);
+            // The question took the activation; the grid gets the keys again.
+            sheet->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+            servers.setFocus();
         }
+        EXPECT_TRUE(asked);
         clickTab(*sheet, kLogTracePageIndex);
         EXPECT_EQ(logs.CellDisplayText(logs.HeaderRowCount() + 4, 2), QString());
         logs.setFocus();
