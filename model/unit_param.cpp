@@ -107,6 +107,13 @@ bool isConfiguredTransfer(std::string_view destinationPath, std::string_view sou
     return !destinationPath.empty() || !sourcePath.empty();
 }
 bool isConfigured(const FtpLogTraceSetting& e) { return !destinationPath(e).empty(); }
+std::vector<int> configuredServers(const FtpServerBlock& block)
+{
+    std::vector<int> numbers;
+    for (int s = 0; s < kServerCount; ++s)
+        if (isConfigured(block.servers[s])) numbers.push_back(s);
+    return numbers;
+}
 int serverNumber(const FtpFileTransSetting& e) { return e.transferFlags & FTP_TRANS_SERVER_MASK; }
 int serverNumber(const FtpLogTraceSetting& e) { return e.logFlags & FTP_LOG_SERVER_MASK; }
 bool isGet(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_GET) != 0; }

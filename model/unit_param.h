@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace wexftp {
 
@@ -112,6 +113,8 @@ bool isConfigured(const FtpFileTransSetting& e); // a path not empty
 // The same test for a caller that has read the entry's two paths already.
 bool isConfiguredTransfer(std::string_view destinationPath, std::string_view sourcePath);
 bool isConfigured(const FtpLogTraceSetting& e); // destination not empty
+// Numbers of the configured servers, ascending: what an entry may connect to.
+std::vector<int> configuredServers(const FtpServerBlock& block);
 // Low four bits of byte 1: 0..15. Only 0..3 name a server of the record.
 int serverNumber(const FtpFileTransSetting& e);
 int serverNumber(const FtpLogTraceSetting& e);

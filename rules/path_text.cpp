@@ -149,6 +149,20 @@ bool passesMemoryCardTest(std::string_view text)
     return ok;
 }
 
+bool liesBelow(std::string_view path, std::string_view root)
+{
+    if (!path.starts_with(root)) return false;
+    const CodePage& cp = activeCodePage();
+    std::size_t pos = 0;
+    while (pos < root.size()) pos += cp.charLength(path, pos);
+    return pos == root.size();
+}
+
+std::string_view pathBelowRoot(std::string_view path, std::string_view root)
+{
+    return liesBelow(path, root) ? path.substr(root.size()) : path;
+}
+
 std::string_view fitToBytes(std::string_view text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes) return text;

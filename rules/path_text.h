@@ -46,6 +46,13 @@ std::string_view folderPart(std::string_view path);
 // cannot store (fixed double-byte ranges, or a lead byte without its trail).
 bool passesMemoryCardTest(std::string_view text);
 
+// Whether root is a whole-character beginning of path.
+bool liesBelow(std::string_view path, std::string_view root);
+// What a path field holds after its root: the rest of path when it lies
+// below root, else the whole path (a path kept from another root, or one
+// shorter than the root, is shown as it is rather than cut in the wrong place).
+std::string_view pathBelowRoot(std::string_view path, std::string_view root);
+
 // The longest beginning of text of at most maxBytes that ends on a character
 // boundary, so that cutting never leaves half a double-byte character.
 std::string_view fitToBytes(std::string_view text, std::size_t maxBytes);

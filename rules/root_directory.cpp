@@ -7,22 +7,11 @@
 #include "rules/path_text.h"
 #include "rules/string_ids.h"
 #include "rules/transfer_checks.h"
-#include "text/code_page.h"
 #include "text/send_file_name_text.h"
 
 namespace wexftp::rules {
 
 namespace {
-
-// The root is a whole-character beginning of the path.
-bool liesBelow(std::string_view path, std::string_view root)
-{
-    if (!path.starts_with(root)) return false;
-    const CodePage& cp = activeCodePage();
-    std::size_t pos = 0;
-    while (pos < root.size()) pos += cp.charLength(path, pos);
-    return pos == root.size();
-}
 
 bool fileTransFits(const FtpFileTransSetting& e, std::string_view o, std::string_view r, const Clock& clock)
 {

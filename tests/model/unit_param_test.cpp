@@ -160,6 +160,18 @@ TEST(Configured, TransferEntryNeedsOnePath)
     EXPECT_TRUE(isConfigured(l));
 }
 
+TEST(Configured, ConfiguredServersAreListedInAscendingOrder)
+{
+    FtpServerBlock block = defaultRecord().serverBlock;
+    EXPECT_TRUE(configuredServers(block).empty());
+    for (int s : {3, 1}) {
+        setAddress(block.servers[s], "10.0.0." + std::to_string(s));
+        setUserId(block.servers[s], "plc");
+    }
+    setAddress(block.servers[2], "10.0.0.2"); // no user ID: not configured
+    EXPECT_EQ(configuredServers(block), (std::vector<int>{1, 3}));
+}
+
 TEST(Flags, ServerNumberIsTheLowNibbleAndOutOfRangeNumbersHaveNoServer)
 {
     FtpFileTransSetting e = defaultFileTrans();

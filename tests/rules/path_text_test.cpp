@@ -119,6 +119,24 @@ TEST(PathText, FileNameAndFolderParts)
     }
 }
 
+TEST(PathText, PathBelowRootStripsOnlyARootThePathBeginsWith)
+{
+    struct Case {
+        std::string path, root, below;
+    };
+    const Case cases[] = {
+        {"/data/out", "/data/", "out"},
+        {"/data/", "/data/", ""},
+        {"", "/data/", ""},                     // never set: shorter than the root
+        {"/da", "/data/", "/da"},               // shorter than the root
+        {"/other/out", "/data/", "/other/out"}, // kept from another root
+        {"/out", "/", "out"},
+        // A root ending in the lead byte of the path's double-byte character.
+        {"/d\x81/x", "/d\x81", "/d\x81/x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pathBelowRoot(c.path, c.root), c.below) << c.path << " " << c.root;
+}
+
 TEST(PathText, MemoryCardCharacters)
 {
     struct Case {

@@ -18,9 +18,20 @@ CodePageEdit::CodePageEdit(QWidget* parent) : QLineEdit(parent)
 
 CodePageEdit::~CodePageEdit() = default;
 
-std::string CodePageEdit::bytes() const { return toCodePage(text()); }
+std::string CodePageEdit::bytes() const
+{
+    if (hasSetBytes_ && text() == setText_) return setBytes_;
+    return toCodePage(text());
+}
 
-void CodePageEdit::setBytes(std::string_view bytes) { setText(toQString(bytes)); }
+void CodePageEdit::setBytes(std::string_view bytes)
+{
+    setText(toQString(bytes));
+    // A control that cut or repaired the text shows other bytes than given.
+    hasSetBytes_ = toCodePage(text()) == toCodePage(toQString(bytes));
+    setBytes_ = bytes;
+    setText_ = text();
+}
 
 void CodePageEdit::repairText(const QString& text, int cursor)
 {

@@ -15,7 +15,9 @@ public:
     explicit CodePageEdit(QWidget* parent = nullptr);
     ~CodePageEdit() override;
 
-    // The text in the active code page.
+    // The text in the active code page. While the edit still shows what
+    // setBytes() put there, the bytes given to it: a stored byte the code page
+    // cannot show survives an edit the user did not touch.
     std::string bytes() const;
     // Sets the text from code-page bytes; the change is judged like any other.
     void setBytes(std::string_view bytes);
@@ -39,6 +41,10 @@ protected:
 
 private:
     bool repairing_ = false;
+    // What setBytes() was given, and the text it showed for them.
+    std::string setBytes_;
+    QString setText_;
+    bool hasSetBytes_ = false;
     std::string lastAccepted_;
     int acceptedCursor_ = 0;
 };

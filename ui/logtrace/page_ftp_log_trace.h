@@ -1,27 +1,34 @@
-// Log/trace table page (page 2 of the settings sheet). For now an empty page; the
-// table replaces it.
+// Log/trace table page (page 2 of the settings sheet): the ten log/trace
+// transfer entries of the selected unit, their dialog, and the detail text of
+// the entry in the current row.
 #pragma once
 
-#include "res/ids.h"
-#include "ui/sheet/empty_page.h"
-
-namespace wexftp {
-class FtpClientSession;
-}
+#include "ui/entry/entry_table_page.h"
 
 namespace wexftp::ui {
 
-struct UiSeams;
-
-class CPageFtpLogTrace : public CEmptyPage {
+class CPageFtpLogTrace : public CEntryTablePage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kLogTracePage;
+    static constexpr int kTemplateId = 21002;
+    // Control numbers of dialog 21002.
+    static constexpr int kDescriptionId = 21094;
+    static constexpr int kGridId = 21012;
+    static constexpr int kSetButtonId = 21014;
+    static constexpr int kDeleteButtonId = 21015;
+    static constexpr int kDetailTitleId = 21069;
+    static constexpr int kDetailTextId = 21013;
 
-    CPageFtpLogTrace(FtpClientSession&, const UiSeams&, QWidget* parent = nullptr)
-        : CEmptyPage(kTemplateId, parent)
-    {
-    }
+    CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
+
+protected:
+    bool isConfigured(const FtpClientUnitParam& rec, int entry) const override;
+    int serverNumber(const FtpClientUnitParam& rec, int entry) const override;
+    std::uint8_t enableFlag(const FtpClientUnitParam& rec, int entry) const override;
+    void setEnableFlag(FtpClientUnitParam& rec, int entry, std::uint8_t flag) const override;
+    std::string detailText(const FtpClientUnitParam& rec, int entry) const override;
+    void resetEntry(FtpClientUnitParam& rec, int entry) const override;
+    void runEntryDialog(int entry) override;
 };
 
 } // namespace wexftp::ui

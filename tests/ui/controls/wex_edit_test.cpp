@@ -223,5 +223,18 @@ TEST_F(WexEditTest, AnyInputKeepsTheLimitAndTheTextInTheCodePage)
     }
 }
 
+TEST_F(WexEditTest, BytesTheCodePageCannotShowSurviveUntilTheTextChanges)
+{
+    // 0xFF is no GBK character: the edit shows a stand-in for it.
+    const std::string stored = "log\xff/";
+    edit.setBytes(stored);
+    EXPECT_EQ(edit.bytes(), stored);
+    test::typeText(&edit, "a");
+    EXPECT_NE(edit.bytes(), stored + "a") << "typed text is what the user sees";
+    EXPECT_EQ(edit.bytes(), toCodePage(edit.text()));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.bytes(), stored) << "the text is again the one the bytes were shown as";
+}
+
 } // namespace
 } // namespace wexftp::ui

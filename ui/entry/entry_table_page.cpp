@@ -1,0 +1,282 @@
+#include "ui/entry/entry_table_page.h"
+
+#include "host/session.h"
+#include "model/unit_param.h"
+#include "text/server_label.h"
+#include "text/string_table.h"
+#include "ui/grid/cvs_flex_grid.h"
+#include "ui/grid/grid_keys.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/dialog_units.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/template_builder.h"
+#include "ui/sheet/sheet_navigator.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <initializer_list>
+
+namespace wexftp::ui {
+
+namespace {
+
+constexpr int kNoServerMessageId = 21057;
+constexpr int kDeleteQuestionId = 21111;
+const QColor kWhite{0xFF, 0xFF, 0xFF};
+const QColor kGrey{0xCC, 0xCC, 0xCC};
+
+// The detail texts end their lines with CR LF; the edit wants plain line feeds.
+QString plainLines(const std::string& codePageText)
+{
+    QString text = toQString(codePageText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
+
+CEntryTablePage::CEntryTablePage(const EntryTableIds& ids, FtpClientSession& session, const UiSeams& seams,
+                                 QWidget* parent)
+    : CFtpPropertyPage(ids.templateId, parent), ids_(ids), session_(session), seams_(seams)
+{
+}
+
+CEntryTablePage::~CEntryTablePage() = default;
+
+bool CEntryTablePage::OnInitDialog()
+{
+    if (!createControls()) return false;
+    setUpGrid();
+    LoadFromUnit();
+    layoutControls();
+    return true;
+}
+
+bool CEntryTablePage::createControls()
+{
+    if (!buildFromTemplate(ids_.templateId, *this)) return false;
+    auto* grid = makeChild<CVSFlexGrid>(this, ids_.gridId);
+    if (!replaceControl(this, ids_.gridId, *grid)) return false;
+    grid_ = grid;
+    rows_.emplace(*grid_, kEntryCount);
+    description_ = control<QLabel>(this, ids_.descriptionId);
+    setButton_ = control<QPushButton>(this, ids_.setButtonId);
+    deleteButton_ = control<QPushButton>(this, ids_.deleteButtonId);
+    detailTitle_ = control<QLabel>(this, ids_.detailTitleId);
+    detailText_ = control<QPlainTextEdit>(this, ids_.detailTextId);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{description_, setButton_, deleteButton_,
+                                                                  detailTitle_, detailText_})
+        if (w == nullptr) return false;
+    connect(setButton_, &QPushButton::clicked, this, &CEntryTablePage::set);
+    connect(deleteButton_, &QPushButton::clicked, this, &CEntryTablePage::remove);
+    return true;
+}
+
+void CEntryTablePage::setUpGrid()
+{
+    CVSFlexGrid& g = *grid_;
+    g.SetAllowSelection(false);
+    g.SetEditMode(GridEditMode::Edit);
+    for (int column = 0; column < g.ColumnCount(); ++column) {
+        if (static_cast<std::size_t>(column) >= ids_.headerIds.size()) break;
+        g.SetCellText(0, column, loadString(ids_.headerIds[static_cast<std::size_t>(column)]));
+    }
+    g.SetColumnKind(kCheckColumn, GridColumnKind::CheckBox);
+    g.SetHeaderAlignment(kCheckColumn, Qt::AlignCenter);
+    for (int row = g.HeaderRowCount(); row < g.RowCount(); ++row)
+        g.SetCellText(row, kIdColumn, format("%d", {row - g.HeaderRowCount()}));
+    g.SetColumnAlignment(kIdColumn, Qt::AlignCenter);
+    g.SetHeaderAlignment(kServerColumn, Qt::AlignCenter);
+    // The text decides by its own size whether it needs the scroll bar.
+    detailText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    g.setHooks(this);
+    connect(grid_, &CVSFlexGrid::CursorMoved, this, [this] { refreshDetail(); });
+    connect(grid_, &CVSFlexGrid::MouseDown, this, [this](int button, int, float, float) {
+        lastMouseButton_ = button;
+        refreshDetail();
+    });
+    connect(grid_, &CVSFlexGrid::KeyUp, this, [this] { refreshDetail(); });
+    connect(grid_, &CVSFlexGrid::DblClick, this, &CEntryTablePage::onDoubleClick);
+}
+
+// ---- page base operations ------------------------------------------------
+
+void CEntryTablePage::onSetFunctionEnabled(bool enabled, bool isActive)
+{
+    const bool focusGrid = !enabled_ && enabled && isActive;
+    enabled_ = enabled;
+    paintRows();
+    grid_->setEnabled(enabled_);
+    grid_->SetEnabledLook(enabled_);
+    if (focusGrid) grid_->setFocus(Qt::OtherFocusReason);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{description_, setButton_, deleteButton_, detailTitle_, detailText_})
+        w->setEnabled(enabled_);
+    refreshDetail();
+}
+
+void CEntryTablePage::onLoadFromUnit()
+{
+    const FtpClientUnitParam& rec = session_.selectedRecord();
+    for (int n = 0; n < kEntryCount; ++n) {
+        const int row = rows_->rowOf(n);
+        grid_->SetCellText(row, kServerColumn,
+                           isConfigured(rec, n) ? serverLabel(rec.serverBlock, serverNumber(rec, n)) : "");
+        const bool checked = enableFlag(rec, n) == 1;
+        grid_->SetRangeChecked(GridRange::cell(row, kCheckColumn), checked);
+        shownChecked_[static_cast<std::size_t>(n)] = checked;
+    }
+    paintRows();
+    refreshDetail();
+    ApplyReadOnly();
+}
+
+void CEntryTablePage::onSaveToUnit()
+{
+    // A window opened for viewing changes nothing, not even a flag.
+    if (readOnly()) return;
+    FtpClientUnitParam& rec = session_.selectedRecord();
+    for (int row = grid_->HeaderRowCount(); row < grid_->RowCount(); ++row) {
+        const int n = rows_->entryOf(row);
+        if (n < 0 || !isConfigured(rec, n)) continue;
+        const bool checked = grid_->CellCheck(row, kCheckColumn) == GridCheck::Checked;
+        bool& shown = shownChecked_[static_cast<std::size_t>(n)];
+        // A flag the box did not show (neither 0 nor 1) stays until the user changes the box.
+        if (checked == shown) continue;
+        setEnableFlag(rec, n, checked ? 1 : 0);
+        shown = checked;
+    }
+}
+
+void CEntryTablePage::onApplyReadOnly()
+{
+    grid_->SetEditMode(GridEditMode::None);
+    deleteButton_->setEnabled(false);
+}
+
+void CEntryTablePage::OnSetActive() { LoadFromUnit(); }
+
+bool CEntryTablePage::OnKillActive()
+{
+    SaveToUnit();
+    return true;
+}
+
+// ---- rows and detail -----------------------------------------------------
+
+void CEntryTablePage::paintRows()
+{
+    const FtpClientUnitParam& rec = session_.selectedRecord();
+    for (int n = 0; n < kEntryCount; ++n) {
+        const int row = rows_->rowOf(n);
+        grid_->SetRangeBackColor({row, kCheckColumn, row, kServerColumn},
+                                 enabled_ && isConfigured(rec, n) ? kWhite : kGrey);
+    }
+}
+
+void CEntryTablePage::refreshDetail()
+{
+    const int n = rows_->currentEntry();
+    if (n < 0) return;
+    const FtpClientUnitParam& rec = session_.selectedRecord();
+    detailTitle_->setText(toQString(formatString(ids_.detailTitleFormatId, {n})));
+    const QString detail = plainLines(detailText(rec, n));
+    if (detailText_->toPlainText() != detail) detailText_->setPlainText(detail);
+    deleteButton_->setEnabled(isConfigured(rec, n) && !readOnly() && enabled_);
+    if (grid_->CursorColumn() != kCheckColumn) grid_->SetCursorColumn(kCheckColumn);
+}
+
+int CEntryTablePage::selectedEntry() const
+{
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    grid_->GetSelection(top, left, bottom, right);
+    return rows_->entryOf(top);
+}
+
+// ---- Set and Delete ------------------------------------------------------
+
+void CEntryTablePage::set()
+{
+    if (!hasWindow()) return;
+    if (configuredServers(session_.selectedRecord().serverBlock).empty()) {
+        seams_.prompter.show(this, {loadString(kNoServerMessageId), {}, MsgIcon::Warning});
+        if (SheetNavigator* sheet = navigator()) sheet->showServerPage();
+        return;
+    }
+    const int n = selectedEntry();
+    if (n < 0) return;
+    SaveToUnit();
+    runEntryDialog(n);
+    LoadFromUnit();
+}
+
+void CEntryTablePage::remove()
+{
+    if (!hasWindow()) return;
+    const MsgAnswer answer = seams_.prompter.show(
+        this, {loadString(kDeleteQuestionId), {}, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No});
+    if (answer != MsgAnswer::Yes) return;
+    SaveToUnit();
+    const int n = selectedEntry();
+    if (n < 0) return;
+    resetEntry(session_.selectedRecord(), n);
+    LoadFromUnit();
+}
+
+// ---- grid events ---------------------------------------------------------
+
+bool CEntryTablePage::BeforeCellEdit(int row, int column)
+{
+    const int n = rows_->entryOf(row);
+    return column != kCheckColumn || n < 0 || !isConfigured(session_.selectedRecord(), n);
+}
+
+bool CEntryTablePage::KeyDown(int keyCode, int)
+{
+    refreshDetail();
+    if (keyCode == kVkReturn) {
+        set();
+        return true;
+    }
+    if (keyCode == kVkDelete) {
+        if (deleteButton_->isEnabled()) remove();
+        return true;
+    }
+    return false;
+}
+
+void CEntryTablePage::onDoubleClick()
+{
+    if (grid_->MouseRow() >= grid_->HeaderRowCount() && lastMouseButton_ != kRightButton) set();
+}
+
+// ---- layout --------------------------------------------------------------
+
+void CEntryTablePage::resizeEvent(QResizeEvent* event)
+{
+    CFtpPropertyPage::resizeEvent(event);
+    if (hasWindow()) layoutControls();
+}
+
+void CEntryTablePage::layoutControls()
+{
+    const DialogUnits units = DialogUnits::of(*this);
+    const int mx = units.x(4);
+    const int my = units.y(4);
+    for (QPushButton* button : {setButton_, deleteButton_})
+        button->move(width() - mx - button->width(), button->y());
+    const QRect g = grid_->geometry();
+    grid_->resize(std::max(0, setButton_->x() - mx - g.x()), g.height());
+    const QRect d = detailText_->geometry();
+    detailText_->resize(std::max(0, grid_->geometry().right() + 1 - d.x()),
+                        std::max(0, height() - my - d.y()));
+}
+
+} // namespace wexftp::ui

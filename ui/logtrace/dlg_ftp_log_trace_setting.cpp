@@ -1,0 +1,135 @@
+#include "ui/logtrace/dlg_ftp_log_trace_setting.h"
+
+#include "host/session.h"
+#include "model/unit_param.h"
+#include "rules/limits.h"
+#include "rules/path_sequences.h"
+#include "text/string_table.h"
+#include "ui/controls/wex_edit.h"
+#include "ui/entry/entry_dialog.h"
+#include "ui/entry/path_field.h"
+#include "ui/entry/server_combo.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/rule_message_box.h"
+#include "ui/kit/template_builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace wexftp::ui {
+
+namespace {
+
+constexpr int kCaptionFormatId = 21065;
+
+bool isLogId(int n) { return n >= 0 && n < kLogTraceCount; }
+
+} // namespace
+
+CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const UiSeams& seams, int logId,
+                                               bool readOnly, QWidget* parent)
+    : QDialog(parent), session_(session), seams_(seams), logId_(logId), readOnly_(readOnly || !isLogId(logId))
+{
+    if (!createControls()) {
+        // Without its controls the dialog can show nothing and store nothing.
+        readOnly_ = true;
+        return;
+    }
+    setUpEntryDialogFrame(*this);
+    setWindowTitle(toQString(formatString(kCaptionFormatId, {session_.selectedUnitNumber(), logId_})));
+    relayoutEntryDialog(*this);
+    loadEntry();
+    if (readOnly_) lockEntryDialog(*this);
+}
+
+CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
+
+bool CDlgFtpLogTraceSetting::createControls()
+{
+    if (!buildFromTemplate(kTemplateId, *this)) return false;
+    serverCombo_ = control<QComboBox>(this, kEntryServerComboId);
+    auto* folderEdit = control<CWexEdit>(this, kEntryFolderEditId);
+    auto* display = control<QLineEdit>(this, kEntryFolderDisplayId);
+    deleteFile_ = control<QCheckBox>(this, kDeleteFileCheckId);
+    controlEnabled_ = control<QRadioButton>(this, kControlEnabledId);
+    controlDisabled_ = control<QRadioButton>(this, kControlDisabledId);
+    auto* ok = control<QPushButton>(this, kEntryOkId);
+    auto* cancel = control<QPushButton>(this, kEntryCancelId);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             serverCombo_, folderEdit, display, deleteFile_, controlEnabled_, controlDisabled_, ok, cancel})
+        if (w == nullptr) return false;
+    folderEdit->setByteLimit(static_cast<int>(rules::kPathLimit));
+    folder_ = makeChild<PathField>(this, *folderEdit, *display);
+    connect(ok, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::reject);
+    connect(serverCombo_, &QComboBox::currentIndexChanged, this, [this] { applyServer(); });
+    return true;
+}
+
+void CDlgFtpLogTraceSetting::loadEntry()
+{
+    const FtpClientUnitParam& rec = session_.selectedRecord();
+    const FtpLogTraceSetting entry = isLogId(logId_) ? logTrace(rec, logId_) : defaultLogTrace();
+    {
+        // The root follows the selection once the entry is loaded.
+        const QSignalBlocker quiet(serverCombo_);
+        fillServerCombo(*serverCombo_, rec.serverBlock, serverNumber(entry));
+    }
+    applyServer();
+    folder_->load(destinationPath(entry));
+    deleteFile_->setChecked((entry.logFlags & FTP_LOG_DELETE_FILE) != 0);
+    const bool control = (entry.logFlags & FTP_LOG_TRANSFER_CONTROL) != 0;
+    controlEnabled_->setChecked(control);
+    controlDisabled_->setChecked(!control);
+}
+
+void CDlgFtpLogTraceSetting::applyServer()
+{
+    const FtpServerSetting* s =
+        serverFor(session_.selectedRecord().serverBlock, selectedServer(*serverCombo_));
+    folder_->setRoot(s != nullptr ? rootDirectory(*s) : std::string_view{}, true);
+}
+
+void CDlgFtpLogTraceSetting::accept()
+{
+    if (readOnly_ || selectedServer(*serverCombo_) < 0) {
+        reject();
+        return;
+    }
+    const rules::FieldOutcome outcome =
+        rules::checkDestinationFolder(folder_->root(), folder_->typed(), rules::DestinationRule::LogTrace);
+    folder_->setTyped(outcome.text);
+    if (outcome.report) showRuleMessage(seams_.prompter, this, *outcome.report);
+    if (outcome.refusal) {
+        showRuleMessage(seams_.prompter, this, outcome.refusal->message);
+        if (QWidget* field = findControl(this, static_cast<int>(outcome.refusal->focus)))
+            field->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    store();
+    QDialog::accept();
+}
+
+void CDlgFtpLogTraceSetting::store()
+{
+    FtpLogTraceSetting& entry = logTrace(session_.selectedRecord(), logId_);
+    int flags = selectedServer(*serverCombo_);
+    if (deleteFile_->isChecked()) flags |= FTP_LOG_DELETE_FILE;
+    if (controlEnabled_->isChecked()) flags |= FTP_LOG_TRANSFER_CONTROL;
+    entry.logFlags = static_cast<std::uint8_t>(flags);
+    setDestinationPath(entry, folder_->fullPath());
+    entry.enableFlag = 1;
+}
+
+void CDlgFtpLogTraceSetting::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    relayoutEntryDialog(*this);
+}
+
+} // namespace wexftp::ui

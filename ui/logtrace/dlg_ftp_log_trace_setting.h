@@ -1,0 +1,70 @@
+// One log/trace transfer entry: the server the unit sends its log/trace
+// results to, the destination folder on it, whether the file is deleted after
+// a successful transfer, and whether the transfer control is enabled. OK
+// checks the folder and stores the entry, switched on, into the selected
+// unit's record; Cancel stores nothing.
+#pragma once
+
+#include "ui/kit/ui_seams.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace wexftp {
+class FtpClientSession;
+}
+
+namespace wexftp::ui {
+
+class PathField;
+
+class CDlgFtpLogTraceSetting : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 21007;
+    // Control numbers of dialog 21007 besides the shared ones (ui/entry/entry_dialog.h).
+    static constexpr int kServerLabelId = 21083;
+    static constexpr int kFolderLabelId = 21084;
+    static constexpr int kOptionsGroupId = 21080;
+    static constexpr int kDeleteFileCheckId = 21031;
+    static constexpr int kControlLabelId = 21085;
+    static constexpr int kControlEnabledId = 21032;
+    static constexpr int kControlDisabledId = 21034;
+    static constexpr int kNoteId = 21096;
+
+    // logId: 0..9 of the selected unit. readOnly: the entry is shown, every
+    // control but Cancel is disabled and nothing is stored.
+    CDlgFtpLogTraceSetting(FtpClientSession& session, const UiSeams& seams, int logId, bool readOnly,
+                           QWidget* parent = nullptr);
+    ~CDlgFtpLogTraceSetting() override;
+
+    int logId() const { return logId_; }
+    bool readOnly() const { return readOnly_; }
+
+    void accept() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool createControls();
+    void loadEntry();
+    void applyServer();
+    void store();
+
+    FtpClientSession& session_;
+    UiSeams seams_;
+    int logId_;
+    bool readOnly_;
+
+    QComboBox* serverCombo_ = nullptr;
+    PathField* folder_ = nullptr;
+    QCheckBox* deleteFile_ = nullptr;
+    QRadioButton* controlEnabled_ = nullptr;
+    QRadioButton* controlDisabled_ = nullptr;
+};
+
+} // namespace wexftp::ui

@@ -1,0 +1,69 @@
+#include "ui/logtrace/page_ftp_log_trace.h"
+
+#include "model/unit_param.h"
+#include "text/log_trace_text.h"
+#include "ui/grid/grid_layouts.h"
+#include "ui/logtrace/dlg_ftp_log_trace_setting.h"
+
+namespace wexftp::ui {
+
+namespace {
+
+static_assert(CPageFtpLogTrace::kGridId == kLogTraceGridId);
+
+const EntryTableIds kIds{
+    CPageFtpLogTrace::kTemplateId,
+    CPageFtpLogTrace::kDescriptionId,
+    CPageFtpLogTrace::kGridId,
+    CPageFtpLogTrace::kSetButtonId,
+    CPageFtpLogTrace::kDeleteButtonId,
+    CPageFtpLogTrace::kDetailTitleId,
+    CPageFtpLogTrace::kDetailTextId,
+    {21029, 21030, 21031},
+    21033,
+};
+
+} // namespace
+
+CPageFtpLogTrace::CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent)
+    : CEntryTablePage(kIds, session, seams, parent)
+{
+}
+
+bool CPageFtpLogTrace::isConfigured(const FtpClientUnitParam& rec, int entry) const
+{
+    return wexftp::isConfigured(logTrace(rec, entry));
+}
+
+int CPageFtpLogTrace::serverNumber(const FtpClientUnitParam& rec, int entry) const
+{
+    return wexftp::serverNumber(logTrace(rec, entry));
+}
+
+std::uint8_t CPageFtpLogTrace::enableFlag(const FtpClientUnitParam& rec, int entry) const
+{
+    return logTrace(rec, entry).enableFlag;
+}
+
+void CPageFtpLogTrace::setEnableFlag(FtpClientUnitParam& rec, int entry, std::uint8_t flag) const
+{
+    logTrace(rec, entry).enableFlag = flag;
+}
+
+std::string CPageFtpLogTrace::detailText(const FtpClientUnitParam& rec, int entry) const
+{
+    return logTraceDetailText(logTrace(rec, entry), rec.serverBlock);
+}
+
+void CPageFtpLogTrace::resetEntry(FtpClientUnitParam& rec, int entry) const
+{
+    logTrace(rec, entry) = defaultLogTrace();
+}
+
+void CPageFtpLogTrace::runEntryDialog(int entry)
+{
+    CDlgFtpLogTraceSetting dialog(session(), seams(), entry, readOnly(), this);
+    seams().modal.run(dialog);
+}
+
+} // namespace wexftp::ui
