@@ -1,6 +1,7 @@
 #include "ui/logtrace/page_ftp_log_trace.h"
 
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/log_trace_text.h"
 #include "ui/grid/grid_layouts.h"
 #include "ui/logtrace/dlg_ftp_log_trace_setting.h"
@@ -9,7 +10,7 @@ namespace wexftp::ui {
 
 namespace {
 
-static_assert(CPageFtpLogTrace::kGridId == kLogTraceGridId);
+static_assert(CPageFtpLogTrace::kGridId == cid::log_trace_page::kGrid);
 
 const EntryTableIds kIds{
     CPageFtpLogTrace::kTemplateId,
