@@ -6,7 +6,7 @@
 
 #include "common/gbk.h"
 #include "common/local_time.h"
-#include "rule_records.h"
+#include "support/rule_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "rules/server_block.h"
 
 #include "common/gbk.h"
-#include "rule_records.h"
+#include "support/rule_records.h"
 
 #include <gtest/gtest.h>
 

@@ -44,45 +44,43 @@ void UpDownControl::setBuddy(QLineEdit* buddy, bool arrowKeys)
     }
 }
 
-void UpDownControl::setRange(int lower, int upper)
+void UpDownControl::setRange(qint64 lower, qint64 upper)
 {
     lower_ = lower;
     upper_ = upper;
 }
 
-int UpDownControl::clampToRange(long long value) const
+qint64 UpDownControl::clampToRange(qint64 value) const
 {
-    const long long lo = std::min(lower_, upper_);
-    const long long hi = std::max(lower_, upper_);
-    return static_cast<int>(std::clamp(value, lo, hi));
+    return std::clamp(value, std::min(lower_, upper_), std::max(lower_, upper_));
 }
 
-void UpDownControl::setPosition(int position)
+void UpDownControl::setPosition(qint64 position)
 {
-    const int clamped = clampToRange(position);
+    const qint64 clamped = clampToRange(position);
     const bool changed = clamped != position_;
     position_ = clamped;
     writeBuddy();
     if (changed) emit positionChanged(position_);
 }
 
-std::optional<int> UpDownControl::buddyNumber() const
+std::optional<qint64> UpDownControl::buddyNumber() const
 {
     if (buddy_ == nullptr) return std::nullopt;
     const QByteArray text = buddy_->text().trimmed().toLatin1();
     const char* first = text.constData();
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
-    int value = 0;
+    qint64 value = 0;
     const auto [end, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || end != last || first == last) return std::nullopt;
     return value;
 }
 
-int UpDownControl::position() const
+qint64 UpDownControl::position() const
 {
     if (writesBuddy_) {
-        const std::optional<int> n = buddyNumber();
+        const std::optional<qint64> n = buddyNumber();
         if (n && *n == clampToRange(*n)) return *n;
     }
     return position_;
@@ -96,7 +94,7 @@ void UpDownControl::stepBy(int arrow)
     if (upper_ < lower_) delta = -delta;
     const bool handled = stepFilter_ && stepFilter_(position_, delta);
     if (!handled) {
-        const int next = clampToRange(static_cast<long long>(position_) + delta);
+        const qint64 next = clampToRange(position_ + delta);
         if (next != position_) {
             position_ = next;
             writeBuddy();

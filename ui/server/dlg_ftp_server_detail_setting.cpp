@@ -152,7 +152,7 @@ void CDlgFtpServerDetailSetting::loadValues()
 void CDlgFtpServerDetailSetting::applyUnit()
 {
     const int unit = selectedValue(*unitCombo_);
-    const int value = retryIntervalSpin_->position();
+    const qint64 value = retryIntervalSpin_->position();
     const int upper = rules::retryIntervalUpperBound(unit);
     setUpSpin(*retryIntervalSpin_, *retryIntervalEdit_, {1, upper});
     if (unit != lastUnit_)

@@ -1,5 +1,5 @@
 // The spin beside a numeric edit: its position follows the edit and its arrows
-// write plain numbers back, within a 32-bit range.
+// write plain numbers back, within a 64-bit range.
 #include "support/widget_test.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/up_down_control.h"
@@ -81,6 +81,26 @@ TEST_F(UpDownControlTest, TheWholeThirtyTwoBitRangeWithoutOverflow)
     EXPECT_EQ(QString::number(INT_MIN), edit->text());
     clickUp();
     EXPECT_EQ(INT_MIN + 1, spin->position());
+}
+
+TEST_F(UpDownControlTest, AnUnsignedThirtyTwoBitRangeStaysPositiveAndInOrder)
+{
+    // A device range whose upper end is above 2^31: as a 32-bit signed number
+    // it would turn negative and reverse the arrows.
+    const qint64 upper = 0xFFFFFFFFLL;
+    spin->setRange(0, upper);
+    spin->setPosition(upper - 1);
+    clickUp();
+    EXPECT_EQ(upper, spin->position());
+    EXPECT_EQ(QStringLiteral("4294967295"), edit->text());
+    clickUp();
+    EXPECT_EQ(upper, spin->position());
+    edit->setText(QStringLiteral("2147483648"));
+    clickDown();
+    EXPECT_EQ(QStringLiteral("2147483647"), edit->text());
+    spin->setPosition(0);
+    clickUp();
+    EXPECT_EQ(1, spin->position());
 }
 
 TEST_F(UpDownControlTest, AReversedRangeMakesUpGoTowardsItsUpperEnd)

@@ -2,7 +2,7 @@
 // and the detail dialog it opens from a row's button.
 #include "server_page_fixture.h"
 
-#include "../../rules/rule_records.h"
+#include "support/rule_records.h"
 
 #include "ui/kit/control_lookup.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"

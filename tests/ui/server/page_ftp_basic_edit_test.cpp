@@ -3,7 +3,7 @@
 // release, and Delete over a selection.
 #include "server_page_fixture.h"
 
-#include "../../rules/rule_records.h"
+#include "support/rule_records.h"
 #include "text/server_text.h"
 
 #include <QClipboard>

@@ -7,12 +7,12 @@
 #include "model/unit_param.h"
 #include "support/case_name.h"
 #include "support/keyboard.h"
+#include "support/recording_navigator.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/server/page_ftp_basic.h"
-#include "ui/sheet/sheet_navigator.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,23 +27,12 @@ namespace wexftp::ui::test {
 
 using wexftp::test::CaseName;
 using wexftp::test::gbk;
+using wexftp::test::RecordingNavigator;
 
 inline QString fromGbk(std::string_view bytes)
 {
     return QString::fromStdString(activeCodePage().toUtf8(bytes));
 }
-
-class RecordingNavigator final : public SheetNavigator {
-public:
-    void requestPageSwitch(int pageIndex, int controlId) override
-    {
-        switches.emplace_back(pageIndex, controlId);
-    }
-    void showServerPage() override { ++serverPageShown; }
-
-    std::vector<std::pair<int, int>> switches;
-    int serverPageShown = 0;
-};
 
 class ServerPageTest : public wexftp::test::WidgetTest {
 protected:
