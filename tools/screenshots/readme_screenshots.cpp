@@ -1,7 +1,7 @@
 // Saves the README's pictures of the settings window, shown as a host shows
-// it on the sample project of the reference host: its three pages and the
-// detail dialog of the first server (number 0), opened by a click as a user
-// opens it.
+// it on the sample project of the reference host: its three pages, the
+// detail dialog of the first server (number 0) and the log/trace dialog of
+// log ID 1, each opened as a user opens it.
 //   readme_screenshots OUT_DIR
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
@@ -9,8 +9,10 @@
 #include "host/host_services.h"
 #include "host/session_exchange.h"
 #include "tools/screenshots/picture_seams.h"
+#include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/qt_application.h"
+#include "ui/logtrace/page_ftp_log_trace.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"
 #include "ui/sheet/sheet_pages.h"
@@ -104,6 +106,21 @@ int main(int argc, char** argv)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, button.center());
     if (seams.modal.saved != 1) {
         std::fprintf(stderr, "the server detail dialog did not open\n");
+        ok = false;
+    }
+
+    // The log/trace dialog opens from Set on the row of log ID 1.
+    sheet.activatePage(ui::kLogTracePageIndex);
+    auto* logPage = dynamic_cast<ui::CPageFtpLogTrace*>(sheet.page(ui::kLogTracePageIndex));
+    if (logPage == nullptr || logPage->grid() == nullptr) {
+        std::fprintf(stderr, "the log/trace page has no grid\n");
+        return 1;
+    }
+    logPage->grid()->SelectCell(logPage->grid()->HeaderRowCount() + 1, ui::CEntryTablePage::kCheckColumn);
+    seams.modal.nextFile = out / "log-trace-dialog.png";
+    logPage->set();
+    if (seams.modal.saved != 2) {
+        std::fprintf(stderr, "the log/trace dialog did not open\n");
         ok = false;
     }
 

@@ -2,12 +2,13 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "res/ids.h"
 #include "text/server_label.h"
 #include "text/string_table.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_keys.h"
+#include "ui/grid/grid_row_fit.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/kit/dialog_units.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/template_builder.h"
@@ -23,8 +24,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kNoServerMessageId = 21057;
-constexpr int kDeleteQuestionId = 21111;
 const QColor kWhite{0xFF, 0xFF, 0xFF};
 const QColor kGrey{0xCC, 0xCC, 0xCC};
 
@@ -51,7 +50,6 @@ bool CEntryTablePage::OnInitDialog()
     if (!createControls()) return false;
     setUpGrid();
     LoadFromUnit();
-    layoutControls();
     return true;
 }
 
@@ -62,6 +60,8 @@ bool CEntryTablePage::createControls()
     if (!replaceControl(this, ids_.gridId, *grid)) return false;
     grid_ = grid;
     rows_.emplace(*grid_, kEntryCount);
+    // Ten entries fit the template's grid when the rows give up some spacing.
+    fitRowsToGrid(*grid_);
     description_ = control<QLabel>(this, ids_.descriptionId);
     setButton_ = control<QPushButton>(this, ids_.setButtonId);
     deleteButton_ = control<QPushButton>(this, ids_.deleteButtonId);
@@ -206,7 +206,7 @@ void CEntryTablePage::set()
 {
     if (!hasWindow()) return;
     if (configuredServers(session_.selectedRecord().serverBlock).empty()) {
-        seams_.prompter.show(this, {loadString(kNoServerMessageId), {}, MsgIcon::Warning});
+        seams_.prompter.show(this, {loadString(sid::kNoServer), {}, MsgIcon::Warning});
         if (SheetNavigator* sheet = navigator()) sheet->showServerPage();
         return;
     }
@@ -221,7 +221,7 @@ void CEntryTablePage::remove()
 {
     if (!hasWindow()) return;
     const MsgAnswer answer = seams_.prompter.show(
-        this, {loadString(kDeleteQuestionId), {}, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No});
+        this, {loadString(sid::kDeleteQuestion), {}, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No});
     if (answer != MsgAnswer::Yes) return;
     SaveToUnit();
     const int n = selectedEntry();
@@ -255,28 +255,6 @@ bool CEntryTablePage::KeyDown(int keyCode, int)
 void CEntryTablePage::onDoubleClick()
 {
     if (grid_->MouseRow() >= grid_->HeaderRowCount() && lastMouseButton_ != kRightButton) set();
-}
-
-// ---- layout --------------------------------------------------------------
-
-void CEntryTablePage::resizeEvent(QResizeEvent* event)
-{
-    CFtpPropertyPage::resizeEvent(event);
-    if (hasWindow()) layoutControls();
-}
-
-void CEntryTablePage::layoutControls()
-{
-    const DialogUnits units = DialogUnits::of(*this);
-    const int mx = units.x(4);
-    const int my = units.y(4);
-    for (QPushButton* button : {setButton_, deleteButton_})
-        button->move(width() - mx - button->width(), button->y());
-    const QRect g = grid_->geometry();
-    grid_->resize(std::max(0, setButton_->x() - mx - g.x()), g.height());
-    const QRect d = detailText_->geometry();
-    detailText_->resize(std::max(0, grid_->geometry().right() + 1 - d.x()),
-                        std::max(0, height() - my - d.y()));
 }
 
 } // namespace wexftp::ui

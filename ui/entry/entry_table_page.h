@@ -90,17 +90,14 @@ private:
     void onLoadFromUnit() override;
     void onSaveToUnit() override;
     void onApplyReadOnly() override;
-    void resizeEvent(QResizeEvent* event) override;
 
     bool BeforeCellEdit(int row, int column) override;
     bool KeyDown(int keyCode, int shift) override;
 
     bool createControls();
     void setUpGrid();
-    void layoutControls();
     void paintRows();
     void refreshDetail();
-    void fitDetailScrollBar();
     int selectedEntry() const;
     void onDoubleClick();
 

@@ -25,7 +25,7 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kCaptionFormatId = 21065;
+namespace Ids = cid::log_trace_dialog;
 
 bool isLogId(int n) { return n >= 0 && n < kLogTraceCount; }
 
@@ -41,8 +41,8 @@ CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const 
         return;
     }
     setUpEntryDialogFrame(*this);
-    setWindowTitle(toQString(formatString(kCaptionFormatId, {session_.selectedUnitNumber(), logId_})));
-    relayoutEntryDialog(*this);
+    setWindowTitle(
+        toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
     loadEntry();
     if (readOnly_) lockEntryDialog(*this);
 }
@@ -52,14 +52,14 @@ CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
 bool CDlgFtpLogTraceSetting::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, kEntryServerComboId);
-    auto* folderEdit = control<CWexEdit>(this, kEntryFolderEditId);
-    auto* display = control<QLineEdit>(this, kEntryFolderDisplayId);
-    deleteFile_ = control<QCheckBox>(this, kDeleteFileCheckId);
-    controlEnabled_ = control<QRadioButton>(this, kControlEnabledId);
-    controlDisabled_ = control<QRadioButton>(this, kControlDisabledId);
-    auto* ok = control<QPushButton>(this, kEntryOkId);
-    auto* cancel = control<QPushButton>(this, kEntryCancelId);
+    serverCombo_ = control<QComboBox>(this, Ids::kServerCombo);
+    auto* folderEdit = control<CWexEdit>(this, Ids::kDestinationFolder);
+    auto* display = control<QLineEdit>(this, Ids::kDestinationPath);
+    deleteFile_ = control<QCheckBox>(this, Ids::kDeleteAfterTransfer);
+    controlEnabled_ = control<QRadioButton>(this, Ids::kControlEnabled);
+    controlDisabled_ = control<QRadioButton>(this, Ids::kControlDisabled);
+    auto* ok = control<QPushButton>(this, Ids::kOk);
+    auto* cancel = control<QPushButton>(this, Ids::kCancel);
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              serverCombo_, folderEdit, display, deleteFile_, controlEnabled_, controlDisabled_, ok, cancel})
         if (w == nullptr) return false;
@@ -124,12 +124,6 @@ void CDlgFtpLogTraceSetting::store()
     entry.logFlags = static_cast<std::uint8_t>(flags);
     setDestinationPath(entry, folder_->fullPath());
     entry.enableFlag = 1;
-}
-
-void CDlgFtpLogTraceSetting::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    relayoutEntryDialog(*this);
 }
 
 } // namespace wexftp::ui

@@ -5,6 +5,7 @@
 // unit's record; Cancel stores nothing.
 #pragma once
 
+#include "res/ids.h"
 #include "ui/kit/ui_seams.h"
 
 #include <QDialog>
@@ -24,16 +25,7 @@ class PathField;
 class CDlgFtpLogTraceSetting : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21007;
-    // Control numbers of dialog 21007 besides the shared ones (ui/entry/entry_dialog.h).
-    static constexpr int kServerLabelId = 21083;
-    static constexpr int kFolderLabelId = 21084;
-    static constexpr int kOptionsGroupId = 21080;
-    static constexpr int kDeleteFileCheckId = 21031;
-    static constexpr int kControlLabelId = 21085;
-    static constexpr int kControlEnabledId = 21032;
-    static constexpr int kControlDisabledId = 21034;
-    static constexpr int kNoteId = 21096;
+    static constexpr int kTemplateId = tid::kLogTraceDialog;
 
     // logId: 0..9 of the selected unit. readOnly: the entry is shown, every
     // control but Cancel is disabled and nothing is stored.
@@ -45,9 +37,6 @@ public:
     bool readOnly() const { return readOnly_; }
 
     void accept() override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool createControls();

@@ -1,27 +1,19 @@
 #include "ui/logtrace/page_ftp_log_trace.h"
 
 #include "model/unit_param.h"
-#include "res/ids.h"
 #include "text/log_trace_text.h"
-#include "ui/grid/grid_layouts.h"
 #include "ui/logtrace/dlg_ftp_log_trace_setting.h"
 
 namespace wexftp::ui {
 
 namespace {
 
-static_assert(CPageFtpLogTrace::kGridId == cid::log_trace_page::kGrid);
-
 const EntryTableIds kIds{
-    CPageFtpLogTrace::kTemplateId,
-    CPageFtpLogTrace::kDescriptionId,
-    CPageFtpLogTrace::kGridId,
-    CPageFtpLogTrace::kSetButtonId,
-    CPageFtpLogTrace::kDeleteButtonId,
-    CPageFtpLogTrace::kDetailTitleId,
-    CPageFtpLogTrace::kDetailTextId,
-    {21029, 21030, 21031},
-    21033,
+    CPageFtpLogTrace::kTemplateId,     CPageFtpLogTrace::kDescriptionId,
+    CPageFtpLogTrace::kGridId,         CPageFtpLogTrace::kSetButtonId,
+    CPageFtpLogTrace::kDeleteButtonId, CPageFtpLogTrace::kDetailTitleId,
+    CPageFtpLogTrace::kDetailTextId,   {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
+    sid::kLogTraceDetailTitle,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // the entry in the current row.
 #pragma once
 
+#include "res/ids.h"
 #include "ui/entry/entry_table_page.h"
 
 namespace wexftp::ui {
@@ -10,14 +11,14 @@ namespace wexftp::ui {
 class CPageFtpLogTrace : public CEntryTablePage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = 21002;
-    // Control numbers of dialog 21002.
-    static constexpr int kDescriptionId = 21094;
-    static constexpr int kGridId = 21012;
-    static constexpr int kSetButtonId = 21014;
-    static constexpr int kDeleteButtonId = 21015;
-    static constexpr int kDetailTitleId = 21069;
-    static constexpr int kDetailTextId = 21013;
+    static constexpr int kTemplateId = tid::kLogTracePage;
+    // Control numbers of the page's template.
+    static constexpr int kDescriptionId = cid::log_trace_page::kIntro;
+    static constexpr int kGridId = cid::log_trace_page::kGrid;
+    static constexpr int kSetButtonId = cid::log_trace_page::kSetButton;
+    static constexpr int kDeleteButtonId = cid::log_trace_page::kDeleteButton;
+    static constexpr int kDetailTitleId = cid::log_trace_page::kDetailTitle;
+    static constexpr int kDetailTextId = cid::log_trace_page::kDetailText;
 
     CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 

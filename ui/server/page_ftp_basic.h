@@ -64,7 +64,6 @@ protected:
 private:
     bool createControls();
     void setUpGrid();
-    void fitRowsToGrid();
 
     void rowStore(int row);
     void paintRows();

@@ -1,6 +1,7 @@
 // The controls of the server page from its template (which also gives how
 // they follow the page's size).
 #include "ui/grid/ftp_server_grid.h"
+#include "ui/grid/grid_row_fit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_builder.h"
@@ -8,7 +9,6 @@
 #include "ui/server/server_cell_editors.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -27,21 +27,9 @@ bool CPageFtpBasic::createControls()
     detailText_ = control<QPlainTextEdit>(this, kDetailTextId);
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
-    fitRowsToGrid();
+    // Four servers are few enough to show all at once.
+    fitRowsToGrid(*grid_);
     return group_ != nullptr && requiredNote_ != nullptr && detailTitle_ != nullptr && detailText_ != nullptr;
-}
-
-void CPageFtpBasic::fitRowsToGrid()
-{
-    // The grid keeps its template height, and four servers are few enough to
-    // show all at once: rows give up spacing (never below the text's height)
-    // rather than hide a server behind a scroll bar.
-    QHeaderView& rows = *grid_->verticalHeader();
-    const int inner = grid_->height() - 2 * grid_->frameWidth();
-    const int fit = inner / std::max(1, grid_->RowCount());
-    const int least = grid_->fontMetrics().height() + 2;
-    const int height = std::max(least, std::min(rows.defaultSectionSize(), fit));
-    if (height != rows.defaultSectionSize()) rows.setDefaultSectionSize(height);
 }
 
 } // namespace wexftp::ui
