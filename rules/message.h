@@ -28,6 +28,10 @@ enum class Field {
     DestinationFolder,
     SourceFile,
     SendFileName,
+    SendDevice, // the entry shows it in its number box or its label list
+    WordCount,
+    ContinuousCount,
+    ReferenceDevice,
     Timeout,
     RetryCount,
     RetryInterval,

@@ -3,6 +3,7 @@
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/dialog_template.h"
 
+#include <QLabel>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -73,6 +74,9 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
 
     for (QWidget* w = parent; w != nullptr; w = w->parentWidget())
         if (AnchorLayout* anchors = AnchorLayout::find(*w)) anchors->transfer(*placeholder, replacement);
+    // A static's mnemonic goes on to the control that takes the place.
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->buddy() == placeholder) label->setBuddy(&replacement);
     placeholder->setObjectName(QString());
     placeholder->setProperty(kControlIdProperty, QVariant());
     std::unique_ptr<QWidget> gone(placeholder);

@@ -352,6 +352,21 @@ TEST_F(TemplateBuilderTest, ReplacingThePlaceholderKeepsPlaceNumberAndTabOrder)
 namespace wexftp::ui {
 namespace {
 
+TEST_F(TemplateBuilderTest, AReplacedComboKeepsTheMnemonicOfItsStatic)
+{
+    const std::string text =
+        R"json({"id": 5, "size": [100, 40], "font": ["宋体", 9], "style": ["child"], "controls": [
+        {"id": 7, "name": "Caption", "kind": "static", "text": "软元件(&E)", "rect": [4, 4, 30, 8]},
+        {"id": 8, "name": "Type", "kind": "combo", "rect": [40, 4, 40, 30], "style": ["dropdownlist"]}]})json";
+    const auto parsed = parseDialogTemplate(text);
+    ASSERT_TRUE(parsed.dialog) << parsed.error;
+    QWidget root;
+    buildFromTemplate(*parsed.dialog, root);
+    auto* replacement = makeChild<QComboBox>(&root);
+    ASSERT_TRUE(replaceControl(&root, 8, *replacement));
+    EXPECT_EQ(control<QLabel>(&root, 7)->buddy(), replacement);
+}
+
 TEST_F(TemplateBuilderTest, AnchoredControlsFollowTheRootAndKeepTheirMarginsOnReplacement)
 {
     const std::string text =

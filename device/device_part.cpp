@@ -1,0 +1,76 @@
+#include "device/device_part.h"
+
+#include "device/counts.h"
+#include "device/data_formats.h"
+#include "model/unit_param.h"
+#include "rules/messages.h"
+#include "rules/transfer_checks.h"
+
+namespace wexftp::device {
+
+namespace {
+
+constexpr std::uint8_t kAllNameOptions = 0x7F;
+
+} // namespace
+
+std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& reference,
+                                              const DevicePart& part, std::string_view destinationFullPath,
+                                              std::string_view previewText)
+{
+    using rules::Field;
+    using rules::Refusal;
+    const DeviceRead sent = send.read(part.send);
+    if (!sent.ok) return Refusal{rules::invalidDeviceMessage(), Field::SendDevice};
+
+    const std::uint8_t type = part.send.type;
+    const DeviceKind kind = deviceKind(send.services(), type);
+    // The word count is checked against the selected format's own range.
+    const CountRange words = wordCountRange(part.dataFormat, kind);
+    const auto wordCount = readSignedBox(part.wordCountText);
+    if (!wordCount || *wordCount < 1 || !words.contains(*wordCount))
+        return Refusal{rules::integerRangeMessage(words.lowest, words.highest), Field::WordCount};
+
+    const auto count = readSignedBox(part.continuousCountText);
+    if (!count || !kContinuousCountRange.contains(*count))
+        return Refusal{
+            rules::integerRangeMessage(kContinuousCountRange.lowest, kContinuousCountRange.highest),
+            Field::ContinuousCount};
+
+    if (!spanFits(sent.number(), deviceSpan(*count, *wordCount, kind), send.services().devRange(type)))
+        return Refusal{rules::deviceOutOfRangeMessage(), Field::SendDevice};
+
+    if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0 && !reference.read(part.reference).ok)
+        return Refusal{rules::invalidDeviceMessage(), Field::ReferenceDevice};
+
+    if (auto refusal =
+            rules::checkSendFileName(part.sendFileName, (part.fileNameOptions & kAllNameOptions) != 0))
+        return refusal;
+    return rules::checkSendFilePath(destinationFullPath, previewText);
+}
+
+void storeDevicePart(FtpFileTransSetting& e, DeviceEntry& send, DeviceEntry& reference,
+                     const DevicePart& part)
+{
+    e.deviceType = part.send.type;
+    e.deviceNumber = send.read(part.send).number();
+    if (send.services().isBitDev(part.send.type)) {
+        e.dataFormat = 0;
+        e.wordCount = 0;
+    } else {
+        if (part.dataFormat) e.dataFormat = *part.dataFormat;
+        e.wordCount = static_cast<std::uint8_t>(readSignedBox(part.wordCountText).value_or(0) & 0xFF);
+    }
+    e.continuousCount =
+        static_cast<std::uint16_t>(readSignedBox(part.continuousCountText).value_or(0) & 0xFFFF);
+    if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0) {
+        e.referenceDeviceType = part.reference.type;
+        e.referenceDeviceNumber = reference.read(part.reference).number();
+    }
+    setSendFileName(e, part.sendFileName);
+    e.fileNameOptions = part.fileNameOptions & kAllNameOptions;
+}
+
+std::int64_t loadedContinuousCount(std::uint16_t stored) { return stored == 0 ? 1 : stored; }
+
+} // namespace wexftp::device

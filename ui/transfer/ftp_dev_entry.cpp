@@ -1,0 +1,254 @@
+#include "ui/transfer/ftp_dev_entry.h"
+
+#include "text/device_text.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/up_down_control.h"
+#include "ui/transfer/ftp_dev_combo_box.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <algorithm>
+#include <string_view>
+
+namespace wexftp::res {
+std::string_view icon_21012();
+}
+
+namespace wexftp::ui {
+
+namespace {
+
+// Longest text the number box takes.
+constexpr int kNumberBoxLength = 10;
+constexpr int kIconSize = 16;
+
+} // namespace
+
+QIcon labelButtonIcon()
+{
+    const std::string_view png = res::icon_21012();
+    QPixmap pixmap;
+    if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<uint>(png.size()),
+                             "PNG"))
+        return {};
+    return QIcon(pixmap.scaled(kIconSize, kIconSize));
+}
+
+CFtpDevEntry::CFtpDevEntry(const FtpHostServices& services, QObject* parent)
+    : QObject(parent), services_(services)
+{
+}
+
+CFtpDevEntry::~CFtpDevEntry() = default;
+
+bool CFtpDevEntry::Attach(QWidget* dialog, const DevEntryControls& ids, bool notation, device::RowSet rowSet)
+{
+    if (dialog == nullptr) return false;
+    auto* typePlace = control<QComboBox>(dialog, ids.typeCombo);
+    auto* numberBox = control<QLineEdit>(dialog, ids.numberBox);
+    auto* spin = control<UpDownControl>(dialog, ids.spin);
+    auto* labelList = control<QComboBox>(dialog, ids.labelList);
+    auto* labelButton = control<QPushButton>(dialog, ids.labelButton);
+    if (!typePlace || !numberBox || !spin || !labelList || !labelButton) return false;
+
+    dialog_ = dialog;
+    rowSet_ = rowSet;
+    logic_.emplace(services_, notation);
+    auto* typeCombo = qobject_cast<CFtpDevComboBox*>(typePlace);
+    if (typeCombo == nullptr) {
+        typeCombo = makeChild<CFtpDevComboBox>(typePlace->parentWidget());
+        typeCombo->setFont(typePlace->font());
+        replaceControl(dialog, ids.typeCombo, *typeCombo);
+    }
+    typeCombo_ = typeCombo;
+    numberBox_ = numberBox;
+    spin_ = spin;
+    labelList_ = labelList;
+    labelButton_ = labelButton;
+
+    numberBox_->setMaxLength(kNumberBoxLength);
+    // The entry writes the number box itself; the spin only asks for steps.
+    spin_->setWritesBuddy(false);
+    spin_->setStepFilter([this](int, int& delta) {
+        OnSpinDelta(delta);
+        return true;
+    });
+    labelList_->setEditable(false);
+    labelButton_->setCheckable(true);
+    labelButton_->setIcon(labelButtonIcon());
+    labelButton_->setIconSize(QSize(kIconSize, kIconSize));
+
+    connect(typeCombo_, &QComboBox::activated, this, [this] { OnTypeChange(); });
+    connect(labelButton_, &QPushButton::clicked, this, [this] { OnLabelButton(); });
+    connect(labelList_, &QComboBox::activated, this, [this] { OnLabelSelect(); });
+
+    fillTypes(device::rowSetTypes(rowSet_).front());
+    updateRange(true);
+    if (labelShown()) fillLabels();
+    writeBackRead();
+    fillLabels();
+    return true;
+}
+
+void CFtpDevEntry::fillTypes(std::uint8_t shown)
+{
+    const device::TypeItems items = device::typeItems(rowSet_, shown);
+    typeCombo_->fill(*logic_, items.types, items.selected);
+    hasExtraType_ = items.hasExtra;
+}
+
+std::uint8_t CFtpDevEntry::currentType() const
+{
+    return typeCombo_ ? typeCombo_->currentType().value_or(0) : 0;
+}
+
+bool CFtpDevEntry::labelShown() const { return labelButton_ != nullptr && labelButton_->isChecked(); }
+
+QWidget* CFtpDevEntry::numberControl() const
+{
+    if (labelShown()) return labelList_;
+    return numberBox_;
+}
+
+device::EntryControls CFtpDevEntry::controls()
+{
+    numberText_ = numberBox_ ? toCodePage(numberBox_->text()) : std::string();
+    device::EntryControls c{currentType(), numberText_, labelShown(), std::nullopt};
+    if (labelList_ != nullptr && labelList_->currentIndex() >= 0)
+        c.selectedLabel = labelList_->currentData().toUInt();
+    return c;
+}
+
+void CFtpDevEntry::writeNumber(std::uint8_t type, std::uint32_t number)
+{
+    numberBox_->setText(toQString(logic_->numberText(type, number)));
+}
+
+void CFtpDevEntry::writeBackRead()
+{
+    const DevEntryDevice read = GetDevice();
+    writeNumber(read.type, read.number);
+}
+
+void CFtpDevEntry::updateRange(bool apply)
+{
+    if (!attached()) return;
+    const std::uint8_t type = currentType();
+    const DevRange r = logic_->range(type);
+    if (apply) writeNumber(type, logic_->clampRemembered(type));
+    spin_->setRange(r.smallest, r.largest);
+}
+
+void CFtpDevEntry::SetDevice(std::uint8_t type, std::uint32_t number)
+{
+    if (!attached()) return;
+    updateRange(true);
+    if (labelShown()) fillLabels();
+    writeBackRead();
+    // The type is selected before the number is written, so that the re-read
+    // the new text causes reads it with the type it belongs to.
+    fillTypes(type);
+    writeNumber(type, number);
+    GetDevice();
+    fillLabels();
+    updateRange(false);
+}
+
+DevEntryDevice CFtpDevEntry::GetDevice()
+{
+    if (!attached()) return {};
+    const device::EntryControls c = controls();
+    const device::DeviceRead read = logic_->read(c);
+    return {read.ok, c.type, read.number()};
+}
+
+bool CFtpDevEntry::CheckDevice() { return GetDevice().ok; }
+
+bool CFtpDevEntry::IsBitDevice() const { return services_.isBitDev(currentType()); }
+
+bool CFtpDevEntry::IsDoubleWordDevice() const { return services_.isDoubleWordDev(currentType()); }
+
+std::optional<DevRange> CFtpDevEntry::GetDeviceRange() const { return services_.devRange(currentType()); }
+
+void CFtpDevEntry::OnTypeChange()
+{
+    if (!attached()) return;
+    // A stored type the row set does not list goes once the user picks another.
+    if (hasExtraType_ && typeCombo_->currentIndex() != typeCombo_->count() - 1) fillTypes(currentType());
+    updateRange(true);
+    if (labelShown()) {
+        showLabels(true);
+        return;
+    }
+    const DevEntryDevice read = GetDevice();
+    const std::uint8_t type = currentType();
+    writeNumber(type, read.ok ? read.number : logic_->range(type).smallest);
+}
+
+void CFtpDevEntry::OnLabelButton()
+{
+    if (!attached()) return;
+    showLabels(labelShown());
+}
+
+void CFtpDevEntry::showLabels(bool shown)
+{
+    if (shown) {
+        const auto labels = fillLabels();
+        labelList_->setCurrentIndex(-1);
+        if (const auto remembered = logic_->rememberedLabel(labels))
+            labelList_->setCurrentIndex(static_cast<int>(*remembered));
+    } else {
+        writeNumber(currentType(), logic_->remembered());
+        updateRange(true);
+    }
+    const bool numberHadFocus = numberBox_->hasFocus() || labelList_->hasFocus();
+    labelList_->setVisible(shown);
+    numberBox_->setVisible(!shown);
+    spin_->setVisible(!shown);
+    // The focus stays in the number's place.
+    if (numberHadFocus) numberControl()->setFocus(Qt::OtherFocusReason);
+}
+
+void CFtpDevEntry::OnLabelSelect()
+{
+    if (!attached()) return;
+    GetDevice();
+}
+
+void CFtpDevEntry::OnSpinDelta(std::int64_t steps)
+{
+    if (!attached()) return;
+    const device::Device moved = logic_->spinTarget(controls(), steps);
+    writeNumber(moved.type, moved.number);
+}
+
+std::vector<device::LabelItem> CFtpDevEntry::fillLabels()
+{
+    const QSignalBlocker quiet(labelList_);
+    labelList_->clear();
+    int widest = 0;
+    const QFontMetrics metrics = labelList_->fontMetrics();
+    std::vector<device::LabelItem> labels = logic_->labels(currentType());
+    for (const device::LabelItem& label : labels) {
+        const QString text = toQString(label.text);
+        labelList_->addItem(text, QVariant::fromValue<uint>(label.number));
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    labelList_->view()->setMinimumWidth(widest + metrics.averageCharWidth() * 2);
+    return labels;
+}
+
+std::string CFtpDevEntry::MakeDeviceText(std::int32_t hostContext, std::uint8_t type,
+                                         std::uint32_t number) const
+{
+    return makeDeviceText(services_, hostContext, type, number);
+}
+
+} // namespace wexftp::ui
