@@ -92,9 +92,10 @@ bool CDlgFtpFileTransSetting::createControls()
         panel->move(panelPlace_->pos());
     }
     AnchorLayout::of(*this).follow(*source_, {0, std::nullopt, false});
-    // Both panels come right after the destination display in the tab order.
-    QWidget::setTabOrder(display, source_);
-    QWidget::setTabOrder(source_, device_);
+    // Both panels come right after the destination display in the tab order:
+    // the buttons, made before them, go behind them.
+    moveToEnd(*ok);
+    moveToEnd(*cancel);
     connect(ok, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::accept);
     connect(cancel, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::reject);
     return true;
