@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's pictures in docs/screenshots/: the three pages of the
-# settings window and the server detail dialog, on the reference host's sample
-# project, drawn without a display (Qt's offscreen platform).
+# settings window, the server detail dialog and the log/trace dialog, on the
+# reference host's sample project, drawn without a display (Qt's offscreen platform).
 #   JOBS  parallel build jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -21,7 +21,7 @@ void setUpEntryDialogFrame(QDialog& dialog)
     dialog.setMinimumSize(dialog.size());
 }
 
-void lockEntryDialog(QDialog& dialog)
+void lockForViewing(QDialog& dialog)
 {
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (controlIdOf(*child) != kCancelId) child->setEnabled(false);

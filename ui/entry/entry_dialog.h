@@ -1,5 +1,6 @@
 // What the entry dialogs (file transfer, log/trace) share around their
-// fields: the small window icon, the smallest size, and the read-only look.
+// fields: the small window icon, the smallest size, and the read-only look
+// (which the server detail dialog shares too).
 // How their controls follow the window's size is in their templates.
 #pragma once
 
@@ -11,6 +12,6 @@ namespace wexftp::ui {
 void setUpEntryDialogFrame(QDialog& dialog);
 
 // Every control but Cancel disabled; Cancel the default button with the focus.
-void lockEntryDialog(QDialog& dialog);
+void lockForViewing(QDialog& dialog);
 
 } // namespace wexftp::ui

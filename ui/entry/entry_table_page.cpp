@@ -27,14 +27,6 @@ namespace {
 const QColor kWhite{0xFF, 0xFF, 0xFF};
 const QColor kGrey{0xCC, 0xCC, 0xCC};
 
-// The detail texts end their lines with CR LF; the edit wants plain line feeds.
-QString plainLines(const std::string& codePageText)
-{
-    QString text = toQString(codePageText);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 } // namespace
 
 CEntryTablePage::CEntryTablePage(const EntryTableIds& ids, FtpClientSession& session, const UiSeams& seams,
@@ -184,7 +176,7 @@ void CEntryTablePage::refreshDetail()
     if (n < 0) return;
     const FtpClientUnitParam& rec = session_.selectedRecord();
     detailTitle_->setText(toQString(formatString(ids_.detailTitleFormatId, {n})));
-    const QString detail = plainLines(detailText(rec, n));
+    const QString detail = toQStringLines(detailText(rec, n));
     if (detailText_->toPlainText() != detail) detailText_->setPlainText(detail);
     deleteButton_->setEnabled(isConfigured(rec, n) && !readOnly() && enabled_);
     if (grid_->CursorColumn() != kCheckColumn) grid_->SetCursorColumn(kCheckColumn);

@@ -37,6 +37,8 @@ void PathField::setTyped(std::string_view text)
     updateDisplay();
 }
 
+void PathField::focusEdit() { edit_.setFocus(Qt::OtherFocusReason); }
+
 std::string PathField::fullPath() const { return root_ + typed(); }
 
 void PathField::updateDisplay()

@@ -33,6 +33,8 @@ public:
     std::string typed() const;
     // Writes a repaired text back into the edit.
     void setTyped(std::string_view text);
+    // Puts the focus into the edit, as after a refusal.
+    void focusEdit();
     // Root followed by the typed text.
     std::string fullPath() const;
 

@@ -17,6 +17,13 @@ std::string toCodePage(const QString& text)
     return activeCodePage().fromUtf16(utf16);
 }
 
+QString toQStringLines(std::string_view codePageText)
+{
+    QString text = toQString(codePageText);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 QString loadQString(int id) { return QString::fromStdString(loadStringUtf8(id)); }
 
 } // namespace wexftp::ui

@@ -10,6 +10,9 @@ namespace wexftp::ui {
 
 QString toQString(std::string_view codePageText);
 std::string toCodePage(const QString& text);
+// A code-page text whose lines end with CR LF, as the detail texts are made,
+// with plain line feeds for a text widget.
+QString toQStringLines(std::string_view codePageText);
 // String id of the string table as a QString.
 QString loadQString(int id);
 

@@ -44,7 +44,7 @@ CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const 
     setWindowTitle(
         toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
     loadEntry();
-    if (readOnly_) lockEntryDialog(*this);
+    if (readOnly_) lockForViewing(*this);
 }
 
 CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
@@ -107,8 +107,8 @@ void CDlgFtpLogTraceSetting::accept()
     if (outcome.report) showRuleMessage(seams_.prompter, this, *outcome.report);
     if (outcome.refusal) {
         showRuleMessage(seams_.prompter, this, outcome.refusal->message);
-        if (QWidget* field = findControl(this, static_cast<int>(outcome.refusal->focus)))
-            field->setFocus(Qt::OtherFocusReason);
+        // The folder is the only field the sequence refuses.
+        folder_->focusEdit();
         return;
     }
     store();

@@ -7,6 +7,7 @@
 #include "rules/server_block.h"
 #include "text/server_text.h"
 #include "text/string_table.h"
+#include "ui/entry/entry_dialog.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
@@ -76,7 +77,8 @@ CDlgFtpServerDetailSetting::CDlgFtpServerDetailSetting(FtpClientSession& session
     setWindowTitle(toQString(formatString(kCaptionFormatId, {session_.selectedUnitNumber(), server_})));
     setUpControls();
     loadValues();
-    if (readOnly_) lockForViewing();
+    // As the entry dialogs: everything but Cancel is shown disabled.
+    if (readOnly_) lockForViewing(*this);
 }
 
 CDlgFtpServerDetailSetting::~CDlgFtpServerDetailSetting() = default;
@@ -197,17 +199,6 @@ void CDlgFtpServerDetailSetting::store()
     entry.portNumber =
         static_cast<std::uint16_t>(rules::parseSignedDecimal(toCodePage(portEdit_->text())).value_or(0));
     rules::storeServerBlock(rec, block);
-}
-
-void CDlgFtpServerDetailSetting::lockForViewing()
-{
-    // As the other entry dialogs: everything but Cancel is shown disabled.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (controlIdOf(*child) != kCancelId) child->setEnabled(false);
-    if (auto* cancel = control<QPushButton>(this, kCancelId)) {
-        cancel->setDefault(true);
-        cancel->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 } // namespace wexftp::ui

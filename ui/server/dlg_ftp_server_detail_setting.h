@@ -59,7 +59,6 @@ private:
     void loadValues();
     void applyUnit();
     void store();
-    void lockForViewing();
 
     FtpClientSession& session_;
     UiSeams seams_;

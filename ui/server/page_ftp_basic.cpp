@@ -51,14 +51,6 @@ bool isInputMethodFreeColumn(int column)
            column == CPageFtpBasic::kPasswordColumn;
 }
 
-// The detail text's lines end with CR LF; the edit wants plain line feeds.
-QString plainLines(const std::string& codePageText)
-{
-    QString text = toQString(codePageText);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 // A text shown again leaves the edit as a fresh text would: cursor and view
 // at the start.
 void returnToStart(QPlainTextEdit& edit)
@@ -233,7 +225,7 @@ void CPageFtpBasic::refreshDetail()
         returnToStart(*detailText_);
         return;
     }
-    detailText_->setPlainText(plainLines(detail));
+    detailText_->setPlainText(toQStringLines(detail));
     shownDetail_ = std::move(detail);
 }
 
