@@ -10,6 +10,7 @@
 #include "text/send_file_name_text.h"
 
 #include "common/gbk.h"
+#include "support/sample_device_puts.h"
 
 #include <gtest/gtest.h>
 
@@ -73,25 +74,20 @@ TEST_F(SampleHostDeviceTest, ReopenedDeviceEntriesStoreWhatWasStored)
     const FixedClock clock(std::tm{});
     int devicePuts = 0;
     for (bool notation : {false, true}) {
-        for (const auto& [unit, data] : demo::sampleUnits()) {
-            FtpClientUnitParam rec = data.record;
-            convertHostToLibrary(rec);
-            for (int i = 0; i < kFileTransCount; ++i) {
-                const FtpFileTransSetting& stored = fileTrans(rec, i);
-                if (!isConfigured(stored) || !isDevice(stored) || isGet(stored)) continue;
-                SCOPED_TRACE("unit " + std::to_string(unit) + " entry " + std::to_string(i));
-                ++devicePuts;
-                DeviceEntry send(services, notation);
-                DeviceEntry reference(services, notation);
-                const ShownPart shown = show(stored, send, reference);
-                const std::string preview = sendFileNameText(shown.name, stored.fileNameOptions, clock);
-                const auto refusal =
-                    checkDevicePart(send, reference, shown.part, destinationPath(stored), preview);
-                EXPECT_FALSE(refusal) << (refusal ? refusal->message.stringId : 0);
-                FtpFileTransSetting again = stored;
-                storeDevicePart(again, send, reference, shown.part);
-                EXPECT_EQ(std::memcmp(&again, &stored, sizeof stored), 0);
-            }
+        for (const test::SampleDevicePut& put : test::sampleDevicePuts()) {
+            const FtpFileTransSetting& stored = put.entry;
+            SCOPED_TRACE(put.where());
+            ++devicePuts;
+            DeviceEntry send(services, notation);
+            DeviceEntry reference(services, notation);
+            const ShownPart shown = show(stored, send, reference);
+            const std::string preview = sendFileNameText(shown.name, stored.fileNameOptions, clock);
+            const auto refusal =
+                checkDevicePart(send, reference, shown.part, destinationPath(stored), preview);
+            EXPECT_FALSE(refusal) << (refusal ? refusal->message.stringId : 0);
+            FtpFileTransSetting again = stored;
+            storeDevicePart(again, send, reference, shown.part);
+            EXPECT_EQ(std::memcmp(&again, &stored, sizeof stored), 0);
         }
     }
     EXPECT_GT(devicePuts, 5);

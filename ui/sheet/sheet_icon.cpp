@@ -1,5 +1,7 @@
 #include "ui/sheet/sheet_icon.h"
 
+#include "ui/kit/embedded_pixmap.h"
+
 #include <QBitmap>
 #include <QPixmap>
 #include <string_view>
@@ -12,11 +14,8 @@ namespace wexftp::ui {
 
 QIcon sheetIcon()
 {
-    const std::string_view png = res::bitmap_21013();
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<uint>(png.size()),
-                             "PNG"))
-        return {};
+    QPixmap pixmap = embeddedPixmap(res::bitmap_21013());
+    if (pixmap.isNull()) return {};
     pixmap.setMask(pixmap.createMaskFromColor(QColor(0xFF, 0x00, 0xFF), Qt::MaskInColor));
     return QIcon(pixmap);
 }

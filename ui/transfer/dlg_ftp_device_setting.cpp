@@ -108,7 +108,7 @@ void CDlgFtpDeviceSetting::connectControls()
     connect(wordCount_, &QLineEdit::textChanged, this, [this] {
         if (initialised_) updateContinuousCount(false);
     });
-    wordCountSpin_->setStepFilter([this](int position, int& delta) {
+    wordCountSpin_->setStepFilter([this](qint64 position, int& delta) {
         delta = device::wordCountStep(position, delta, selectedFormat(),
                                       device::deviceKind(seams_.host.services, send_->currentType()));
         return false;

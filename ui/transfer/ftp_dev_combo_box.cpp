@@ -57,6 +57,8 @@ QString withoutTrailingBlanks(const QString& text)
 CFtpDevComboBox::CFtpDevComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    // The list drops down below the field, whatever the style's habit.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setItemDelegate(makeChild<DevTypeItemDelegate>(this, *this));
     itemHeight_ = typeItemHeight(*this);
 }

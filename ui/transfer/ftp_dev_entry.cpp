@@ -2,6 +2,7 @@
 
 #include "text/device_text.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/embedded_pixmap.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/up_down_control.h"
@@ -75,7 +76,7 @@ bool CFtpDevEntry::Attach(QWidget* dialog, const DevEntryControls& ids, bool not
     numberBox_->setMaxLength(kNumberBoxLength);
     // The entry writes the number box itself; the spin only asks for steps.
     spin_->setWritesBuddy(false);
-    spin_->setStepFilter([this](int, int& delta) {
+    spin_->setStepFilter([this](qint64, int& delta) {
         OnSpinDelta(delta);
         return true;
     });

@@ -1,0 +1,110 @@
+// Device panel tests: the panel in its small dialog on the fake device host
+// (the types of the device logic tests), driven as a user does.
+#pragma once
+
+#include "device/device_host_fixture.h"
+#include "device_panel_dialog.h"
+#include "model/unit_param.h"
+#include "support/keyboard.h"
+#include "support/test_seams.h"
+#include "support/widget_test.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/up_down_control.h"
+#include "ui/transfer/ftp_dev_combo_box.h"
+#include "ui/transfer/ftp_dev_entry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <stdexcept>
+
+namespace wexftp::ui::test {
+
+namespace ids = cid::device_panel;
+using namespace wexftp::device;
+
+// A device PUT of D100: one word of format 0, ten times, name "PROD" with
+// the value of D200.
+inline FtpFileTransSetting devicePut()
+{
+    FtpFileTransSetting e = defaultFileTrans();
+    e.deviceType = kD;
+    e.deviceNumber = 100;
+    e.dataFormat = 0;
+    e.wordCount = 1;
+    e.continuousCount = 10;
+    e.referenceDeviceType = kD;
+    e.referenceDeviceNumber = 200;
+    setSendFileName(e, "PROD");
+    e.fileNameOptions = FTP_NAME_DEVICE_VALUE;
+    return e;
+}
+
+class DevicePanelTest : public wexftp::test::WidgetTest {
+public:
+    DevicePanelTest()
+    {
+        addDeviceTypes(host);
+        host.fill(seams.hostServices);
+    }
+
+    // Opens the panel's dialog on entry (shown and active, so focus is real).
+    DevicePanelDialog& open(const FtpFileTransSetting& entry = devicePut(), bool notation = false)
+    {
+        seams.seams.host.deviceNotation = notation ? 1 : 0;
+        dialog = std::make_unique<DevicePanelDialog>(seams.seams, entry, "/data/");
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        return *dialog;
+    }
+    CDlgFtpDeviceSetting& panel() { return dialog->panel(); }
+
+    template <class T> T& ctl(int id)
+    {
+        T* found = control<T>(&panel(), id);
+        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
+        return *found;
+    }
+    QLineEdit& edit(int id) { return ctl<QLineEdit>(id); }
+    QComboBox& combo(int id) { return ctl<QComboBox>(id); }
+    CFtpDevComboBox& typeCombo(int id) { return ctl<CFtpDevComboBox>(id); }
+    UpDownControl& spin(int id) { return ctl<UpDownControl>(id); }
+    bool shown(int id) { return findControl(&panel(), id)->isVisibleTo(&panel()); }
+
+    static void retype(QLineEdit& e, const QString& text)
+    {
+        e.setFocus();
+        e.selectAll();
+        QTest::keyClick(&e, Qt::Key_Backspace);
+        wexftp::test::typeText(&e, text);
+    }
+    // Chooses a combo item with the keyboard, as a user does.
+    static void choose(QComboBox& c, int index)
+    {
+        c.setFocus();
+        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
+        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
+    }
+    static void clickArrow(UpDownControl& s, bool up)
+    {
+        QTest::mouseClick(s.findChild<QToolButton*>(up ? "up" : "down"), Qt::LeftButton);
+    }
+    void click(int id) { QTest::mouseClick(&ctl<QAbstractButton>(id), Qt::LeftButton); }
+    // OK of the dialog; the entry it stored.
+    FtpFileTransSetting pressOk()
+    {
+        dialog->okButton().click();
+        return dialog->entry();
+    }
+
+    wexftp::test::FakeDeviceHost host;
+    wexftp::test::TestSeams seams;
+    std::unique_ptr<DevicePanelDialog> dialog;
+};
+
+} // namespace wexftp::ui::test

@@ -1,0 +1,314 @@
+// The device panel on real widgets: loading an entry, the dependent
+// controls, the preview, the check in its order and the store.
+#include "device_panel_fixture.h"
+
+#include "common/local_time.h"
+#include "device/data_formats.h"
+#include "rules/messages.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/rule_message_box.h"
+
+#include <cstring>
+#include <functional>
+
+namespace wexftp::ui::test {
+namespace {
+
+QString formatText(std::uint8_t code) { return toQString(formatItemText(code)); }
+
+std::vector<int> listedCodes(const QComboBox& c)
+{
+    std::vector<int> codes;
+    for (int i = 0; i < c.count(); ++i) codes.push_back(c.itemData(i).toInt());
+    return codes;
+}
+
+TEST_F(DevicePanelTest, AWordDeviceShowsItsEntry)
+{
+    open();
+    EXPECT_EQ(typeCombo(ids::kDeviceType).currentText(), QStringLiteral("D"));
+    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("100"));
+    EXPECT_EQ(listedCodes(combo(ids::kDataFormat)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(combo(ids::kDataFormat).currentText(), formatText(0));
+    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("1"));
+    EXPECT_FALSE(edit(ids::kWordCount).isEnabled()) << "format 0 takes one word only";
+    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("10"));
+    EXPECT_EQ(spin(ids::kCountSpin).lower(), 1);
+    EXPECT_EQ(spin(ids::kCountSpin).upper(), 10000);
+    EXPECT_TRUE(ctl<QCheckBox>(ids::kAddDeviceValue).isChecked());
+    EXPECT_EQ(edit(ids::kValueDeviceNumber).text(), QStringLiteral("200"));
+    EXPECT_TRUE(typeCombo(ids::kValueDeviceType).isEnabled());
+    EXPECT_EQ(edit(ids::kSendFileName).text(), QStringLiteral("PROD"));
+    EXPECT_EQ(edit(ids::kPreview).text(), QStringLiteral("PROD000"));
+    for (const int id :
+         {ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel, ids::kWordCountLabel})
+        EXPECT_TRUE(shown(id)) << id;
+}
+
+TEST_F(DevicePanelTest, ABitDeviceHidesFormatAndWordCountAndStoresThemAsZero)
+{
+    FtpFileTransSetting e = devicePut();
+    e.deviceType = kY;
+    e.deviceNumber = 0x10;
+    e.dataFormat = 3;
+    e.wordCount = 2;
+    open(e);
+    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("10"));
+    for (const int id :
+         {ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel, ids::kWordCountLabel})
+        EXPECT_FALSE(shown(id)) << id;
+    EXPECT_TRUE(shown(ids::kCount));
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(stored.deviceType, kY);
+    EXPECT_EQ(stored.deviceNumber, 0x10u);
+    EXPECT_EQ(stored.dataFormat, 0);
+    EXPECT_EQ(stored.wordCount, 0);
+}
+
+TEST_F(DevicePanelTest, SwitchingTheDataFormatSetsTheWordCountRange)
+{
+    FtpFileTransSetting e = devicePut();
+    e.deviceType = kC; // double word
+    e.deviceNumber = 4;
+    e.continuousCount = 2;
+    open(e);
+    QComboBox& format = combo(ids::kDataFormat);
+    QLineEdit& words = edit(ids::kWordCount);
+    choose(format, 6);
+    EXPECT_EQ(format.currentText(), formatText(kAsciiFormat));
+    EXPECT_TRUE(words.isEnabled());
+    EXPECT_EQ(spin(ids::kWordCountSpin).lower(), 2);
+    EXPECT_EQ(spin(ids::kWordCountSpin).upper(), 64);
+    EXPECT_EQ(words.text(), QStringLiteral("2")) << "clamped into 2 .. 64 and written";
+    UpDownControl& wordSpin = spin(ids::kWordCountSpin);
+    clickArrow(wordSpin, true);
+    EXPECT_EQ(words.text(), QStringLiteral("4")) << "steps of two";
+    retype(words, "3");
+    clickArrow(wordSpin, true);
+    EXPECT_EQ(words.text(), QStringLiteral("4")) << "an odd count goes to the next even one";
+    retype(words, "3");
+    clickArrow(wordSpin, false);
+    EXPECT_EQ(words.text(), QStringLiteral("2"));
+    retype(words, "64");
+    clickArrow(wordSpin, true);
+    EXPECT_EQ(words.text(), QStringLiteral("64"));
+
+    choose(format, 1);
+    EXPECT_EQ(words.text(), QStringLiteral("2"));
+    EXPECT_FALSE(words.isEnabled());
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_EQ(stored.dataFormat, 1);
+    EXPECT_EQ(stored.wordCount, 2);
+}
+
+TEST_F(DevicePanelTest, ATypeWithAllFormatsKeepsAChosenThirtyTwoBitFormatButNotTheFirst)
+{
+    struct Case {
+        std::uint8_t stored;
+        std::uint8_t after;
+    };
+    for (const Case c : {Case{3, 3}, Case{5, 5}, Case{1, 0}}) {
+        SCOPED_TRACE(c.stored);
+        FtpFileTransSetting e = devicePut();
+        e.deviceType = kL; // 32-bit formats only
+        e.deviceNumber = 10;
+        e.dataFormat = c.stored;
+        e.wordCount = 2;
+        e.continuousCount = 4;
+        open(e);
+        EXPECT_EQ(listedCodes(combo(ids::kDataFormat)), (std::vector<int>{1, 3, 5}));
+        choose(typeCombo(ids::kDeviceType), 4); // D
+        EXPECT_EQ(combo(ids::kDataFormat).count(), 7);
+        EXPECT_EQ(combo(ids::kDataFormat).currentData().toInt(), c.after);
+    }
+}
+
+TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferStaysUntilTheUserPicksAnother)
+{
+    FtpFileTransSetting e = devicePut();
+    e.dataFormat = 7;
+    e.wordCount = 2;
+    open(e);
+    QComboBox& format = combo(ids::kDataFormat);
+    EXPECT_EQ(listedCodes(format), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(format.currentData().toInt(), 7);
+    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("2"));
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_EQ(std::memcmp(&stored, &e, sizeof e), 0) << "opening and OK change nothing";
+    choose(format, 2);
+    EXPECT_EQ(format.count(), 7);
+}
+
+TEST_F(DevicePanelTest, TheContinuousCountFollowsTheRestOfTheRange)
+{
+    open();
+    QLineEdit& number = edit(ids::kDeviceNumber);
+    retype(number, "12280");
+    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("8")) << "12280 .. 12287 in one-word steps";
+    EXPECT_TRUE(spin(ids::kCountSpin).isEnabled());
+    retype(number, "12287");
+    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("1"));
+    EXPECT_FALSE(spin(ids::kCountSpin).isEnabled()) << "a limit of 1";
+}
+
+TEST_F(DevicePanelTest, AFullThirtyTwoBitRangeCapsTheContinuousCountAtTenThousand)
+{
+    FtpFileTransSetting e = devicePut();
+    e.deviceType = kR;
+    e.deviceNumber = 0;
+    e.continuousCount = 10000;
+    open(e);
+    retype(edit(ids::kDeviceNumber), "0");
+    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("10000"));
+    EXPECT_TRUE(spin(ids::kCountSpin).isEnabled());
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_EQ(stored.continuousCount, 10000);
+}
+
+TEST_F(DevicePanelTest, ThePreviewFollowsTheNameTheBoxesAndTheClock)
+{
+    seams.clock.set(wexftp::test::localTime(2024, 5, 6, 7, 8, 9));
+    open();
+    QLineEdit& preview = edit(ids::kPreview);
+    EXPECT_EQ(preview.text(), QStringLiteral("PROD000"));
+    click(ids::kYear);
+    EXPECT_EQ(preview.text(), QStringLiteral("PROD000_24"));
+    seams.clock.set(wexftp::test::localTime(2025, 12, 31, 23, 59, 58));
+    click(ids::kMonth);
+    EXPECT_EQ(preview.text(), QStringLiteral("PROD000_2512"));
+    for (const int id : {ids::kDay, ids::kHour, ids::kMinute, ids::kSecond}) click(id);
+    EXPECT_EQ(preview.text(), QStringLiteral("PROD000_251231235958"));
+    click(ids::kAddDeviceValue);
+    EXPECT_EQ(preview.text(), QStringLiteral("PROD_251231235958"));
+    EXPECT_FALSE(typeCombo(ids::kValueDeviceType).isEnabled()) << "the reference follows the box";
+    EXPECT_FALSE(edit(ids::kValueDeviceNumber).isEnabled());
+    retype(edit(ids::kSendFileName), "");
+    EXPECT_EQ(preview.text(), QStringLiteral("_251231235958"));
+    seams.clock.set(std::nullopt);
+    retype(edit(ids::kSendFileName), "A");
+    EXPECT_EQ(preview.text(), QStringLiteral("A_")) << "no local time: nothing after the underscore";
+}
+
+TEST_F(DevicePanelTest, OpeningAndOkStoreWhatWasStored)
+{
+    FtpFileTransSetting e = devicePut();
+    e.fileNameOptions = 0x7F;
+    e.deviceType = kW;
+    e.deviceNumber = 0x1F0;
+    e.dataFormat = 5;
+    e.wordCount = 2;
+    e.continuousCount = 0; // shows as 1
+    open(e);
+    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("1"));
+    FtpFileTransSetting expected = e;
+    expected.continuousCount = 1;
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_EQ(std::memcmp(&stored, &expected, sizeof e), 0);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(DevicePanelTest&)> change;
+    rules::Message message;
+    int focus;
+};
+
+std::string utf8(const rules::Message& m) { return toQString(m.text).toStdString(); }
+
+TEST_F(DevicePanelTest, EveryRefusalInItsOrderWithItsFocus)
+{
+    using T = DevicePanelTest;
+    const RefusalCase cases[] = {
+        {"invalid send device", [](T& t) { retype(t.edit(ids::kDeviceNumber), "1G"); },
+         rules::invalidDeviceMessage(), ids::kDeviceNumber},
+        {"no label chosen: the label list, which is shown",
+         [](T& t) {
+             t.click(ids::kDeviceUseLabel);
+             t.combo(ids::kDeviceLabelList).setCurrentIndex(-1);
+         },
+         rules::invalidDeviceMessage(), ids::kDeviceLabelList},
+        {"word count 0",
+         [](T& t) {
+             choose(t.combo(ids::kDataFormat), 6);
+             retype(t.edit(ids::kWordCount), "0");
+         },
+         rules::integerRangeMessage(1, 64), ids::kWordCount},
+        {"word count beyond 64",
+         [](T& t) {
+             choose(t.combo(ids::kDataFormat), 6);
+             retype(t.edit(ids::kWordCount), "65");
+         },
+         rules::integerRangeMessage(1, 64), ids::kWordCount},
+        {"continuous count 0", [](T& t) { retype(t.edit(ids::kCount), "0"); },
+         rules::integerRangeMessage(1, 10000), ids::kCount},
+        {"continuous count empty", [](T& t) { retype(t.edit(ids::kCount), ""); },
+         rules::integerRangeMessage(1, 10000), ids::kCount},
+        {"span beyond the range",
+         [](T& t) {
+             retype(t.edit(ids::kDeviceNumber), "12287");
+             retype(t.edit(ids::kCount), "2");
+         },
+         rules::deviceOutOfRangeMessage(), ids::kDeviceNumber},
+        {"invalid reference device", [](T& t) { retype(t.edit(ids::kValueDeviceNumber), "x"); },
+         rules::invalidDeviceMessage(), ids::kValueDeviceNumber},
+        {"reference label list shown, none chosen",
+         [](T& t) {
+             t.click(ids::kValueDeviceUseLabel);
+             t.combo(ids::kValueDeviceLabelList).setCurrentIndex(-1);
+         },
+         rules::invalidDeviceMessage(), ids::kValueDeviceLabelList},
+        {"no name and no option",
+         [](T& t) {
+             t.click(ids::kAddDeviceValue);
+             retype(t.edit(ids::kSendFileName), "");
+         },
+         rules::sendFileNameMissingMessage(), ids::kSendFileName},
+        {"forbidden character", [](T& t) { retype(t.edit(ids::kSendFileName), "A*B"); },
+         rules::sendFileNameCharactersMessage(), ids::kSendFileName},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FtpFileTransSetting e = devicePut();
+        open(e);
+        c.change(*this);
+        seams.prompter.expect(utf8(c.message), ui::MsgAnswer::Ok, iconOf(c.message.kind));
+        dialog->okButton().click();
+        EXPECT_EQ(seams.prompter.pending(), 0u);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(QApplication::focusWidget(), findControl(&panel(), c.focus));
+        EXPECT_EQ(std::memcmp(&dialog->entry(), &e, sizeof e), 0) << "nothing stored";
+        seams.prompter.reset();
+    }
+}
+
+TEST_F(DevicePanelTest, TheWordCountIsCheckedAgainstTheSelectedFormatsOwnRange)
+{
+    FtpFileTransSetting e = devicePut();
+    e.deviceType = kC; // double word: format 6 takes 2 .. 64
+    e.deviceNumber = 4;
+    e.dataFormat = kAsciiFormat;
+    e.wordCount = 1;
+    e.continuousCount = 2;
+    open(e);
+    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("2")) << "the type refresh writes it clamped";
+    retype(edit(ids::kWordCount), "1");
+    const auto refused = panel().findRefusal("/data/");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->refusal.message, rules::integerRangeMessage(2, 64));
+    EXPECT_EQ(refused->focus, &edit(ids::kWordCount));
+}
+
+TEST_F(DevicePanelTest, TheSendFilePathLimitCountsTheDestinationAndThePreview)
+{
+    open();
+    const std::string folder = "/" + std::string(239, 'a') + "/"; // 241 bytes, the preview 7
+    EXPECT_FALSE(panel().findRefusal(folder));
+    const auto refused = panel().findRefusal("/" + std::string(240, 'a') + "/");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->refusal.message, rules::sendFilePathTooLongMessage());
+    EXPECT_EQ(refused->focus, &edit(ids::kSendFileName));
+}
+
+} // namespace
+} // namespace wexftp::ui::test
