@@ -58,7 +58,7 @@ CDlgFtpFileTransSetting::CDlgFtpFileTransSetting(FtpClientSession& session, cons
     connectControls();
     // No server to connect to: nothing sound can be stored.
     if (serverCombo_->count() == 0) readOnly_ = true;
-    if (readOnly_) lockEntryDialog(*this);
+    if (readOnly_) lockForViewing(*this);
 }
 
 CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
