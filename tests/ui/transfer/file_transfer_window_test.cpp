@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -287,6 +288,46 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
         std::string error;
         EXPECT_TRUE(demo::writeProjectFile((pictures / "edited.wfproj").string(), project, error)) << error;
     }
+}
+
+} // namespace
+} // namespace wexftp::ui::test
+
+namespace wexftp::ui::test {
+namespace {
+
+TEST_F(FileTransferWindow, DeleteAnsweredYesPutsTheDefaultEntryBack)
+{
+    const QRect cell = grid().visualRect(grid().model()->index(row(2), Page::kIdColumn));
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
+    seams.prompter.expect("是否删除?", MsgAnswer::Yes, MsgIcon::Question);
+    QTest::mouseClick(control<QPushButton>(page, Page::kDeleteButtonId), Qt::LeftButton);
+    const FtpFileTransSetting fresh = defaultFileTrans();
+    EXPECT_EQ(std::memcmp(&fileTrans(application().session.selectedRecord(), 2), &fresh, sizeof fresh), 0);
+    EXPECT_EQ(grid().CellDisplayText(row(2), Page::kServerColumn), QString());
+    EXPECT_EQ(detailText(), QString());
+}
+
+TEST_F(FileTransferWindow, SetInAReadOnlyWindowShowsTheEntryWithOnlyCancel)
+{
+    sheet->setReadOnly(true);
+    page->LoadFromUnit();
+    const FtpClientUnitParam before = application().session.selectedRecord();
+    bool okEnabled = true;
+    QString folder;
+    const QRect cell = grid().visualRect(grid().model()->index(row(0), Page::kIdColumn));
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
+    auto handle = seams.modal.expectDialog<Dialog>([&](Dialog& d) {
+        okEnabled = ctl(d, dlg::kOk).isEnabled();
+        folder = ctl<QLineEdit>(d, dlg::kDestinationFolder).text();
+        save(d, "read-only");
+        click(d, dlg::kCancel);
+    });
+    QTest::mouseClick(control<QPushButton>(page, Page::kSetButtonId), Qt::LeftButton);
+    EXPECT_TRUE(handle.appeared());
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(folder, QStringLiteral("out"));
+    EXPECT_TRUE(sameBytes(application().session.selectedRecord(), before));
 }
 
 } // namespace
