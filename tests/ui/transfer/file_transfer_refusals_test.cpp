@@ -12,7 +12,7 @@ namespace wexftp::ui::test {
 namespace {
 
 // A double-byte character of the code page, as the user types it.
-QString ch(const char* bytes) { return shownText(bytes); }
+QString ch(const char* bytes) { return toQString(bytes); }
 QString run(char c, int n) { return QString(n, QLatin1Char(c)); }
 
 struct RefusalCase {

@@ -12,6 +12,7 @@
 #include "support/widget_test.h"
 #include "text/code_page.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/qt_text.h"
 #include "ui/transfer/dlg_ftp_file_trans_setting.h"
 
 #include <QApplication>
@@ -30,12 +31,6 @@ using Dialog = CDlgFtpFileTransSetting;
 namespace dlg = cid::file_transfer_dialog;
 namespace src = cid::source_file_panel;
 namespace dev = cid::device_panel;
-
-// UTF-8 of code-page bytes, as a widget shows them.
-inline QString shownText(std::string_view bytes)
-{
-    return QString::fromStdString(activeCodePage().toUtf8(bytes));
-}
 
 class TransferDialogTest : public wexftp::test::WidgetTest {
 protected:
