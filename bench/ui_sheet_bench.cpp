@@ -6,7 +6,10 @@
 #include "model/unit_param.h"
 #include "tests/ui/sheet/inert_seams.h"
 #include "text/code_page.h"
+#include "text/log_trace_text.h"
+#include "text/server_label.h"
 #include "text/server_text.h"
+#include "text/transfer_text.h"
 #include "ui/kit/make_child.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
@@ -15,6 +18,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QSize>
 #include <QTabWidget>
@@ -78,9 +82,11 @@ const SheetShape& sheetShape()
 // The plain form of the window: a dialog with the unit selector's combo of 64
 // names and a tab widget of three tables.
 // It writes the cells the sheet's pages write: at set-up the server table's
-// headers, numbers and button texts; on every load the four text columns and
-// the row colours (white when the unit's function is on) of the servers. The
-// file transfer and log/trace pages write no cells yet.
+// headers, numbers and button texts and the entry tables' headers and IDs; on
+// every load the four text columns and the row colours (white when the unit's
+// function is on) of the servers, and of each entry table the check boxes,
+// the server labels of configured entries, the row colours (white for a
+// configured entry while the function is on) and the detail text of entry 0.
 struct PlainWindow {
     QDialog dialog;
     QComboBox* units = ui::makeChild<QComboBox>(&dialog);
@@ -88,6 +94,10 @@ struct PlainWindow {
     QTableWidget* servers = table(5, 6, "基本");
     QTableWidget* transfers = table(11, 3, "FTP 文件传输");
     QTableWidget* logs = table(11, 3, "日志/跟踪");
+    QPlainTextEdit* transferDetail = ui::makeChild<QPlainTextEdit>(transfers);
+    QPlainTextEdit* logDetail = ui::makeChild<QPlainTextEdit>(logs);
+    FtpHostServices noServices;
+    FixedClock clock{std::nullopt};
 
     PlainWindow()
     {
@@ -100,6 +110,11 @@ struct PlainWindow {
         for (int i = 0; i < kServerCount; ++i) {
             servers->item(i + 1, 0)->setText(QString::number(i));
             servers->item(i + 1, 5)->setText(QStringLiteral("(设定)"));
+        }
+        for (QTableWidget* t : {transfers, logs}) {
+            static constexpr const char* entryHeaders[] = {"使能", "传输ID", "连接目的FTP服务器"};
+            for (int c = 0; c < 3; ++c) t->item(0, c)->setText(QString::fromUtf8(entryHeaders[c]));
+            for (int n = 0; n < kFileTransCount; ++n) t->item(n + 1, 1)->setText(QString::number(n));
         }
     }
 
@@ -125,9 +140,34 @@ struct PlainWindow {
             put(servers, i + 1, 3, userId(s));
             put(servers, i + 1, 4, passwordMask(password(s)));
         }
-        const QBrush colour(rec.functionSwitch == 1 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xCC, 0xCC, 0xCC));
+        const QBrush white(QColor(0xFF, 0xFF, 0xFF));
+        const QBrush grey(QColor(0xCC, 0xCC, 0xCC));
+        const bool on = rec.functionSwitch == 1;
         for (int i = 0; i < kServerCount; ++i)
-            for (int c = 1; c < 6; ++c) servers->item(i + 1, c)->setBackground(colour);
+            for (int c = 1; c < 6; ++c) servers->item(i + 1, c)->setBackground(on ? white : grey);
+        for (int n = 0; n < kFileTransCount; ++n) {
+            const FtpFileTransSetting& e = fileTrans(rec, n);
+            fillEntryRow(transfers, n, rec, isConfigured(e), serverNumber(e), e.enableFlag == 1, on);
+        }
+        for (int n = 0; n < kLogTraceCount; ++n) {
+            const FtpLogTraceSetting& e = logTrace(rec, n);
+            fillEntryRow(logs, n, rec, isConfigured(e), serverNumber(e), e.enableFlag == 1, on);
+        }
+        const TransferTextEnv env{noServices, 0, clock};
+        putDetail(transferDetail, transferDetailText(fileTrans(rec, 0), rec.serverBlock, env));
+        putDetail(logDetail, logTraceDetailText(logTrace(rec, 0), rec.serverBlock));
+    }
+    void fillEntryRow(QTableWidget* t, int n, const FtpClientUnitParam& rec, bool configured, int serverNo,
+                      bool checked, bool on)
+    {
+        put(t, n + 1, 2, configured ? serverLabel(rec.serverBlock, serverNo) : std::string());
+        t->item(n + 1, 0)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+        const QBrush colour(configured && on ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xCC, 0xCC, 0xCC));
+        for (int c = 0; c < 3; ++c) t->item(n + 1, c)->setBackground(colour);
+    }
+    static void putDetail(QPlainTextEdit* edit, const std::string& codePageText)
+    {
+        edit->setPlainText(QString::fromStdString(activeCodePage().toUtf8(codePageText)));
     }
 };
 

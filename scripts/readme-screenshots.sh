@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the README's pictures in docs/screenshots/: the three pages of the
-# settings window, the server detail dialog and the log/trace dialog, on the
+# settings window, the server detail dialog, the log/trace dialog and the file
+# transfer dialog (its four kinds, read-only, a refusal), on the
 # reference host's sample project, drawn without a display (Qt's offscreen platform).
 #   JOBS  parallel build jobs (default: all cores)
 set -euo pipefail

@@ -1,7 +1,9 @@
 // Saves the README's pictures of the settings window, shown as a host shows
 // it on the sample project of the reference host: its three pages, the
-// detail dialog of the first server (number 0) and the log/trace dialog of
-// log ID 1, each opened as a user opens it.
+// detail dialog of the first server (number 0), the log/trace dialog of
+// log ID 1 and the file transfer dialog of transfer IDs 0, 1, 2 and 4 (a PUT
+// and a GET of files, a PUT and a GET of devices), each opened as a user opens
+// it; the file transfer dialog in a read-only window, and the box of a refusal.
 //   readme_screenshots OUT_DIR
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
@@ -12,10 +14,18 @@
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/qt_application.h"
+#include "ui/kit/qt_prompter.h"
 #include "ui/logtrace/page_ftp_log_trace.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"
 #include "ui/sheet/sheet_pages.h"
+#include "ui/transfer/dlg_ftp_file_trans_setting.h"
+#include "ui/transfer/page_ftp_file_trans.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QTest>
 #include <cstdio>
@@ -43,6 +53,27 @@ std::tm pictureTime()
 struct PagePicture {
     int index;
     const char* file;
+};
+
+// Shows each box as the window does and saves a picture of it before its OK.
+class BoxPictures final : public ui::Prompter {
+public:
+    explicit BoxPictures(std::filesystem::path file) : file_(std::move(file)) {}
+    ui::MsgAnswer show(QWidget* parent, const ui::MessageBoxRequest& request) override
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            if (screenshots::savePicture(*box, file_)) ++saved;
+            box->button(QMessageBox::Ok)->click();
+        });
+        return real_.show(parent, request);
+    }
+    int saved = 0;
+
+private:
+    ui::QtPrompter real_;
+    std::filesystem::path file_;
 };
 
 } // namespace
@@ -122,6 +153,48 @@ int main(int argc, char** argv)
     if (seams.modal.saved != 2) {
         std::fprintf(stderr, "the log/trace dialog did not open\n");
         ok = false;
+    }
+
+    // The file transfer dialog opens from Set on the rows of transfer IDs 0, 1, 2 and 4.
+    sheet.activatePage(ui::kFileTransPageIndex);
+    auto* transferPage = dynamic_cast<ui::CPageFtpFileTrans*>(sheet.page(ui::kFileTransPageIndex));
+    if (transferPage == nullptr || transferPage->grid() == nullptr) {
+        std::fprintf(stderr, "the file transfer page has no grid\n");
+        return 1;
+    }
+    int expected = seams.modal.saved;
+    for (const auto& [id, file] :
+         {std::pair{0, "file-transfer-file-put.png"}, std::pair{1, "file-transfer-file-get.png"},
+          std::pair{2, "file-transfer-device-put.png"}, std::pair{4, "file-transfer-device-get.png"}}) {
+        transferPage->grid()->SelectCell(transferPage->grid()->HeaderRowCount() + id,
+                                         ui::CEntryTablePage::kCheckColumn);
+        seams.modal.nextFile = out / file;
+        transferPage->set();
+        if (seams.modal.saved != ++expected) {
+            std::fprintf(stderr, "the file transfer dialog of transfer ID %d did not open\n", id);
+            ok = false;
+        }
+    }
+    {
+        // As a read-only window opens it.
+        ui::CDlgFtpFileTransSetting readOnly(app.session, seams.seams, 0, true, &sheet);
+        seams.modal.nextFile = out / "file-transfer-read-only.png";
+        seams.modal.run(readOnly);
+        if (seams.modal.saved != ++expected) ok = false;
+    }
+    {
+        // OK on a new entry without a source file.
+        BoxPictures boxes(out / "file-transfer-refusal.png");
+        const ui::UiSeams boxSeams{boxes, seams.fileDialogs, seams.clock, seams.modal, seams.seams.host};
+        ui::CDlgFtpFileTransSetting dialog(app.session, boxSeams, 7, false, &sheet);
+        dialog.show();
+        QApplication::processEvents();
+        if (auto* okButton = dialog.findChild<QPushButton*>(QStringLiteral("c1"))) okButton->click();
+        if (boxes.saved != 1 || !dialog.isVisible()) {
+            std::fprintf(stderr, "the refusal box did not come\n");
+            ok = false;
+        }
+        dialog.reject();
     }
 
     if (seams.faults() != 0) ok = false;

@@ -93,4 +93,9 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
     return true;
 }
 
+void moveToEnd(QWidget& widget)
+{
+    if (QWidget* parent = widget.parentWidget()) reappend(widget, parent);
+}
+
 } // namespace wexftp::ui

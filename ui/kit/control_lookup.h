@@ -28,4 +28,9 @@ template <class T> T* control(const QWidget* root, int id) { return dynamic_cast
 // such control.
 bool replaceControl(QWidget* root, int id, QWidget& replacement);
 
+// Re-adds widget to its parent so that it comes last in the tab and stacking
+// order, as if it had just been made (for controls a window makes after its
+// template's buttons). Geometry and visibility stay.
+void moveToEnd(QWidget& widget);
+
 } // namespace wexftp::ui

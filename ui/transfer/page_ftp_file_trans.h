@@ -1,27 +1,35 @@
-// File transfer table page (page 1 of the settings sheet). For now an empty page; the
-// table replaces it.
+// File transfer table page (page 1 of the settings sheet): the ten file
+// transfer entries of the selected unit, their dialog, and the detail text of
+// the entry in the current row.
 #pragma once
 
 #include "res/ids.h"
-#include "ui/sheet/empty_page.h"
-
-namespace wexftp {
-class FtpClientSession;
-}
+#include "ui/entry/entry_table_page.h"
 
 namespace wexftp::ui {
 
-struct UiSeams;
-
-class CPageFtpFileTrans : public CEmptyPage {
+class CPageFtpFileTrans : public CEntryTablePage {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = tid::kFileTransferPage;
+    // Control numbers of the page's template.
+    static constexpr int kDescriptionId = cid::file_transfer_page::kIntro;
+    static constexpr int kGridId = cid::file_transfer_page::kGrid;
+    static constexpr int kSetButtonId = cid::file_transfer_page::kSetButton;
+    static constexpr int kDeleteButtonId = cid::file_transfer_page::kDeleteButton;
+    static constexpr int kDetailTitleId = cid::file_transfer_page::kDetailTitle;
+    static constexpr int kDetailTextId = cid::file_transfer_page::kDetailText;
 
-    CPageFtpFileTrans(FtpClientSession&, const UiSeams&, QWidget* parent = nullptr)
-        : CEmptyPage(kTemplateId, parent)
-    {
-    }
+    CPageFtpFileTrans(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
+
+protected:
+    bool isConfigured(const FtpClientUnitParam& rec, int entry) const override;
+    int serverNumber(const FtpClientUnitParam& rec, int entry) const override;
+    std::uint8_t enableFlag(const FtpClientUnitParam& rec, int entry) const override;
+    void setEnableFlag(FtpClientUnitParam& rec, int entry, std::uint8_t flag) const override;
+    std::string detailText(const FtpClientUnitParam& rec, int entry) const override;
+    void resetEntry(FtpClientUnitParam& rec, int entry) const override;
+    void runEntryDialog(int entry) override;
 };
 
 } // namespace wexftp::ui

@@ -1,0 +1,268 @@
+#include "ui/transfer/dlg_ftp_file_trans_setting.h"
+
+#include "host/session.h"
+#include "model/unit_param.h"
+#include "rules/limits.h"
+#include "rules/path_sequences.h"
+#include "rules/transfer_checks.h"
+#include "text/string_table.h"
+#include "ui/controls/wex_edit.h"
+#include "ui/entry/entry_dialog.h"
+#include "ui/entry/path_field.h"
+#include "ui/entry/server_combo.h"
+#include "ui/kit/anchor_layout.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/dialog_units.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/rule_message_box.h"
+#include "ui/kit/template_builder.h"
+#include "ui/transfer/dlg_ftp_device_setting.h"
+#include "ui/transfer/dlg_ftp_source_file_setting.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <initializer_list>
+
+namespace wexftp::ui {
+
+namespace {
+
+namespace ids = cid::file_transfer_dialog;
+
+bool isTransId(int n) { return n >= 0 && n < kFileTransCount; }
+
+// The destination group's controls, hidden for a GET of devices.
+constexpr std::initializer_list<int> kDestinationControls{ids::kDestinationGroup, ids::kDestinationLabel,
+                                                          ids::kDestinationFolder, ids::kDestinationPath};
+
+} // namespace
+
+CDlgFtpFileTransSetting::CDlgFtpFileTransSetting(FtpClientSession& session, const UiSeams& seams, int transId,
+                                                 bool readOnly, QWidget* parent)
+    : QDialog(parent), session_(session), seams_(seams), transId_(transId),
+      readOnly_(readOnly || !isTransId(transId))
+{
+    if (!createControls()) {
+        // Without its controls the dialog can show nothing and store nothing.
+        readOnly_ = true;
+        return;
+    }
+    setUpEntryDialogFrame(*this);
+    setWindowTitle(
+        toQString(formatString(sid::kFileTransDialogCaption, {session_.selectedUnitNumber(), transId_})));
+    loadEntry();
+    connectControls();
+    // No server to connect to: nothing sound can be stored.
+    if (serverCombo_->count() == 0) readOnly_ = true;
+    if (readOnly_) lockForViewing(*this);
+}
+
+CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
+
+bool CDlgFtpFileTransSetting::createControls()
+{
+    if (!buildFromTemplate(kTemplateId, *this)) return false;
+    serverCombo_ = control<QComboBox>(this, ids::kServerCombo);
+    objectFile_ = control<QRadioButton>(this, ids::kObjectFile);
+    objectDevice_ = control<QRadioButton>(this, ids::kObjectDevice);
+    put_ = control<QRadioButton>(this, ids::kDirectionPut);
+    get_ = control<QRadioButton>(this, ids::kDirectionGet);
+    destinationGroup_ = findControl(this, ids::kDestinationGroup);
+    panelPlace_ = findControl(this, ids::kPanelPlace);
+    auto* folderEdit = control<CWexEdit>(this, ids::kDestinationFolder);
+    auto* display = control<QLineEdit>(this, ids::kDestinationPath);
+    auto* ok = control<QPushButton>(this, ids::kOk);
+    auto* cancel = control<QPushButton>(this, ids::kCancel);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{serverCombo_, objectFile_, objectDevice_,
+                                                                  put_, get_, destinationGroup_, panelPlace_,
+                                                                  folderEdit, display, ok, cancel})
+        if (w == nullptr) return false;
+    folderEdit->setByteLimit(static_cast<int>(rules::kPathLimit));
+    folder_ = makeChild<PathField>(this, *folderEdit, *display);
+
+    source_ = makeChild<CDlgFtpSourceFileSetting>(this);
+    device_ = makeChild<CDlgFtpDeviceSetting>(this, seams_);
+    if (!source_->isBuilt() || !device_->initialised()) return false;
+    for (QWidget* panel : {static_cast<QWidget*>(source_), static_cast<QWidget*>(device_)}) {
+        panel->hide();
+        panel->move(panelPlace_->pos());
+    }
+    AnchorLayout::of(*this).follow(*source_, {0, std::nullopt, false});
+    // Both panels come right after the destination display in the tab order:
+    // the buttons, made before them, go behind them.
+    moveToEnd(*ok);
+    moveToEnd(*cancel);
+    connect(ok, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::accept);
+    connect(cancel, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::reject);
+    return true;
+}
+
+void CDlgFtpFileTransSetting::connectControls()
+{
+    connect(serverCombo_, &QComboBox::currentIndexChanged, this, [this] { updatePathDisplays(); });
+    for (QRadioButton* direction : {put_, get_})
+        connect(direction, &QRadioButton::clicked, this, [this] {
+            switchPanels();
+            updatePathDisplays();
+        });
+    for (QRadioButton* object : {objectFile_, objectDevice_})
+        connect(object, &QRadioButton::clicked, this, [this] { switchPanels(); });
+}
+
+void CDlgFtpFileTransSetting::loadEntry()
+{
+    const FtpClientUnitParam& rec = session_.selectedRecord();
+    const FtpFileTransSetting entry = isTransId(transId_) ? fileTrans(rec, transId_) : defaultFileTrans();
+    fillServerCombo(*serverCombo_, rec.serverBlock, serverNumber(entry));
+    get_->setChecked(wexftp::isGet(entry));
+    put_->setChecked(!wexftp::isGet(entry));
+    objectDevice_->setChecked(wexftp::isDevice(entry));
+    objectFile_->setChecked(!wexftp::isDevice(entry));
+
+    device_->LoadFileNameOptions(entry);
+    folder_->setRoot(destinationRoot(), !isGet());
+    folder_->load(destinationPath(entry));
+    source_->setRoot(sourceRoot(), isGet());
+    source_->load(entry, sourceRoot());
+    device_->LoadDevicePart(entry);
+    updatePathDisplays();
+    switchPanels();
+}
+
+bool CDlgFtpFileTransSetting::isGet() const { return get_->isChecked(); }
+bool CDlgFtpFileTransSetting::isDevice() const { return objectDevice_->isChecked(); }
+
+std::string CDlgFtpFileTransSetting::serverRoot() const
+{
+    const FtpServerSetting* s =
+        serverFor(session_.selectedRecord().serverBlock, selectedServer(*serverCombo_));
+    return s != nullptr ? std::string(rootDirectory(*s)) : std::string();
+}
+
+std::string CDlgFtpFileTransSetting::destinationRoot() const
+{
+    return isGet() ? loadString(sid::kCardRoot) : serverRoot();
+}
+
+std::string CDlgFtpFileTransSetting::sourceRoot() const
+{
+    return isGet() ? serverRoot() : loadString(sid::kCardRoot);
+}
+
+void CDlgFtpFileTransSetting::updatePathDisplays()
+{
+    folder_->setRoot(destinationRoot(), !isGet());
+    source_->setRoot(sourceRoot(), isGet());
+}
+
+void CDlgFtpFileTransSetting::switchPanels()
+{
+    const bool getOfDevices = isDevice() && isGet();
+    const Panel panel = isDevice() && !isGet() ? Panel::Device : Panel::Source;
+    const QPoint pos = getOfDevices ? destinationGroup_->pos() : panelPlace_->pos();
+    if (panelPos_ == pos && panel_ == panel) return;
+
+    for (const int id : kDestinationControls)
+        if (QWidget* w = findControl(this, id)) w->setVisible(!getOfDevices);
+    QWidget& shown = panel == Panel::Source ? static_cast<QWidget&>(*source_) : *device_;
+    QWidget& hidden = panel == Panel::Source ? static_cast<QWidget&>(*device_) : *source_;
+    if (panel == Panel::Source) source_->move(pos);
+    shown.show();
+    hidden.hide();
+    panel_ = panel;
+    panelPos_ = pos;
+    fitHeightTo(shown);
+}
+
+void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
+{
+    const QWidget* cancel = findControl(this, ids::kCancel);
+    const int v = DialogUnits::of(*this).y(4);
+    const int height = panel.geometry().bottom() + 1 + 3 * v + (cancel != nullptr ? cancel->height() : 0);
+    if (!minimumWidth_) minimumWidth_ = width();
+    setMinimumSize(*minimumWidth_, height);
+    resize(width(), height);
+}
+
+void CDlgFtpFileTransSetting::accept()
+{
+    if (readOnly_ || selectedServer(*serverCombo_) < 0) {
+        reject();
+        return;
+    }
+    if (!checkEntry()) return;
+    store();
+    QDialog::accept();
+}
+
+bool CDlgFtpFileTransSetting::checkEntry()
+{
+    const bool get = isGet();
+    const bool device = isDevice();
+    if (!(device && get)) {
+        const rules::FieldOutcome outcome = rules::checkDestinationFolder(
+            folder_->root(), folder_->typed(),
+            device ? rules::DestinationRule::DeviceTransfer : rules::DestinationRule::FileTransfer);
+        folder_->setTyped(outcome.text);
+        if (outcome.report) showRuleMessage(seams_.prompter, this, *outcome.report);
+        if (outcome.refusal) {
+            refuse(*outcome.refusal);
+            return false;
+        }
+    }
+    const std::string destination = folder_->fullPath();
+    if (panel_ == Panel::Device) return device_->CheckDevicePart(destination);
+
+    if (!source_->validate(seams_.prompter, get)) return false;
+    if (device) return true;
+    const std::string sourcePath = source_->fullSourcePath();
+    if (auto refusal = rules::checkDestinationFilePath(get, destination, sourcePath)) {
+        refuse(*refusal);
+        return false;
+    }
+    if (auto refusal = rules::checkMemoryCardCharacters(get, destination, sourcePath)) {
+        refuse(*refusal);
+        return false;
+    }
+    return true;
+}
+
+void CDlgFtpFileTransSetting::refuse(const rules::Refusal& refusal)
+{
+    showRuleMessage(seams_.prompter, this, refusal.message);
+    if (QWidget* field = controlOf(refusal.focus)) field->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
+{
+    switch (field) {
+    case rules::Field::DestinationFolder:
+        return findControl(this, ids::kDestinationFolder);
+    case rules::Field::SourceFile:
+        return source_->sourceEdit();
+    default:
+        return device_->controlOf(field);
+    }
+}
+
+void CDlgFtpFileTransSetting::store()
+{
+    FtpFileTransSetting entry = defaultFileTrans();
+    int flags = selectedServer(*serverCombo_);
+    if (isGet()) flags |= FTP_TRANS_GET;
+    if (isDevice()) flags |= FTP_TRANS_DEVICE;
+    entry.transferFlags = static_cast<std::uint8_t>(flags);
+    if (!(isDevice() && isGet())) setDestinationPath(entry, folder_->fullPath());
+    if (panel_ == Panel::Source)
+        source_->store(entry);
+    else
+        device_->StoreDevicePart(entry);
+    entry.enableFlag = 1;
+    fileTrans(session_.selectedRecord(), transId_) = entry;
+}
+
+} // namespace wexftp::ui

@@ -1,0 +1,61 @@
+// The transfer source panel of the file transfer dialog: the source file
+// below its root (the server's root directory for GET, "/MMC/" for PUT), the
+// full path it makes, and whether the source file is deleted after a
+// successful transfer.
+#pragma once
+
+#include "res/ids.h"
+
+#include "WexFTPClient.h"
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+
+namespace wexftp::ui {
+
+class CWexEdit;
+class PathField;
+class Prompter;
+
+class CDlgFtpSourceFileSetting : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = tid::kSourceFilePanel;
+
+    // Built from its template, hidden; isBuilt() says whether that worked.
+    explicit CDlgFtpSourceFileSetting(QWidget* parent = nullptr);
+    ~CDlgFtpSourceFileSetting() override;
+
+    bool isBuilt() const { return path_ != nullptr; }
+
+    // The stored source path below root (as stored when it does not begin
+    // with root) and the delete bit.
+    void load(const FtpFileTransSetting& entry, std::string_view root);
+    // serverSide: the source lies on the server (GET), the display begins with "~".
+    void setRoot(std::string_view root, bool serverSide);
+    // Root followed by the typed file.
+    std::string fullSourcePath() const;
+    std::string fileNamePart() const;
+
+    // The source file check sequence on the edit: its repairs are written
+    // back and reported, a refusal is shown and puts the focus into the edit.
+    bool validate(Prompter& prompter, bool get);
+    // The full source path into the entry's source path field; the delete bit
+    // set when its box is checked (the entry's other bits are the dialog's).
+    void store(FtpFileTransSetting& entry) const;
+
+    // Enables or disables every control of the panel.
+    void setControlsEnabled(bool enabled);
+    CWexEdit* sourceEdit() const { return edit_; }
+
+private:
+    CWexEdit* edit_ = nullptr;
+    QCheckBox* deleteSource_ = nullptr;
+    PathField* path_ = nullptr;
+    bool serverSide_ = false;
+};
+
+} // namespace wexftp::ui
