@@ -1,6 +1,7 @@
 #include "ui/entry/entry_dialog.h"
 
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/title_fit.h"
 #include "ui/sheet/sheet_icon.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ constexpr int kCancelId = 2;
 void setUpEntryDialogFrame(QDialog& dialog)
 {
     dialog.setWindowIcon(sheetIcon());
+    widenForTitle(dialog);
     dialog.setMinimumSize(dialog.size());
 }
 

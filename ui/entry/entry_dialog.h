@@ -8,7 +8,8 @@ class QDialog;
 
 namespace wexftp::ui {
 
-// The window icon, and the dialog's present size as its smallest.
+// The window icon, a width that fits the title (so set the title first), and
+// the dialog's present size as its smallest.
 void setUpEntryDialogFrame(QDialog& dialog);
 
 // Every control but Cancel disabled; Cancel the default button with the focus.

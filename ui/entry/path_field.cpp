@@ -2,6 +2,7 @@
 
 #include "rules/path_text.h"
 #include "ui/controls/code_page_edit.h"
+#include "ui/kit/field_focus.h"
 #include "ui/kit/qt_text.h"
 
 #include <QLineEdit>
@@ -37,7 +38,7 @@ void PathField::setTyped(std::string_view text)
     updateDisplay();
 }
 
-void PathField::focusEdit() { edit_.setFocus(Qt::OtherFocusReason); }
+void PathField::focusEdit() { focusField(edit_); }
 
 std::string PathField::fullPath() const { return root_ + typed(); }
 

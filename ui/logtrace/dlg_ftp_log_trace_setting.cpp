@@ -10,6 +10,7 @@
 #include "ui/entry/path_field.h"
 #include "ui/entry/server_combo.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
@@ -40,11 +41,14 @@ CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const 
         readOnly_ = true;
         return;
     }
-    setUpEntryDialogFrame(*this);
     setWindowTitle(
         toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
+    setUpEntryDialogFrame(*this);
     loadEntry();
-    if (readOnly_) lockForViewing(*this);
+    if (readOnly_)
+        lockForViewing(*this);
+    else
+        focusFirstField(*this);
 }
 
 CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;

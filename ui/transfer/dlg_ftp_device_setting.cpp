@@ -9,6 +9,7 @@
 #include "text/send_file_name_text.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
@@ -319,7 +320,7 @@ bool CDlgFtpDeviceSetting::CheckDevicePart(std::string_view destinationFullPath)
     const auto refused = findRefusal(destinationFullPath);
     if (!refused) return true;
     showRuleMessage(seams_.prompter, window(), refused->refusal.message);
-    if (refused->focus != nullptr) refused->focus->setFocus(Qt::OtherFocusReason);
+    if (refused->focus != nullptr) focusField(*refused->focus);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_units.h"
+#include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
@@ -51,14 +52,17 @@ CDlgFtpFileTransSetting::CDlgFtpFileTransSetting(FtpClientSession& session, cons
         readOnly_ = true;
         return;
     }
-    setUpEntryDialogFrame(*this);
     setWindowTitle(
         toQString(formatString(sid::kFileTransDialogCaption, {session_.selectedUnitNumber(), transId_})));
+    setUpEntryDialogFrame(*this);
     loadEntry();
     connectControls();
     // No server to connect to: nothing sound can be stored.
     if (serverCombo_->count() == 0) readOnly_ = true;
-    if (readOnly_) lockForViewing(*this);
+    if (readOnly_)
+        lockForViewing(*this);
+    else
+        focusFirstField(*this);
 }
 
 CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
@@ -234,7 +238,7 @@ bool CDlgFtpFileTransSetting::checkEntry()
 void CDlgFtpFileTransSetting::refuse(const rules::Refusal& refusal)
 {
     showRuleMessage(seams_.prompter, this, refusal.message);
-    if (QWidget* field = controlOf(refusal.focus)) field->setFocus(Qt::OtherFocusReason);
+    if (QWidget* field = controlOf(refusal.focus)) focusField(*field);
 }
 
 QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const

@@ -7,6 +7,7 @@
 #include "ui/controls/wex_edit.h"
 #include "ui/entry/path_field.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/rule_message_box.h"
 #include "ui/kit/template_builder.h"
@@ -65,7 +66,7 @@ bool CDlgFtpSourceFileSetting::validate(Prompter& prompter, bool get)
     if (outcome.report) showRuleMessage(prompter, window(), *outcome.report);
     if (outcome.refusal) {
         showRuleMessage(prompter, window(), outcome.refusal->message);
-        edit_->setFocus(Qt::OtherFocusReason);
+        focusField(*edit_);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "support/case_name.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/kit/dialog_units.h"
+#include "ui/kit/title_fit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,6 +261,23 @@ TEST_P(Refusals, OkRefusesWithOneMessageAndTheFocusInTheFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(LogTraceDialog, Refusals, ::testing::ValuesIn(kRefusals), wexftp::test::CaseName{});
+
+// As in the dialogs users know, the first field has the focus on opening, a
+// refused folder comes back with its text selected, and the caption is never cut.
+TEST_F(LogTraceDialog, FocusOnOpeningAndAfterARefusalSelectsAndTheCaptionFits)
+{
+    seams.prompter.expect("文件夹中无法使用通配符指定字符[*]和[?]。", MsgAnswer::Ok, MsgIcon::Information);
+    run(1, [&](Dialog& d) {
+        EXPECT_GE(d.width(), titleBarWidth(d, d.windowTitle()));
+        EXPECT_EQ(d.focusWidget(), &combo(d));
+        retype(folder(d), QStringLiteral("a*b"));
+        ok(d);
+        EXPECT_EQ(d.focusWidget(), &folder(d));
+        EXPECT_EQ(folder(d).selectedText(), QStringLiteral("a*b"));
+        d.reject();
+    });
+    EXPECT_EQ(seams.prompter.pending(), 0u);
+}
 
 TEST_F(LogTraceDialog, EnlargedDialogKeepsItsButtonsAtTheCornerAndStretchesTheDestination)
 {

@@ -2,6 +2,7 @@
 // run: the box (text and icon), where the focus goes, the dialog staying
 // open and the record untouched; and the accepted cases at the boundaries.
 #include "transfer_dialog_fixture.h"
+#include "ui/kit/title_fit.h"
 
 #include "support/case_name.h"
 
@@ -153,6 +154,25 @@ TEST_F(TransferDialogTest, RepairsStayInTheFieldsAfterARefusalAndCancelStoresNot
         click(d, dlg::kCancel);
     });
     EXPECT_TRUE(sameBytes(record(), before));
+}
+
+// As in the dialogs users know, a refused field comes back with its text
+// selected, so that typing replaces it; the caption is never cut.
+TEST_F(TransferDialogTest, ARefusedFieldHasItsTextSelectedAndTheCaptionFits)
+{
+    seams.prompter.expect("文件夹中无法使用通配符指定字符[*]和[?]。", MsgAnswer::Ok, MsgIcon::Information);
+    run(3, [&](Dialog& d) {
+        EXPECT_GE(d.width(), titleBarWidth(d, d.windowTitle()));
+        EXPECT_EQ(focused(), &ctl(d, dlg::kServerCombo)) << "the first field has the focus on opening";
+        choose(d, false, false);
+        retype(d, dlg::kDestinationFolder, QStringLiteral("a*b"));
+        retype(d, src::kSourceFile, QStringLiteral("x.csv"));
+        click(d, dlg::kOk);
+        EXPECT_EQ(focused(), &edit(d, dlg::kDestinationFolder));
+        EXPECT_EQ(edit(d, dlg::kDestinationFolder).selectedText(), QStringLiteral("a*b"));
+        click(d, dlg::kCancel);
+    });
+    EXPECT_EQ(seams.prompter.pending(), 0u);
 }
 
 } // namespace
