@@ -7,6 +7,7 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "ui/grid/cvs_flex_grid.h"
@@ -110,9 +111,7 @@ public:
     // A control of the page, the window or a dialog; a missing one ends the test.
     template <class T> static T& ctl(const QWidget* root, int id)
     {
-        T* found = control<T>(root, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
+        return wexftp::test::requiredControl<T>(root, id);
     }
     static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { wexftp::test::keyToFocus(k, mods); }
 

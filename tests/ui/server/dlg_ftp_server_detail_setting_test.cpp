@@ -2,6 +2,7 @@
 #include "server_page_fixture.h"
 
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_units.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <functional>
-#include <stdexcept>
 
 namespace wexftp::ui::test {
 namespace {
@@ -31,12 +31,7 @@ protected:
     }
 
     // The dialog's control numbered id; a missing one ends the test.
-    template <class T> static T& ctl(Dialog& d, int id)
-    {
-        T* found = control<T>(&d, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
-    }
+    template <class T> static T& ctl(Dialog& d, int id) { return wexftp::test::requiredControl<T>(&d, id); }
     static QLineEdit* edit(Dialog& d, int id) { return &ctl<QLineEdit>(d, id); }
     static UpDownControl& spin(Dialog& d, int id) { return ctl<UpDownControl>(d, id); }
     static QComboBox* combo(Dialog& d, int id) { return &ctl<QComboBox>(d, id); }

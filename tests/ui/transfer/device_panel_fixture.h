@@ -6,6 +6,7 @@
 #include "device_panel_dialog.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "ui/kit/control_lookup.h"
@@ -21,7 +22,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
-#include <stdexcept>
 
 namespace wexftp::ui::test {
 
@@ -64,12 +64,7 @@ public:
     }
     CDlgFtpDeviceSetting& panel() { return dialog->panel(); }
 
-    template <class T> T& ctl(int id)
-    {
-        T* found = control<T>(&panel(), id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
-    }
+    template <class T> T& ctl(int id) { return wexftp::test::requiredControl<T>(&panel(), id); }
     QLineEdit& edit(int id) { return ctl<QLineEdit>(id); }
     QComboBox& combo(int id) { return ctl<QComboBox>(id); }
     CFtpDevComboBox& typeCombo(int id) { return ctl<CFtpDevComboBox>(id); }

@@ -17,6 +17,7 @@
 #include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
@@ -42,7 +43,6 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace wexftp::ui::test {
@@ -128,9 +128,7 @@ protected:
 
     template <class T = QWidget> static T& ctl(const QWidget& d, int id)
     {
-        T* found = control<T>(&d, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
+        return wexftp::test::requiredControl<T>(&d, id);
     }
     static void click(const QWidget& d, int id)
     {

@@ -8,6 +8,7 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
@@ -21,7 +22,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace wexftp::ui::test {
@@ -75,9 +75,7 @@ protected:
     // The dialog's control numbered id (also inside its panels); a missing one ends the test.
     template <class T = QWidget> static T& ctl(const Dialog& d, int id)
     {
-        T* found = control<T>(&d, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
+        return wexftp::test::requiredControl<T>(&d, id);
     }
     static QLineEdit& edit(const Dialog& d, int id) { return ctl<QLineEdit>(d, id); }
     static QString text(const Dialog& d, int id) { return edit(d, id).text(); }
