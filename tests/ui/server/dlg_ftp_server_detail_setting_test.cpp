@@ -19,6 +19,8 @@ namespace wexftp::ui::test {
 namespace {
 
 using Dialog = CDlgFtpServerDetailSetting;
+using wexftp::test::choose;
+using wexftp::test::retype;
 
 class DetailDialogTest : public ServerPageTest {
 protected:
@@ -36,20 +38,6 @@ protected:
     static UpDownControl& spin(Dialog& d, int id) { return ctl<UpDownControl>(d, id); }
     static QComboBox* combo(Dialog& d, int id) { return &ctl<QComboBox>(d, id); }
     static void click(Dialog& d, int id) { ctl<QPushButton>(d, id).click(); }
-    // Chooses a combo item with the keyboard, as a user does.
-    static void choose(QComboBox& c, int index)
-    {
-        c.setFocus();
-        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
-        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
-    }
-    static void retype(QLineEdit& e, const QString& text)
-    {
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        QTest::keyClicks(&e, text);
-    }
 };
 
 TEST_F(DetailDialogTest, NewServerShowsTheDefaultsAndTheCaptionNamesUnitAndServer)
@@ -109,10 +97,7 @@ TEST_F(DetailDialogTest, NumberFieldsTakeDigitsOnly)
                        Dialog::kPortEditId}) {
             QLineEdit& field = *edit(d, id);
             EXPECT_NE(dynamic_cast<CFtpNumEdit*>(&field), nullptr) << id;
-            field.setFocus();
-            field.selectAll();
-            QTest::keyClick(&field, Qt::Key_Backspace);
-            wexftp::test::typeText(&field, QStringLiteral("-a 1２."));
+            retype(field, QStringLiteral("-a 1２."));
             EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
             QApplication::clipboard()->setText(QStringLiteral("a2"));
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);

@@ -27,6 +27,8 @@ namespace wexftp::ui::test {
 
 namespace ids = cid::device_panel;
 using namespace wexftp::device;
+using wexftp::test::choose;
+using wexftp::test::retype;
 
 // A device PUT of D100: one word of format 0, ten times, name "PROD" with
 // the value of D200.
@@ -71,20 +73,6 @@ public:
     UpDownControl& spin(int id) { return ctl<UpDownControl>(id); }
     bool shown(int id) { return findControl(&panel(), id)->isVisibleTo(&panel()); }
 
-    static void retype(QLineEdit& e, const QString& text)
-    {
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, text);
-    }
-    // Chooses a combo item with the keyboard, as a user does.
-    static void choose(QComboBox& c, int index)
-    {
-        c.setFocus();
-        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
-        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
-    }
     static void clickArrow(UpDownControl& s, bool up)
     {
         QTest::mouseClick(s.findChild<QToolButton*>(up ? "up" : "down"), Qt::LeftButton);

@@ -137,11 +137,7 @@ protected:
     }
     static void type(const QWidget& d, int id, const QString& text)
     {
-        auto& e = ctl<QLineEdit>(d, id);
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, text);
+        wexftp::test::retype(ctl<QLineEdit>(d, id), text);
     }
     // Picks a combo item by keyboard until its text is text.
     static void pick(const QWidget& d, int id, const QString& text)

@@ -42,13 +42,7 @@ protected:
     QLineEdit& edit() { return ctl<QLineEdit>(ids::kSourceFile); }
     QString display() { return ctl<QLineEdit>(ids::kSourcePath).text(); }
     QCheckBox& deleteBox() { return ctl<QCheckBox>(ids::kDeleteSource); }
-    void retype(const QString& text)
-    {
-        edit().setFocus();
-        edit().selectAll();
-        QTest::keyClick(&edit(), Qt::Key_Backspace);
-        wexftp::test::typeText(&edit(), text);
-    }
+    void retype(const QString& text) { wexftp::test::retype(edit(), text); }
     static FtpFileTransSetting entryWithSource(std::string_view path, bool deleteSource = false)
     {
         FtpFileTransSetting e = defaultFileTrans();

@@ -84,14 +84,7 @@ protected:
         QWidget& w = ctl(d, id);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(6, w.height() / 2));
     }
-    static void retype(const Dialog& d, int id, const QString& s)
-    {
-        QLineEdit& e = edit(d, id);
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, s);
-    }
+    static void retype(const Dialog& d, int id, const QString& s) { wexftp::test::retype(edit(d, id), s); }
     // Object and direction as the user picks them.
     static void choose(const Dialog& d, bool device, bool get)
     {
