@@ -7,6 +7,7 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/one_unit_session.h"
 #include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
@@ -38,7 +39,6 @@ protected:
     // server 0, "/trace", off.
     void SetUp() override
     {
-        session.clear();
         FtpClientUnitData data;
         FtpClientUnitParam& rec = data.record;
         rec.functionSwitch = 1;
@@ -56,10 +56,7 @@ protected:
         FtpLogTraceSetting& log3 = logTrace(rec, 3);
         log3.logFlags = 0x00;
         setDestinationPath(log3, "/trace");
-        session.workingUnit(kUnit) = data;
-        session.appendUnit(kUnit, "U5");
-        session.takeSnapshot();
-        session.selectUnit(0);
+        wexftp::test::holdOneUnit(session, kUnit, data);
     }
 
 public:

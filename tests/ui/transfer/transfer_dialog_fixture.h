@@ -8,6 +8,7 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/one_unit_session.h"
 #include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
@@ -39,7 +40,6 @@ protected:
     void SetUp() override
     {
         seams.hostServices.fill(demo::sampleResolver());
-        session.clear();
         FtpClientUnitData data;
         data.record.functionSwitch = 1;
         FtpClientUnitParam& rec = data.record;
@@ -50,11 +50,7 @@ protected:
         setAddress(server(rec, 2), "ftp.example.com");
         setRootDirectory(server(rec, 2), "/data/");
         setUserId(server(rec, 2), "line");
-        session.workingUnit(kUnit) = data;
-        session.takeSnapshot();
-        session.setUnitNumbers({kUnit});
-        session.setUnitNames({"U5"});
-        session.selectUnit(0);
+        wexftp::test::holdOneUnit(session, kUnit, data);
     }
 
     FtpClientUnitParam& record() { return session.selectedRecord(); }
