@@ -8,6 +8,7 @@
 #include "model/unit_param.h"
 #include "support/keyboard.h"
 #include "support/one_unit_session.h"
+#include "support/page_tabs.h"
 #include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
@@ -18,8 +19,6 @@
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <QApplication>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -80,8 +79,7 @@ public:
 
     void clickTab(int index)
     {
-        QTabBar* bar = sheet->findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        wexftp::test::clickPageTab(*sheet, index);
         QApplication::processEvents();
     }
 

@@ -17,6 +17,7 @@
 #include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/page_tabs.h"
 #include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
@@ -35,8 +36,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <cstring>
@@ -87,8 +86,7 @@ protected:
         sheet->show();
         sheet->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        QTabBar* bar = sheet->findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kFileTransPageIndex).center());
+        wexftp::test::clickPageTab(*sheet, kFileTransPageIndex);
         page = dynamic_cast<Page*>(sheet->page(kFileTransPageIndex));
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(sheet->activePageIndex(), kFileTransPageIndex);
