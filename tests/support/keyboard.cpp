@@ -1,6 +1,8 @@
 #include "support/keyboard.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -50,6 +52,21 @@ void typeToFocus(const QString& text)
         ASSERT_NE(target, nullptr) << "nothing has the keyboard focus";
         typeCharacter(target, ch);
     });
+}
+
+void retype(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    typeText(&edit, text);
+}
+
+void choose(QComboBox& combo, int index)
+{
+    combo.setFocus();
+    while (combo.currentIndex() < index) QTest::keyClick(&combo, Qt::Key_Down);
+    while (combo.currentIndex() > index) QTest::keyClick(&combo, Qt::Key_Up);
 }
 
 } // namespace wexftp::test

@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace wexftp::test {
@@ -16,5 +18,11 @@ void typeText(QWidget* widget, const QString& text);
 // first character typed into a grid opens its editor).
 void keyToFocus(Qt::Key key, Qt::KeyboardModifiers mods = {});
 void typeToFocus(const QString& text);
+
+// Replaces the text of edit as a user does: focus, select all, Backspace, then
+// the text key by key.
+void retype(QLineEdit& edit, const QString& text);
+// Chooses item index of combo with the arrow keys, as a user does.
+void choose(QComboBox& combo, int index);
 
 } // namespace wexftp::test

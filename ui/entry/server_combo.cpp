@@ -21,4 +21,10 @@ int selectedServer(const QComboBox& combo)
     return combo.currentIndex() >= 0 ? combo.currentData().toInt() : -1;
 }
 
+std::string_view selectedServerRoot(const QComboBox& combo, const FtpServerBlock& block)
+{
+    const FtpServerSetting* s = serverFor(block, selectedServer(combo));
+    return s != nullptr ? rootDirectory(*s) : std::string_view{};
+}
+
 } // namespace wexftp::ui

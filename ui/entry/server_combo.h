@@ -5,6 +5,8 @@
 
 #include "WexFTPClient.h"
 
+#include <string_view>
+
 class QComboBox;
 
 namespace wexftp::ui {
@@ -14,5 +16,7 @@ namespace wexftp::ui {
 void fillServerCombo(QComboBox& combo, const FtpServerBlock& block, int entryServer);
 // Server number of the selected item; -1 when the combo is empty.
 int selectedServer(const QComboBox& combo);
+// Root directory of the selected server in block; empty when none is selected.
+std::string_view selectedServerRoot(const QComboBox& combo, const FtpServerBlock& block);
 
 } // namespace wexftp::ui

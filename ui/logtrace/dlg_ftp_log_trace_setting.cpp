@@ -94,9 +94,7 @@ void CDlgFtpLogTraceSetting::loadEntry()
 
 void CDlgFtpLogTraceSetting::applyServer()
 {
-    const FtpServerSetting* s =
-        serverFor(session_.selectedRecord().serverBlock, selectedServer(*serverCombo_));
-    folder_->setRoot(s != nullptr ? rootDirectory(*s) : std::string_view{}, true);
+    folder_->setRoot(selectedServerRoot(*serverCombo_, session_.selectedRecord().serverBlock), true);
 }
 
 void CDlgFtpLogTraceSetting::accept()

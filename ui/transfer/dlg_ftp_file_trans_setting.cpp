@@ -142,9 +142,7 @@ bool CDlgFtpFileTransSetting::isDevice() const { return objectDevice_->isChecked
 
 std::string CDlgFtpFileTransSetting::serverRoot() const
 {
-    const FtpServerSetting* s =
-        serverFor(session_.selectedRecord().serverBlock, selectedServer(*serverCombo_));
-    return s != nullptr ? std::string(rootDirectory(*s)) : std::string();
+    return std::string(selectedServerRoot(*serverCombo_, session_.selectedRecord().serverBlock));
 }
 
 std::string CDlgFtpFileTransSetting::destinationRoot() const

@@ -22,6 +22,8 @@ namespace {
 
 using Dialog = CDlgFtpLogTraceSetting;
 namespace Ids = cid::log_trace_dialog;
+using wexftp::test::choose;
+using wexftp::test::retype;
 
 class LogTraceDialog : public LogTraceTest {
 protected:
@@ -40,19 +42,6 @@ protected:
         QStringList list;
         for (int i = 0; i < combo(d).count(); ++i) list << combo(d).itemText(i);
         return list;
-    }
-    static void retype(QLineEdit& e, const QString& text)
-    {
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, text);
-    }
-    static void choose(QComboBox& c, int index)
-    {
-        c.setFocus();
-        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
-        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
     }
     static void ok(Dialog& d) { ctl<QPushButton>(&d, Ids::kOk).click(); }
 };

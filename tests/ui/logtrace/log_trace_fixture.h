@@ -7,6 +7,9 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/one_unit_session.h"
+#include "support/page_tabs.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "ui/grid/cvs_flex_grid.h"
@@ -16,8 +19,6 @@
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <QApplication>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,7 +38,6 @@ protected:
     // server 0, "/trace", off.
     void SetUp() override
     {
-        session.clear();
         FtpClientUnitData data;
         FtpClientUnitParam& rec = data.record;
         rec.functionSwitch = 1;
@@ -55,10 +55,7 @@ protected:
         FtpLogTraceSetting& log3 = logTrace(rec, 3);
         log3.logFlags = 0x00;
         setDestinationPath(log3, "/trace");
-        session.workingUnit(kUnit) = data;
-        session.appendUnit(kUnit, "U5");
-        session.takeSnapshot();
-        session.selectUnit(0);
+        wexftp::test::holdOneUnit(session, kUnit, data);
     }
 
 public:
@@ -82,8 +79,7 @@ public:
 
     void clickTab(int index)
     {
-        QTabBar* bar = sheet->findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        wexftp::test::clickPageTab(*sheet, index);
         QApplication::processEvents();
     }
 
@@ -110,9 +106,7 @@ public:
     // A control of the page, the window or a dialog; a missing one ends the test.
     template <class T> static T& ctl(const QWidget* root, int id)
     {
-        T* found = control<T>(root, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
+        return wexftp::test::requiredControl<T>(root, id);
     }
     static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { wexftp::test::keyToFocus(k, mods); }
 

@@ -5,6 +5,7 @@
 #include "host/application.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/page_tabs.h"
 #include "support/widget_test.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/ftp_server_grid.h"
@@ -19,8 +20,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -51,8 +50,7 @@ protected:
     }
     static void clickTab(CSheetFtpMain& sheet, int index)
     {
-        QTabBar* bar = sheet.findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        wexftp::test::clickPageTab(sheet, index);
         QApplication::processEvents();
     }
     static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { wexftp::test::keyToFocus(k, mods); }

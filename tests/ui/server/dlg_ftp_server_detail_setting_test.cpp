@@ -2,6 +2,7 @@
 #include "server_page_fixture.h"
 
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_units.h"
@@ -13,12 +14,13 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <functional>
-#include <stdexcept>
 
 namespace wexftp::ui::test {
 namespace {
 
 using Dialog = CDlgFtpServerDetailSetting;
+using wexftp::test::choose;
+using wexftp::test::retype;
 
 class DetailDialogTest : public ServerPageTest {
 protected:
@@ -31,30 +33,11 @@ protected:
     }
 
     // The dialog's control numbered id; a missing one ends the test.
-    template <class T> static T& ctl(Dialog& d, int id)
-    {
-        T* found = control<T>(&d, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
-    }
+    template <class T> static T& ctl(Dialog& d, int id) { return wexftp::test::requiredControl<T>(&d, id); }
     static QLineEdit* edit(Dialog& d, int id) { return &ctl<QLineEdit>(d, id); }
     static UpDownControl& spin(Dialog& d, int id) { return ctl<UpDownControl>(d, id); }
     static QComboBox* combo(Dialog& d, int id) { return &ctl<QComboBox>(d, id); }
     static void click(Dialog& d, int id) { ctl<QPushButton>(d, id).click(); }
-    // Chooses a combo item with the keyboard, as a user does.
-    static void choose(QComboBox& c, int index)
-    {
-        c.setFocus();
-        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
-        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
-    }
-    static void retype(QLineEdit& e, const QString& text)
-    {
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        QTest::keyClicks(&e, text);
-    }
 };
 
 TEST_F(DetailDialogTest, NewServerShowsTheDefaultsAndTheCaptionNamesUnitAndServer)
@@ -114,10 +97,7 @@ TEST_F(DetailDialogTest, NumberFieldsTakeDigitsOnly)
                        Dialog::kPortEditId}) {
             QLineEdit& field = *edit(d, id);
             EXPECT_NE(dynamic_cast<CFtpNumEdit*>(&field), nullptr) << id;
-            field.setFocus();
-            field.selectAll();
-            QTest::keyClick(&field, Qt::Key_Backspace);
-            wexftp::test::typeText(&field, QStringLiteral("-a 1２."));
+            retype(field, QStringLiteral("-a 1２."));
             EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
             QApplication::clipboard()->setText(QStringLiteral("a2"));
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);

@@ -5,6 +5,7 @@
 
 #include "common/scratch_dir.h"
 #include "file/settings_file.h"
+#include "support/page_tabs.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
@@ -36,11 +37,7 @@ protected:
         return *sheet;
     }
     CFtpServerGrid& sheetGrid() { return *serverPage->grid(); }
-    void clickTab(int index)
-    {
-        QTabBar* bar = sheet->findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
+    void clickTab(int index) { wexftp::test::clickPageTab(*sheet, index); }
 
     // Presses a mnemonic where the user's keyboard is.
     static void alt(Qt::Key k) { wexftp::test::keyToFocus(k, Qt::AltModifier); }

@@ -7,6 +7,7 @@
 #include "model/unit_param.h"
 #include "support/case_name.h"
 #include "support/keyboard.h"
+#include "support/one_unit_session.h"
 #include "support/recording_navigator.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
@@ -40,14 +41,9 @@ protected:
 
     void SetUp() override
     {
-        session.clear();
         FtpClientUnitData data;
         data.record.functionSwitch = 1;
-        session.workingUnit(kUnit) = data;
-        session.takeSnapshot();
-        session.setUnitNumbers({kUnit});
-        session.setUnitNames({"U5"});
-        session.selectUnit(0);
+        wexftp::test::holdOneUnit(session, kUnit, data);
     }
 
     FtpClientUnitParam& record() { return session.selectedRecord(); }

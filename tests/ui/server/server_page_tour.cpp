@@ -11,6 +11,7 @@
 #include "model/unit_param.h"
 #include "net/ftp_test_server.h"
 #include "net/loopback_sockets.h"
+#include "tests/support/picture_files.h"
 #include "tests/ui/sheet/inert_seams.h"
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/control_lookup.h"
@@ -44,12 +45,8 @@ int pictures = 0;
 
 void save(QWidget& w, const char* name)
 {
-    QApplication::processEvents();
-    const std::string path = prefix + "-" + std::to_string(++pictures) + "-" + name + ".png";
-    if (w.grab().save(QString::fromStdString(path), "PNG"))
-        std::printf("%s\n", path.c_str());
-    else
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    const QPixmap picture = wexftp::test::drawnPicture(w);
+    wexftp::test::savePicture(picture, prefix + "-" + std::to_string(++pictures) + "-" + name + ".png");
 }
 
 // Shows each box as the real prompter would, saves it and answers OK.
@@ -117,11 +114,9 @@ void clickCell(CFtpServerGrid& grid, int row, int column)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT_PREFIX\n", argv[0]);
-        return 2;
-    }
-    prefix = argv[1];
+    const auto out = wexftp::test::picturePrefix(argc, argv);
+    if (!out) return 2;
+    prefix = *out;
     QApplication app(argc, argv);
     FtpClientSession session;
     const FtpClientUnitMap units = demo::sampleUnits();

@@ -5,6 +5,7 @@
 #include "demo/sample_project.h"
 #include "host/session.h"
 #include "host/session_exchange.h"
+#include "tests/support/picture_files.h"
 #include "tests/ui/sheet/inert_seams.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
@@ -18,11 +19,9 @@
 int main(int argc, char** argv)
 {
     using namespace wexftp;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT_PREFIX [--read-only] [--page N]\n", argv[0]);
-        return 2;
-    }
-    const std::string prefix = argv[1];
+    const auto out = wexftp::test::picturePrefix(argc, argv, "OUT_PREFIX [--read-only] [--page N]");
+    if (!out) return 2;
+    const std::string prefix = *out;
     bool readOnly = false;
     int page = 0;
     for (int i = 2; i < argc; ++i) {

@@ -6,6 +6,7 @@
 #include "device_panel_dialog.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "ui/kit/control_lookup.h"
@@ -21,12 +22,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
-#include <stdexcept>
 
 namespace wexftp::ui::test {
 
 namespace ids = cid::device_panel;
 using namespace wexftp::device;
+using wexftp::test::choose;
+using wexftp::test::retype;
 
 // A device PUT of D100: one word of format 0, ten times, name "PROD" with
 // the value of D200.
@@ -64,32 +66,13 @@ public:
     }
     CDlgFtpDeviceSetting& panel() { return dialog->panel(); }
 
-    template <class T> T& ctl(int id)
-    {
-        T* found = control<T>(&panel(), id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
-    }
+    template <class T> T& ctl(int id) { return wexftp::test::requiredControl<T>(&panel(), id); }
     QLineEdit& edit(int id) { return ctl<QLineEdit>(id); }
     QComboBox& combo(int id) { return ctl<QComboBox>(id); }
     CFtpDevComboBox& typeCombo(int id) { return ctl<CFtpDevComboBox>(id); }
     UpDownControl& spin(int id) { return ctl<UpDownControl>(id); }
     bool shown(int id) { return findControl(&panel(), id)->isVisibleTo(&panel()); }
 
-    static void retype(QLineEdit& e, const QString& text)
-    {
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, text);
-    }
-    // Chooses a combo item with the keyboard, as a user does.
-    static void choose(QComboBox& c, int index)
-    {
-        c.setFocus();
-        while (c.currentIndex() < index) QTest::keyClick(&c, Qt::Key_Down);
-        while (c.currentIndex() > index) QTest::keyClick(&c, Qt::Key_Up);
-    }
     static void clickArrow(UpDownControl& s, bool up)
     {
         QTest::mouseClick(s.findChild<QToolButton*>(up ? "up" : "down"), Qt::LeftButton);

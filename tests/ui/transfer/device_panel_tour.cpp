@@ -7,6 +7,7 @@
 #include "device_panel_dialog.h"
 #include "host/host_services.h"
 #include "model/unit_param.h"
+#include "tests/support/picture_files.h"
 #include "tests/ui/sheet/inert_seams.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/transfer/ftp_dev_combo_box.h"
@@ -30,18 +31,10 @@ std::string prefix;
 
 void save(const QPixmap& picture, const char* name)
 {
-    const std::string path = prefix + "-" + name + ".png";
-    if (picture.save(QString::fromStdString(path), "PNG"))
-        std::printf("%s\n", path.c_str());
-    else
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    wexftp::test::savePicture(picture, prefix + "-" + name + ".png");
 }
 
-void save(QWidget& w, const char* name)
-{
-    QApplication::processEvents();
-    save(w.grab(), name);
-}
+void save(QWidget& w, const char* name) { save(wexftp::test::drawnPicture(w), name); }
 
 FtpFileTransSetting entry(std::uint8_t type, std::uint32_t number, std::uint8_t format, std::uint8_t words)
 {
@@ -62,11 +55,9 @@ FtpFileTransSetting entry(std::uint8_t type, std::uint32_t number, std::uint8_t 
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT_PREFIX\n", argv[0]);
-        return 2;
-    }
-    prefix = argv[1];
+    const auto out = wexftp::test::picturePrefix(argc, argv);
+    if (!out) return 2;
+    prefix = *out;
     QApplication app(argc, argv);
     ui::test::InertSeams inert;
     inert.hostServices.fill(demo::sampleResolver());

@@ -17,6 +17,8 @@
 #include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/page_tabs.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
@@ -34,15 +36,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace wexftp::ui::test {
@@ -87,8 +86,7 @@ protected:
         sheet->show();
         sheet->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        QTabBar* bar = sheet->findChild<QTabWidget*>()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kFileTransPageIndex).center());
+        wexftp::test::clickPageTab(*sheet, kFileTransPageIndex);
         page = dynamic_cast<Page*>(sheet->page(kFileTransPageIndex));
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(sheet->activePageIndex(), kFileTransPageIndex);
@@ -128,9 +126,7 @@ protected:
 
     template <class T = QWidget> static T& ctl(const QWidget& d, int id)
     {
-        T* found = control<T>(&d, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
+        return wexftp::test::requiredControl<T>(&d, id);
     }
     static void click(const QWidget& d, int id)
     {
@@ -139,11 +135,7 @@ protected:
     }
     static void type(const QWidget& d, int id, const QString& text)
     {
-        auto& e = ctl<QLineEdit>(d, id);
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, text);
+        wexftp::test::retype(ctl<QLineEdit>(d, id), text);
     }
     // Picks a combo item by keyboard until its text is text.
     static void pick(const QWidget& d, int id, const QString& text)

@@ -3,6 +3,7 @@
 #include "common/gbk.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/required_control.h"
 #include "support/scripted_prompter.h"
 #include "support/widget_test.h"
 #include "ui/controls/wex_edit.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace wexftp::ui::test {
@@ -38,22 +38,11 @@ protected:
     }
 
     // The panel's control numbered id; a missing one ends the test.
-    template <class T = QWidget> T& ctl(int id)
-    {
-        T* found = control<T>(panel, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
-    }
+    template <class T = QWidget> T& ctl(int id) { return wexftp::test::requiredControl<T>(panel, id); }
     QLineEdit& edit() { return ctl<QLineEdit>(ids::kSourceFile); }
     QString display() { return ctl<QLineEdit>(ids::kSourcePath).text(); }
     QCheckBox& deleteBox() { return ctl<QCheckBox>(ids::kDeleteSource); }
-    void retype(const QString& text)
-    {
-        edit().setFocus();
-        edit().selectAll();
-        QTest::keyClick(&edit(), Qt::Key_Backspace);
-        wexftp::test::typeText(&edit(), text);
-    }
+    void retype(const QString& text) { wexftp::test::retype(edit(), text); }
     static FtpFileTransSetting entryWithSource(std::string_view path, bool deleteSource = false)
     {
         FtpFileTransSetting e = defaultFileTrans();

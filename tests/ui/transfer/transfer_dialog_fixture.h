@@ -8,6 +8,8 @@
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "support/keyboard.h"
+#include "support/one_unit_session.h"
+#include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
@@ -21,7 +23,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace wexftp::ui::test {
@@ -39,7 +40,6 @@ protected:
     void SetUp() override
     {
         seams.hostServices.fill(demo::sampleResolver());
-        session.clear();
         FtpClientUnitData data;
         data.record.functionSwitch = 1;
         FtpClientUnitParam& rec = data.record;
@@ -50,11 +50,7 @@ protected:
         setAddress(server(rec, 2), "ftp.example.com");
         setRootDirectory(server(rec, 2), "/data/");
         setUserId(server(rec, 2), "line");
-        session.workingUnit(kUnit) = data;
-        session.takeSnapshot();
-        session.setUnitNumbers({kUnit});
-        session.setUnitNames({"U5"});
-        session.selectUnit(0);
+        wexftp::test::holdOneUnit(session, kUnit, data);
     }
 
     FtpClientUnitParam& record() { return session.selectedRecord(); }
@@ -75,9 +71,7 @@ protected:
     // The dialog's control numbered id (also inside its panels); a missing one ends the test.
     template <class T = QWidget> static T& ctl(const Dialog& d, int id)
     {
-        T* found = control<T>(&d, id);
-        if (found == nullptr) throw std::runtime_error("no control " + std::to_string(id));
-        return *found;
+        return wexftp::test::requiredControl<T>(&d, id);
     }
     static QLineEdit& edit(const Dialog& d, int id) { return ctl<QLineEdit>(d, id); }
     static QString text(const Dialog& d, int id) { return edit(d, id).text(); }
@@ -86,14 +80,7 @@ protected:
         QWidget& w = ctl(d, id);
         QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(6, w.height() / 2));
     }
-    static void retype(const Dialog& d, int id, const QString& s)
-    {
-        QLineEdit& e = edit(d, id);
-        e.setFocus();
-        e.selectAll();
-        QTest::keyClick(&e, Qt::Key_Backspace);
-        wexftp::test::typeText(&e, s);
-    }
+    static void retype(const Dialog& d, int id, const QString& s) { wexftp::test::retype(edit(d, id), s); }
     // Object and direction as the user picks them.
     static void choose(const Dialog& d, bool device, bool get)
     {
