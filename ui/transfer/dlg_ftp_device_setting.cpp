@@ -7,6 +7,7 @@
 #include "model/unit_param.h"
 #include "rules/limits.h"
 #include "text/send_file_name_text.h"
+#include "text/transfer_text.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/field_focus.h"
@@ -21,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace wexftp::ui {
 
@@ -51,6 +54,22 @@ constexpr std::array kReferenceGroup{ids::kValueDeviceLabel,     ids::kValueDevi
                                      ids::kValueDeviceLabelList, ids::kValueDeviceUseLabel};
 
 QString numberText(std::int64_t n) { return QString::number(n); }
+
+// The closed list shows its selection whole: the template's width is kept
+// unless the widest format name needs more (the space to its right is free).
+void fitFormatNames(QComboBox& combo)
+{
+    int widest = 0;
+    for (int code = 0; code <= 0xFF; ++code) {
+        const std::string& name = dataFormatName(static_cast<std::uint8_t>(code));
+        if (!name.empty()) widest = std::max(widest, combo.fontMetrics().horizontalAdvance(toQString(name)));
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    const QSize needed =
+        combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, combo.height()), &combo);
+    if (needed.width() > combo.width()) combo.resize(needed.width(), combo.height());
+}
 
 } // namespace
 
@@ -96,6 +115,7 @@ bool CDlgFtpDeviceSetting::createControls()
         if (w == nullptr) return false;
     for (const QCheckBox* box : dateTime_)
         if (box == nullptr) return false;
+    fitFormatNames(*dataFormat_);
     return true;
 }
 

@@ -8,6 +8,9 @@
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
 
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstring>
 #include <functional>
 
@@ -43,6 +46,23 @@ TEST_F(DevicePanelTest, AWordDeviceShowsItsEntry)
     for (const int id :
          {ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel, ids::kWordCountLabel})
         EXPECT_TRUE(shown(id)) << id;
+}
+
+TEST_F(DevicePanelTest, TheClosedDataFormatListShowsEveryNameWhole)
+{
+    open();
+    QComboBox& list = combo(ids::kDataFormat);
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const QRect field =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(list.itemText(i)), field.width()) << i;
+    EXPECT_LE(list.geometry().right(), panel().rect().right());
+    for (QWidget* other : panel().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == &list || !other->isVisibleTo(&panel()) || qobject_cast<QGroupBox*>(other)) continue;
+        EXPECT_FALSE(list.geometry().intersects(other->geometry())) << other->objectName().toStdString();
+    }
 }
 
 TEST_F(DevicePanelTest, ABitDeviceHidesFormatAndWordCountAndStoresThemAsZero)
