@@ -5,6 +5,7 @@
 #include "res/ids.h"
 #include "text/server_label.h"
 #include "text/string_table.h"
+#include "ui/entry/detail_scroll_fit.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_keys.h"
 #include "ui/grid/grid_row_fit.h"
@@ -82,8 +83,7 @@ void CEntryTablePage::setUpGrid()
         g.SetCellText(row, kIdColumn, format("%d", {row - g.HeaderRowCount()}));
     g.SetColumnAlignment(kIdColumn, Qt::AlignCenter);
     g.SetHeaderAlignment(kServerColumn, Qt::AlignCenter);
-    // The text decides by its own size whether it needs the scroll bar.
-    detailText_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepScrollBarToText(*detailText_);
 
     g.setHooks(this);
     connect(grid_, &CVSFlexGrid::CursorMoved, this, [this] { refreshDetail(); });

@@ -4,12 +4,15 @@
 #include "log_trace_fixture.h"
 
 #include "support/case_name.h"
+#include "ui/entry/detail_scroll_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <functional>
 
 namespace wexftp::ui::test {
@@ -83,6 +86,9 @@ TEST_F(LogTracePage, DetailGetsAScrollBarOnlyWhenItsTextDoesNotFit)
     setDestinationPath(logTrace(record(), 5), "/" + std::string(240, 'a'));
     openSheet();
     auto& edit = ctl<QPlainTextEdit>(page, Page::kDetailTextId);
+    // Six lines high: entry 0's five lines fit, entry 5's long path does not.
+    edit.setFixedHeight(edit.fontMetrics().lineSpacing() * 6 + 2 * edit.frameWidth());
+    QApplication::processEvents();
     EXPECT_FALSE(edit.verticalScrollBar()->isVisible());
     clickCell(row(5), Page::kIdColumn);
     QApplication::processEvents();
@@ -90,6 +96,31 @@ TEST_F(LogTracePage, DetailGetsAScrollBarOnlyWhenItsTextDoesNotFit)
     clickCell(row(0), Page::kIdColumn);
     QApplication::processEvents();
     EXPECT_FALSE(edit.verticalScrollBar()->isVisible());
+}
+
+// The test for "does not fit": a line, the empty one after a final line end
+// included, that begins at or below the bottom. A last line cut at the bottom
+// fits, where Qt's own rule would show the bar.
+TEST(DetailScrollBar, OnlyALineBeginningAtOrBelowTheBottomCallsForTheBar)
+{
+    wexftp::test::testApplication();
+    QPlainTextEdit edit;
+    edit.setFrameStyle(QFrame::NoFrame);
+    edit.document()->setDocumentMargin(0);
+    keepScrollBarToText(edit);
+    edit.setPlainText(QStringLiteral("a\nb\nc\n")); // four lines, the last one empty
+    edit.show();
+    const int line = edit.fontMetrics().lineSpacing();
+    struct Case {
+        int height;
+        bool bar;
+    };
+    for (const Case c : {Case{4 * line, false}, Case{3 * line + line / 2, false}, Case{3 * line, true},
+                         Case{2 * line + 1, true}}) {
+        edit.setFixedHeight(c.height);
+        QApplication::processEvents();
+        EXPECT_EQ(edit.verticalScrollBar()->isVisible(), c.bar) << "height " << c.height;
+    }
 }
 
 TEST_F(LogTracePage, CheckBoxesByMouseAndSpaceReachTheRecordWhenTheUserLeavesThePage)
