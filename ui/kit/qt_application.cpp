@@ -1,6 +1,7 @@
 #include "ui/kit/qt_application.h"
 
 #include "ui/kit/dialog_font.h"
+#include "ui/kit/file_type_words.h"
 #include "ui/kit/make_child.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void installQtTranslations(QApplication& app)
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(makeChild<FileTypeWords>(&app));
 }
 
 // Statics and exit handlers run in reverse order of their registration, and

@@ -163,6 +163,10 @@ TEST_F(QtSeamsTest, QtsOwnDialogsSpeakChineseInTheLibrarysApplication)
     EXPECT_EQ(QStringLiteral("取消"), QCoreApplication::translate("QPlatformTheme", "Cancel"));
     const char* overwrite = "%1 already exists.\nDo you want to replace it?";
     EXPECT_NE(QString::fromLatin1(overwrite), QCoreApplication::translate("QFileDialog", overwrite));
+    // Words Qt's own Chinese translation lacks, shown in the file dialog's type column.
+    EXPECT_EQ(QStringLiteral("文件夹"), QCoreApplication::translate("QAbstractFileIconProvider", "Folder"));
+    EXPECT_EQ(QStringLiteral("驱动器"), QCoreApplication::translate("QAbstractFileIconProvider", "Drive"));
+    EXPECT_EQ(QStringLiteral("OK"), QCoreApplication::translate("NoSuchContext", "OK"));
 }
 
 ui::FileDialogRequest settingsFileRequest(bool confirm)
