@@ -25,6 +25,7 @@
 #include "text/transfer_text.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/kit/control_lookup.h"
+#include "ui/kit/dialog_units.h"
 #include "ui/kit/qt_text.h"
 #include "ui/sheet/sheet_ftp_main.h"
 #include "ui/transfer/dlg_ftp_file_trans_setting.h"
@@ -320,6 +321,28 @@ TEST_F(FileTransferWindow, SetInAReadOnlyWindowShowsTheEntryWithOnlyCancel)
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(folder, QStringLiteral("out"));
     EXPECT_TRUE(sameBytes(application().session.selectedRecord(), before));
+}
+
+TEST_F(FileTransferWindow, EnlargedWindowKeepsButtonsRightAndStretchesGridAndDetail)
+{
+    auto& set = ctl(*page, Page::kSetButtonId);
+    auto& del = ctl(*page, Page::kDeleteButtonId);
+    auto& detail = ctl(*page, Page::kDetailTextId);
+    const QSize setSize = set.size();
+    const QPoint gridCorner = grid().pos();
+    const QPoint detailCorner = detail.pos();
+    sheet->resize(sheet->width() + 120, sheet->height() + 80);
+    QApplication::processEvents();
+    save(*sheet, "enlarged");
+    const int m = DialogUnits::of(*page).x(4);
+    EXPECT_EQ(set.size(), setSize);
+    EXPECT_EQ(set.x() + set.width(), page->width() - m);
+    EXPECT_EQ(del.x() + del.width(), page->width() - m);
+    EXPECT_EQ(grid().pos(), gridCorner);
+    EXPECT_EQ(grid().x() + grid().width(), set.x() - m);
+    EXPECT_EQ(detail.pos(), detailCorner);
+    EXPECT_EQ(detail.x() + detail.width(), grid().x() + grid().width());
+    EXPECT_EQ(detail.y() + detail.height(), page->height() - DialogUnits::of(*page).y(4));
 }
 
 } // namespace
