@@ -15,7 +15,7 @@
 #include "ui/kit/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 #include "ui/server/server_cell_editors.h"
-#include "ui/server/server_test_button.h"
+#include "ui/server/server_probe_button.h"
 #include "ui/sheet/sheet_navigator.h"
 #include "ui/sheet/sheet_pages.h"
 

@@ -27,7 +27,7 @@ class FtpClientSession;
 namespace wexftp::ui {
 
 class CFtpServerGrid;
-class ServerTestButton;
+class ServerProbeButton;
 
 class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
@@ -101,7 +101,7 @@ private:
     QLabel* requiredNote_ = nullptr;
     QLabel* detailTitle_ = nullptr;
     QPlainTextEdit* detailText_ = nullptr;
-    ServerTestButton* testButton_ = nullptr;
+    ServerProbeButton* testButton_ = nullptr;
     QStyle* passwordStyle_ = nullptr;
     // What the detail title and text show, to leave them alone when a refresh
     // would show the same again.

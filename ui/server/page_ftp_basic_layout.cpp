@@ -7,7 +7,7 @@
 #include "ui/kit/template_builder.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/server/server_cell_editors.h"
-#include "ui/server/server_test_button.h"
+#include "ui/server/server_probe_button.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,9 +30,9 @@ bool CPageFtpBasic::createControls()
     auto* testButton = control<QPushButton>(this, kTestConnectionId);
     if (testButton == nullptr) return false;
     testButton_ =
-        makeChild<ServerTestButton>(this, *testButton, session_, seams_,
-                                    ServerTestButton::PageHooks{[this] { return rows_->currentEntry(); },
-                                                                [this] { return endOpenEdit(); }});
+        makeChild<ServerProbeButton>(this, *testButton, session_, seams_,
+                                     ServerProbeButton::PageHooks{[this] { return rows_->currentEntry(); },
+                                                                  [this] { return endOpenEdit(); }});
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
     // Four servers are few enough to show all at once.

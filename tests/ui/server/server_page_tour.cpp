@@ -17,8 +17,8 @@
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/ui_seams.h"
-#include "ui/server/dlg_connection_test.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
+#include "ui/server/dlg_server_probe.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
@@ -219,11 +219,11 @@ int main(int argc, char** argv)
         clickCell(grid, row, CPageFtpBasic::kAddressColumn);
         std::printf("row %d: test button enabled %d\n", row, testButton->isEnabled() ? 1 : 0);
         modal.next = [name](QDialog& d) {
-            auto& progress = dynamic_cast<CDlgConnectionTest&>(d);
+            auto& progress = dynamic_cast<CDlgServerProbe&>(d);
             QTest::qWait(200);
             save(progress, name);
             if (std::string(name) == "test-stalled") {
-                control<QPushButton>(&progress, CDlgConnectionTest::kCancelId)->click();
+                control<QPushButton>(&progress, CDlgServerProbe::kCancelId)->click();
                 save(progress, "test-cancelling");
             }
             if (!QTest::qWaitFor([&] { return !progress.isVisible(); }, 20000))

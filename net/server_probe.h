@@ -14,9 +14,9 @@
 
 namespace wexftp::net {
 
-enum class TestStage { Connect, Login, RootDirectory, List, Write };
+enum class ProbeStage { Connect, Login, RootDirectory, List, Write };
 
-enum class TestOutcome {
+enum class ProbeOutcome {
     Reached,
     AddressNotFound,
     ConnectionRefused,
@@ -45,15 +45,15 @@ struct ServerSettings {
 // damaged record can neither wait forever nor give up at once.
 ServerSettings serverSettings(const FtpServerSetting& server);
 
-struct TestOptions {
+struct ProbeOptions {
     bool write = false;
     // Called on the testing thread as each stage begins.
-    std::function<void(TestStage)> onStage;
+    std::function<void(ProbeStage)> onStage;
 };
 
-struct TestResult {
-    TestStage stage = TestStage::Connect; // the stage the test ended in
-    TestOutcome outcome = TestOutcome::Other;
+struct ProbeResult {
+    ProbeStage stage = ProbeStage::Connect; // the stage the test ended in
+    ProbeOutcome outcome = ProbeOutcome::Other;
     // The server's last reply line without its line end; withheld when it holds the password.
     std::string lastReply;
     std::string detail;       // what went wrong, in English; empty when reached
@@ -62,10 +62,11 @@ struct TestResult {
 };
 
 // Never throws. Returns within about a tenth of a second of a stop request.
-TestResult testServer(const ServerSettings& settings, const TestOptions& options, std::stop_token stop = {});
+ProbeResult probeServer(const ServerSettings& settings, const ProbeOptions& options,
+                        std::stop_token stop = {});
 
 // Lower-case English names, for the tool and for logs.
-std::string_view stageName(TestStage stage);
-std::string_view outcomeName(TestOutcome outcome);
+std::string_view stageName(ProbeStage stage);
+std::string_view outcomeName(ProbeOutcome outcome);
 
 } // namespace wexftp::net

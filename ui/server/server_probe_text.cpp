@@ -1,4 +1,4 @@
-#include "ui/server/connection_test_text.h"
+#include "ui/server/server_probe_text.h"
 
 #include "res/ids.h"
 #include "text/string_table.h"
@@ -12,18 +12,18 @@ struct StageTexts {
     int step;    // the stage's name in a result
 };
 
-StageTexts stageTexts(net::TestStage stage)
+StageTexts stageTexts(net::ProbeStage stage)
 {
     switch (stage) {
-    case net::TestStage::Connect:
+    case net::ProbeStage::Connect:
         break;
-    case net::TestStage::Login:
+    case net::ProbeStage::Login:
         return {sid::kTestingLogin, sid::kStepLogin};
-    case net::TestStage::RootDirectory:
+    case net::ProbeStage::RootDirectory:
         return {sid::kTestingRootDirectory, sid::kStepRootDirectory};
-    case net::TestStage::List:
+    case net::ProbeStage::List:
         return {sid::kTestingList, sid::kStepList};
-    case net::TestStage::Write:
+    case net::ProbeStage::Write:
         return {sid::kTestingWrite, sid::kStepWrite};
     }
     return {sid::kTestingConnect, sid::kStepConnect};
@@ -31,29 +31,29 @@ StageTexts stageTexts(net::TestStage stage)
 
 } // namespace
 
-int testingTextId(net::TestStage stage) { return stageTexts(stage).testing; }
+int testingTextId(net::ProbeStage stage) { return stageTexts(stage).testing; }
 
-int stepNameId(net::TestStage stage) { return stageTexts(stage).step; }
+int stepNameId(net::ProbeStage stage) { return stageTexts(stage).step; }
 
-int outcomeTextId(net::TestOutcome outcome)
+int outcomeTextId(net::ProbeOutcome outcome)
 {
     switch (outcome) {
-    case net::TestOutcome::Reached:
+    case net::ProbeOutcome::Reached:
         return sid::kTestReached;
-    case net::TestOutcome::AddressNotFound:
+    case net::ProbeOutcome::AddressNotFound:
         return sid::kOutcomeAddressNotFound;
-    case net::TestOutcome::ConnectionRefused:
+    case net::ProbeOutcome::ConnectionRefused:
         return sid::kOutcomeConnectionRefused;
-    case net::TestOutcome::TimedOut:
+    case net::ProbeOutcome::TimedOut:
         return sid::kOutcomeTimedOut;
-    case net::TestOutcome::LoginRefused:
+    case net::ProbeOutcome::LoginRefused:
         return sid::kOutcomeLoginRefused;
-    case net::TestOutcome::DirectoryMissing:
+    case net::ProbeOutcome::DirectoryMissing:
         return sid::kOutcomeDirectoryMissing;
-    case net::TestOutcome::NotWritable:
+    case net::ProbeOutcome::NotWritable:
         return sid::kOutcomeNotWritable;
-    case net::TestOutcome::Cancelled:
-    case net::TestOutcome::Other:
+    case net::ProbeOutcome::Cancelled:
+    case net::ProbeOutcome::Other:
         break;
     }
     return sid::kOutcomeOther;
@@ -83,9 +83,9 @@ std::string elapsedLine(std::chrono::milliseconds elapsed)
 
 } // namespace
 
-MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result)
+MessageBoxRequest testResultBox(int serverNumber, const net::ProbeResult& result)
 {
-    const bool reached = result.outcome == net::TestOutcome::Reached;
+    const bool reached = result.outcome == net::ProbeOutcome::Reached;
     std::string text;
     if (reached) {
         text = formatString(sid::kTestReached, {serverNumber});

@@ -4,7 +4,7 @@
 // accepted with its result, or rejected when it was cancelled.
 #pragma once
 
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 #include "res/ids.h"
 
 #include <QDialog>
@@ -15,23 +15,23 @@ class QPushButton;
 
 namespace wexftp::ui {
 
-class ConnectionTestRun;
+class ServerProbeRun;
 
-class CDlgConnectionTest : public QDialog {
+class CDlgServerProbe : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kConnectionTestDialog;
-    static constexpr int kServerTextId = cid::connection_test_dialog::kServerText;
-    static constexpr int kStageTextId = cid::connection_test_dialog::kStageText;
-    static constexpr int kCancelId = cid::connection_test_dialog::kCancel;
+    static constexpr int kTemplateId = tid::kServerProbeDialog;
+    static constexpr int kServerTextId = cid::server_probe_dialog::kServerText;
+    static constexpr int kStageTextId = cid::server_probe_dialog::kStageText;
+    static constexpr int kCancelId = cid::server_probe_dialog::kCancel;
 
     // serverNumber: shown with the address and port of settings.
-    CDlgConnectionTest(int serverNumber, net::ServerSettings settings, QWidget* parent = nullptr);
-    ~CDlgConnectionTest() override;
+    CDlgServerProbe(int serverNumber, net::ServerSettings settings, QWidget* parent = nullptr);
+    ~CDlgServerProbe() override;
 
     // The test's result once it ended by itself; nothing when it was
     // cancelled or never ran.
-    const std::optional<net::TestResult>& result() const { return result_; }
+    const std::optional<net::ProbeResult>& result() const { return result_; }
     bool testRunning() const;
 
     // Cancel, Escape and closing the window: the test is asked to stop, and
@@ -42,16 +42,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showStage(net::TestStage stage);
-    void onFinished(const net::TestResult& result);
+    void showStage(net::ProbeStage stage);
+    void onFinished(const net::ProbeResult& result);
 
     net::ServerSettings settings_;
     bool cancelling_ = false;
-    std::optional<net::TestResult> result_;
+    std::optional<net::ProbeResult> result_;
     QLabel* serverText_ = nullptr;
     QLabel* stageText_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    ConnectionTestRun* run_ = nullptr;
+    ServerProbeRun* run_ = nullptr;
 };
 
 } // namespace wexftp::ui

@@ -3,7 +3,7 @@
 // that the callbacks run there and may touch widgets.
 #pragma once
 
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 
 #include <QObject>
 #include <functional>
@@ -11,19 +11,19 @@
 
 namespace wexftp::ui {
 
-class ConnectionTestRun final : public QObject {
+class ServerProbeRun final : public QObject {
 public:
     struct Callbacks {
-        std::function<void(net::TestStage)> stage;
-        std::function<void(const net::TestResult&)> finished;
+        std::function<void(net::ProbeStage)> stage;
+        std::function<void(const net::ProbeResult&)> finished;
     };
 
-    explicit ConnectionTestRun(Callbacks callbacks, QObject* parent = nullptr);
-    ConnectionTestRun(const ConnectionTestRun&) = delete;
-    ConnectionTestRun& operator=(const ConnectionTestRun&) = delete;
+    explicit ServerProbeRun(Callbacks callbacks, QObject* parent = nullptr);
+    ServerProbeRun(const ServerProbeRun&) = delete;
+    ServerProbeRun& operator=(const ServerProbeRun&) = delete;
     // Stops the test and waits for the worker, which ends within about a
     // tenth of a second; nothing it reported is delivered afterwards.
-    ~ConnectionTestRun() override;
+    ~ServerProbeRun() override;
 
     // Starts the test; false when one is already running or has run.
     bool start(net::ServerSettings settings, bool write = false);

@@ -1,8 +1,8 @@
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 
 #include "model/unit_param.h"
 #include "net/ftp_url.h"
-#include "net/test_outcome.h"
+#include "net/probe_outcome.h"
 
 #include <curl/curl.h>
 
@@ -40,17 +40,17 @@ void initialiseCurlOnce()
 
 // What the callbacks learn while a transfer runs.
 struct Progress {
-    explicit Progress(const TestOptions& o) : options(o) {}
+    explicit Progress(const ProbeOptions& o) : options(o) {}
 
-    const TestOptions& options;
-    TestStage stage = TestStage::Connect;
+    const ProbeOptions& options;
+    ProbeStage stage = ProbeStage::Connect;
     std::string lastReply;
     std::size_t listed = 0;
     bool listingCut = false;
     bool storeBegan = false;
     std::string_view upload;
 
-    void enter(TestStage next)
+    void enter(ProbeStage next)
     {
         stage = next;
         if (options.onStage) options.onStage(next);
@@ -62,13 +62,13 @@ void followReply(Progress& p, std::string_view line)
 {
     if (line.size() < 4 || line[3] != ' ') return;
     const std::string_view code = line.substr(0, 3);
-    if (p.stage == TestStage::Connect && code == "220")
-        p.enter(TestStage::Login);
-    else if (p.stage == TestStage::Login && (code == "230" || code == "202"))
-        p.enter(TestStage::RootDirectory);
-    else if (p.stage == TestStage::RootDirectory && code == "250")
-        p.enter(TestStage::List);
-    else if (p.stage == TestStage::Write && (code == "150" || code == "125"))
+    if (p.stage == ProbeStage::Connect && code == "220")
+        p.enter(ProbeStage::Login);
+    else if (p.stage == ProbeStage::Login && (code == "230" || code == "202"))
+        p.enter(ProbeStage::RootDirectory);
+    else if (p.stage == ProbeStage::RootDirectory && code == "250")
+        p.enter(ProbeStage::List);
+    else if (p.stage == ProbeStage::Write && (code == "150" || code == "125"))
         p.storeBegan = true;
 }
 
@@ -177,19 +177,20 @@ std::string refusal(std::string_view field)
 }
 
 // A reason to refuse the settings before anything is sent, or nothing.
-std::optional<std::pair<TestOutcome, std::string>> refusedSettings(const ServerSettings& s)
+std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& s)
 {
     const std::optional<std::string> host = urlHost(s.address);
     if (!host)
-        return std::pair(TestOutcome::AddressNotFound,
+        return std::pair(ProbeOutcome::AddressNotFound,
                          std::string("the address is no host name or IP address"));
     if (isReservedInvalidName(*host))
-        return std::pair(TestOutcome::AddressNotFound,
+        return std::pair(ProbeOutcome::AddressNotFound,
                          std::string("names in the reserved domain \"invalid\" never resolve"));
-    if (s.port == 0) return std::pair(TestOutcome::Other, std::string("port 0 is no port number"));
-    if (hasControlCharacter(s.rootDirectory)) return std::pair(TestOutcome::Other, refusal("root directory"));
-    if (hasControlCharacter(s.userId)) return std::pair(TestOutcome::Other, refusal("user ID"));
-    if (hasControlCharacter(s.password)) return std::pair(TestOutcome::Other, refusal("password"));
+    if (s.port == 0) return std::pair(ProbeOutcome::Other, std::string("port 0 is no port number"));
+    if (hasControlCharacter(s.rootDirectory))
+        return std::pair(ProbeOutcome::Other, refusal("root directory"));
+    if (hasControlCharacter(s.userId)) return std::pair(ProbeOutcome::Other, refusal("user ID"));
+    if (hasControlCharacter(s.password)) return std::pair(ProbeOutcome::Other, refusal("password"));
     return std::nullopt;
 }
 
@@ -200,17 +201,17 @@ std::string failureText(CURLcode code, const char* errorText)
 
 class ServerTest {
 public:
-    ServerTest(const ServerSettings& settings, const TestOptions& options, std::stop_token stop)
+    ServerTest(const ServerSettings& settings, const ProbeOptions& options, std::stop_token stop)
         : settings_(settings), stop_(std::move(stop)), progress_(options)
     {
     }
 
-    TestResult run()
+    ProbeResult run()
     {
-        progress_.enter(TestStage::Connect);
+        progress_.enter(ProbeStage::Connect);
         if (const auto refused = refusedSettings(settings_)) return finish(refused->first, refused->second);
-        if (stop_.stop_requested()) return finish(TestOutcome::Cancelled, "");
-        if (!multi_ || !easy_) return finish(TestOutcome::Other, "libcurl could not be set up");
+        if (stop_.stop_requested()) return finish(ProbeOutcome::Cancelled, "");
+        if (!multi_ || !easy_) return finish(ProbeOutcome::Other, "libcurl could not be set up");
         setCommonOptions(easy_.get(), settings_, progress_, errorText_.data());
 
         host_ = *urlHost(settings_.address);
@@ -220,18 +221,18 @@ public:
         CURLcode code = perform(multi_.get(), easy_.get(), stop_);
         if (code == CURLE_WRITE_ERROR && progress_.listingCut) code = CURLE_OK;
         if (code != CURLE_OK) return failed(code);
-        if (!progress_.options.write) return finish(TestOutcome::Reached, "");
+        if (!progress_.options.write) return finish(ProbeOutcome::Reached, "");
         return writeTest();
     }
 
 private:
-    TestResult writeTest()
+    ProbeResult writeTest()
     {
-        progress_.enter(TestStage::Write);
+        progress_.enter(ProbeStage::Write);
         const std::string name = testFileName();
         const std::string fileUrl = ftpUrl(host_, settings_.port, directory_ + name);
         CommandList deletion(curl_slist_append(nullptr, ("DELE " + name).c_str()), curl_slist_free_all);
-        if (!deletion) return finish(TestOutcome::Other, "out of memory");
+        if (!deletion) return finish(ProbeOutcome::Other, "out of memory");
         progress_.upload = kTestFileText;
         curl_easy_setopt(easy_.get(), CURLOPT_URL, fileUrl.c_str());
         curl_easy_setopt(easy_.get(), CURLOPT_UPLOAD, 1L);
@@ -241,10 +242,10 @@ private:
         errorText_[0] = '\0';
         const CURLcode code = perform(multi_.get(), easy_.get(), stop_);
         curl_easy_setopt(easy_.get(), CURLOPT_POSTQUOTE, nullptr);
-        if (code == CURLE_OK) return finish(TestOutcome::Reached, "");
+        if (code == CURLE_OK) return finish(ProbeOutcome::Reached, "");
         if (code == CURLE_QUOTE_ERROR) {
             result_.leftoverFile = directory_ + name;
-            return finish(TestOutcome::NotWritable, "the test file was stored but could not be deleted");
+            return finish(ProbeOutcome::NotWritable, "the test file was stored but could not be deleted");
         }
         if (progress_.storeBegan && !removeTestFile(name)) result_.leftoverFile = directory_ + name;
         return failed(code);
@@ -270,19 +271,19 @@ private:
         return removed;
     }
 
-    TestResult failed(CURLcode code)
+    ProbeResult failed(CURLcode code)
     {
         long osError = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_OS_ERRNO, &osError);
         return finish(outcomeOf(code, progress_.stage, osError), failureText(code, errorText_.data()));
     }
 
-    TestResult finish(TestOutcome outcome, std::string detail)
+    ProbeResult finish(ProbeOutcome outcome, std::string detail)
     {
         result_.stage = progress_.stage;
         result_.outcome = outcome;
         result_.lastReply = withheldSecret(std::move(progress_.lastReply), settings_.password);
-        result_.detail = outcome == TestOutcome::Cancelled
+        result_.detail = outcome == ProbeOutcome::Cancelled
                              ? "cancelled"
                              : withheldSecret(std::move(detail), settings_.password);
         result_.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
@@ -298,7 +299,7 @@ private:
     EasyHandle easy_{curl_easy_init(), curl_easy_cleanup};
     std::string host_;
     std::string directory_;
-    TestResult result_;
+    ProbeResult result_;
 };
 
 } // namespace
@@ -316,13 +317,13 @@ ServerSettings serverSettings(const FtpServerSetting& server)
     return s;
 }
 
-TestResult testServer(const ServerSettings& settings, const TestOptions& options, std::stop_token stop)
+ProbeResult probeServer(const ServerSettings& settings, const ProbeOptions& options, std::stop_token stop)
 {
     try {
         initialiseCurlOnce();
         return ServerTest(settings, options, std::move(stop)).run();
     } catch (const std::exception& e) {
-        TestResult r;
+        ProbeResult r;
         r.detail = e.what();
         return r;
     }

@@ -5,8 +5,8 @@
 #include "net/ftp_test_server.h"
 #include "net/loopback_sockets.h"
 #include "support/widget_test.h"
-#include "ui/server/connection_test_run.h"
-#include "ui/server/connection_test_text.h"
+#include "ui/server/server_probe_run.h"
+#include "ui/server/server_probe_text.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,27 +40,27 @@ TEST_F(ConnectionTestRunTest, StagesAndResultArriveOnTheObjectsThreadInOrder)
     wexftp::test::ScratchDir home;
     net::test::FtpTestServer ftp("127.0.0.1", home.root(), "plc", "pw");
     ASSERT_TRUE(ftp.started()) << ftp.problem();
-    std::vector<net::TestStage> stages;
-    std::optional<net::TestResult> result;
+    std::vector<net::ProbeStage> stages;
+    std::optional<net::ProbeResult> result;
     bool everyCallOnThisThread = true;
     const auto onThisThread = [&] { everyCallOnThisThread &= QThread::currentThread() == qApp->thread(); };
-    ConnectionTestRun run({[&](net::TestStage stage) {
-                               onThisThread();
-                               stages.push_back(stage);
-                           },
-                           [&](const net::TestResult& r) {
-                               onThisThread();
-                               result = r;
-                           }});
+    ServerProbeRun run({[&](net::ProbeStage stage) {
+                            onThisThread();
+                            stages.push_back(stage);
+                        },
+                        [&](const net::ProbeResult& r) {
+                            onThisThread();
+                            result = r;
+                        }});
     EXPECT_FALSE(run.running());
     ASSERT_TRUE(run.start(loopbackServer(ftp.port())));
     EXPECT_TRUE(run.running());
     EXPECT_FALSE(run.start(loopbackServer(ftp.port()))) << "a run tests once";
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
     EXPECT_FALSE(run.running());
-    EXPECT_EQ(result->outcome, net::TestOutcome::Reached) << result->detail;
-    EXPECT_EQ(stages, (std::vector{net::TestStage::Connect, net::TestStage::Login,
-                                   net::TestStage::RootDirectory, net::TestStage::List}));
+    EXPECT_EQ(result->outcome, net::ProbeOutcome::Reached) << result->detail;
+    EXPECT_EQ(stages, (std::vector{net::ProbeStage::Connect, net::ProbeStage::Login,
+                                   net::ProbeStage::RootDirectory, net::ProbeStage::List}));
     EXPECT_TRUE(everyCallOnThisThread);
 }
 
@@ -69,8 +69,8 @@ TEST_F(ConnectionTestRunTest, GoingAwayDuringAStalledConnectStopsTheWorkerAndDel
     net::test::StalledListener stalled("127.0.0.1");
     ASSERT_NE(stalled.port(), 0);
     int calls = 0;
-    auto run = std::make_unique<ConnectionTestRun>(ConnectionTestRun::Callbacks{
-        [&](net::TestStage) { ++calls; }, [&](const net::TestResult&) { ++calls; }});
+    auto run = std::make_unique<ServerProbeRun>(ServerProbeRun::Callbacks{
+        [&](net::ProbeStage) { ++calls; }, [&](const net::ProbeResult&) { ++calls; }});
     ASSERT_TRUE(run->start(loopbackServer(stalled.port())));
     QTest::qWait(200);
     const int before = calls;

@@ -1,7 +1,7 @@
 // What a finished libcurl transfer means for the connection test.
 #pragma once
 
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 
 #include <curl/curl.h>
 
@@ -9,7 +9,7 @@ namespace wexftp::net {
 
 // code: the transfer's result; stage: the stage it ended in; osError: the
 // errno of the last failed socket call (CURLINFO_OS_ERRNO).
-TestOutcome outcomeOf(CURLcode code, TestStage stage, long osError);
+ProbeOutcome outcomeOf(CURLcode code, ProbeStage stage, long osError);
 
 // The reply withheld when it holds the password, so that a server that
 // echoes it does not carry it into a message.

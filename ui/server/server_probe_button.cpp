@@ -1,38 +1,38 @@
-#include "ui/server/server_test_button.h"
+#include "ui/server/server_probe_button.h"
 
 #include "host/session.h"
 #include "model/unit_param.h"
-#include "net/connection_test.h"
-#include "ui/server/connection_test_text.h"
-#include "ui/server/dlg_connection_test.h"
+#include "net/server_probe.h"
+#include "ui/server/dlg_server_probe.h"
+#include "ui/server/server_probe_text.h"
 
 #include <QPushButton>
 
 namespace wexftp::ui {
 
-ServerTestButton::ServerTestButton(QPushButton& button, FtpClientSession& session, const UiSeams& seams,
-                                   PageHooks hooks, QWidget* page)
+ServerProbeButton::ServerProbeButton(QPushButton& button, FtpClientSession& session, const UiSeams& seams,
+                                     PageHooks hooks, QWidget* page)
     : QObject(page), button_(button), session_(session), seams_(seams), hooks_(std::move(hooks)), page_(page)
 {
-    connect(&button_, &QPushButton::clicked, this, &ServerTestButton::onClicked);
+    connect(&button_, &QPushButton::clicked, this, &ServerProbeButton::onClicked);
     refresh(false);
 }
 
-void ServerTestButton::refresh(bool offered)
+void ServerProbeButton::refresh(bool offered)
 {
     offered_ = offered;
     const int s = hooks_.currentServer();
     button_.setEnabled(offered_ && s >= 0 && isConfigured(server(session_.selectedRecord(), s)));
 }
 
-void ServerTestButton::onClicked()
+void ServerProbeButton::onClicked()
 {
     // What the user sees typed is what is tested.
     if (!hooks_.endEdit()) return;
     refresh(offered_);
     if (!button_.isEnabled()) return;
     const int s = hooks_.currentServer();
-    CDlgConnectionTest progress(s, net::serverSettings(server(session_.selectedRecord(), s)), page_);
+    CDlgServerProbe progress(s, net::serverSettings(server(session_.selectedRecord(), s)), page_);
     seams_.modal.run(progress);
     if (const auto& result = progress.result()) seams_.prompter.show(page_, testResultBox(s, *result));
 }

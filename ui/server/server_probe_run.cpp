@@ -1,15 +1,15 @@
-#include "ui/server/connection_test_run.h"
+#include "ui/server/server_probe_run.h"
 
 #include <utility>
 
 namespace wexftp::ui {
 
-ConnectionTestRun::ConnectionTestRun(Callbacks callbacks, QObject* parent)
+ServerProbeRun::ServerProbeRun(Callbacks callbacks, QObject* parent)
     : QObject(parent), callbacks_(std::move(callbacks))
 {
 }
 
-ConnectionTestRun::~ConnectionTestRun()
+ServerProbeRun::~ServerProbeRun()
 {
     // Joined here, while this object still exists: a call the worker queues
     // for it is then either posted before it goes (and dropped with it) or
@@ -18,14 +18,14 @@ ConnectionTestRun::~ConnectionTestRun()
     if (worker_.joinable()) worker_.join();
 }
 
-bool ConnectionTestRun::start(net::ServerSettings settings, bool write)
+bool ServerProbeRun::start(net::ServerSettings settings, bool write)
 {
     if (started_) return false;
     started_ = true;
     worker_ = std::jthread([this, settings = std::move(settings), write](std::stop_token stop) {
-        net::TestOptions options;
+        net::ProbeOptions options;
         options.write = write;
-        options.onStage = [this](net::TestStage stage) {
+        options.onStage = [this](net::ProbeStage stage) {
             QMetaObject::invokeMethod(
                 this,
                 [this, stage] {
@@ -33,7 +33,7 @@ bool ConnectionTestRun::start(net::ServerSettings settings, bool write)
                 },
                 Qt::QueuedConnection);
         };
-        net::TestResult result = net::testServer(settings, options, stop);
+        net::ProbeResult result = net::probeServer(settings, options, stop);
         QMetaObject::invokeMethod(
             this,
             [this, result = std::move(result)] {
@@ -45,6 +45,6 @@ bool ConnectionTestRun::start(net::ServerSettings settings, bool write)
     return true;
 }
 
-void ConnectionTestRun::cancel() { worker_.request_stop(); }
+void ServerProbeRun::cancel() { worker_.request_stop(); }
 
 } // namespace wexftp::ui

@@ -1,7 +1,7 @@
 // The connection test against a real FTP server and against loopback sockets
 // that refuse, stay silent or stall. Every wait is bounded by the settings'
 // time-out or by a stop request.
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 
 #include "common/gbk.h"
 #include "common/scratch_dir.h"
@@ -46,22 +46,22 @@ ServerSettings settingsFor(const std::string& host, std::uint16_t port, std::str
 }
 
 struct TestRun {
-    TestResult result;
-    std::vector<TestStage> stages;
+    ProbeResult result;
+    std::vector<ProbeStage> stages;
 };
 
 TestRun runTest(const ServerSettings& s, bool write = false, std::stop_token stop = {})
 {
     TestRun run;
-    TestOptions options;
+    ProbeOptions options;
     options.write = write;
-    options.onStage = [&run](TestStage stage) { run.stages.push_back(stage); };
-    run.result = testServer(s, options, std::move(stop));
+    options.onStage = [&run](ProbeStage stage) { run.stages.push_back(stage); };
+    run.result = probeServer(s, options, std::move(stop));
     return run;
 }
 
 // No result text may carry the password, whatever happened.
-void expectNoPassword(const TestResult& r)
+void expectNoPassword(const ProbeResult& r)
 {
     EXPECT_EQ(r.lastReply.find(kPassword), std::string::npos);
     EXPECT_EQ(r.detail.find(kPassword), std::string::npos);
@@ -103,10 +103,10 @@ TEST_P(ConnectionTest, ReachesAndListsTheRootInPassiveAndActiveMode)
         ServerSettings s = settings("/pub/");
         s.passive = passive;
         const TestRun run = runTest(s);
-        EXPECT_EQ(run.result.outcome, TestOutcome::Reached) << run.result.detail << " passive " << passive;
-        EXPECT_EQ(run.result.stage, TestStage::List);
-        EXPECT_EQ(run.stages, (std::vector{TestStage::Connect, TestStage::Login, TestStage::RootDirectory,
-                                           TestStage::List}));
+        EXPECT_EQ(run.result.outcome, ProbeOutcome::Reached) << run.result.detail << " passive " << passive;
+        EXPECT_EQ(run.result.stage, ProbeStage::List);
+        EXPECT_EQ(run.stages, (std::vector{ProbeStage::Connect, ProbeStage::Login, ProbeStage::RootDirectory,
+                                           ProbeStage::List}));
         EXPECT_TRUE(run.result.lastReply.starts_with("226")) << run.result.lastReply;
         EXPECT_EQ(run.result.detail, "");
         expectNoPassword(run.result);
@@ -118,8 +118,8 @@ TEST_P(ConnectionTest, WrongPasswordIsRefusedAtLogin)
     ServerSettings s = settings();
     s.password = kPassword + "x";
     const TestRun run = runTest(s);
-    EXPECT_EQ(run.result.outcome, TestOutcome::LoginRefused) << run.result.detail;
-    EXPECT_EQ(run.result.stage, TestStage::Login);
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::LoginRefused) << run.result.detail;
+    EXPECT_EQ(run.result.stage, ProbeStage::Login);
     EXPECT_TRUE(run.result.lastReply.starts_with("530")) << run.result.lastReply;
     expectNoPassword(run.result);
     EXPECT_EQ(run.result.lastReply.find(s.password), std::string::npos);
@@ -129,8 +129,8 @@ TEST_P(ConnectionTest, MissingRootDirectoryIsReported)
 {
     for (const std::string root : {"/missing/", "/pub/present.txt/", "/pub/inner/deeper/"}) {
         const TestRun run = runTest(settings(root));
-        EXPECT_EQ(run.result.outcome, TestOutcome::DirectoryMissing) << root << ": " << run.result.detail;
-        EXPECT_EQ(run.result.stage, TestStage::RootDirectory) << root;
+        EXPECT_EQ(run.result.outcome, ProbeOutcome::DirectoryMissing) << root << ": " << run.result.detail;
+        EXPECT_EQ(run.result.stage, ProbeStage::RootDirectory) << root;
         EXPECT_TRUE(run.result.lastReply.starts_with("550")) << run.result.lastReply;
     }
 }
@@ -142,20 +142,20 @@ TEST_P(ConnectionTest, RootDirectoriesAreChangedToAsStored)
     for (const std::string name : {"a;type=d", "b#c", "q?x=1", "p%41", "sp ace", "at@colon:", "%2e%2e"}) {
         std::filesystem::create_directory(home_.root() / name);
         const TestRun run = runTest(settings("/" + name + "/"));
-        EXPECT_EQ(run.result.outcome, TestOutcome::Reached) << name << ": " << run.result.detail;
+        EXPECT_EQ(run.result.outcome, ProbeOutcome::Reached) << name << ": " << run.result.detail;
     }
-    EXPECT_EQ(runTest(settings("/pub/inner/")).result.outcome, TestOutcome::Reached);
-    EXPECT_EQ(runTest(settings("/pub")).result.outcome, TestOutcome::Reached);
-    EXPECT_EQ(runTest(settings("")).result.outcome, TestOutcome::Reached);
+    EXPECT_EQ(runTest(settings("/pub/inner/")).result.outcome, ProbeOutcome::Reached);
+    EXPECT_EQ(runTest(settings("/pub")).result.outcome, ProbeOutcome::Reached);
+    EXPECT_EQ(runTest(settings("")).result.outcome, ProbeOutcome::Reached);
 }
 
 TEST_P(ConnectionTest, WriteTestStoresAndDeletesItsFile)
 {
     const std::vector<std::string> before = entries(home_.root() / "pub");
     const TestRun run = runTest(settings("/pub/"), true);
-    EXPECT_EQ(run.result.outcome, TestOutcome::Reached) << run.result.detail;
-    EXPECT_EQ(run.result.stage, TestStage::Write);
-    EXPECT_EQ(run.stages.back(), TestStage::Write);
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::Reached) << run.result.detail;
+    EXPECT_EQ(run.result.stage, ProbeStage::Write);
+    EXPECT_EQ(run.stages.back(), ProbeStage::Write);
     EXPECT_TRUE(run.result.lastReply.starts_with("250")) << run.result.lastReply; // the delete's reply
     EXPECT_EQ(run.result.leftoverFile, "");
     EXPECT_EQ(entries(home_.root() / "pub"), before);
@@ -165,8 +165,8 @@ TEST_P(ConnectionTest, WriteTestStoresAndDeletesItsFile)
 TEST_P(ConnectionTest, WriteTestOnAReadOnlyDirectoryIsNotWritable)
 {
     const TestRun run = runTest(settings("/readonly/"), true);
-    EXPECT_EQ(run.result.outcome, TestOutcome::NotWritable) << run.result.detail;
-    EXPECT_EQ(run.result.stage, TestStage::Write);
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::NotWritable) << run.result.detail;
+    EXPECT_EQ(run.result.stage, ProbeStage::Write);
     EXPECT_TRUE(run.result.lastReply.starts_with("550")) << run.result.lastReply;
     EXPECT_EQ(run.result.leftoverFile, "");
     EXPECT_TRUE(entries(home_.root() / "readonly").empty());
@@ -175,8 +175,8 @@ TEST_P(ConnectionTest, WriteTestOnAReadOnlyDirectoryIsNotWritable)
 TEST_P(ConnectionTest, WriteTestNamesTheFileItCouldNotDelete)
 {
     const TestRun run = runTest(settings("/nodelete/"), true);
-    EXPECT_EQ(run.result.outcome, TestOutcome::NotWritable) << run.result.detail;
-    EXPECT_EQ(run.result.stage, TestStage::Write);
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::NotWritable) << run.result.detail;
+    EXPECT_EQ(run.result.stage, ProbeStage::Write);
     EXPECT_TRUE(run.result.lastReply.starts_with("550")) << run.result.lastReply;
     const std::vector<std::string> left = entries(home_.root() / "nodelete");
     ASSERT_EQ(left.size(), 1u);
@@ -187,7 +187,7 @@ TEST_P(ConnectionTest, WriteTestNamesTheFileItCouldNotDelete)
 TEST_P(ConnectionTest, WithoutWriteNothingIsStored)
 {
     const TestRun run = runTest(settings("/pub/"), false);
-    EXPECT_EQ(run.result.outcome, TestOutcome::Reached) << run.result.detail;
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::Reached) << run.result.detail;
     EXPECT_EQ(entries(home_.root() / "pub"), (std::vector<std::string>{"inner", "present.txt"}));
 }
 
@@ -201,9 +201,9 @@ TEST(ConnectionTestWithoutServer, ClosedPortIsRefused)
     const ClosedPort closed("127.0.0.1");
     ASSERT_NE(closed.port(), 0);
     const TestRun run = runTest(settingsFor("127.0.0.1", closed.port()));
-    EXPECT_EQ(run.result.outcome, TestOutcome::ConnectionRefused) << run.result.detail;
-    EXPECT_EQ(run.result.stage, TestStage::Connect);
-    EXPECT_EQ(run.stages, std::vector{TestStage::Connect});
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::ConnectionRefused) << run.result.detail;
+    EXPECT_EQ(run.result.stage, ProbeStage::Connect);
+    EXPECT_EQ(run.stages, std::vector{ProbeStage::Connect});
 }
 
 TEST(ConnectionTestWithoutServer, SilentServerTimesOutAfterTheTimeOut)
@@ -213,8 +213,8 @@ TEST(ConnectionTestWithoutServer, SilentServerTimesOutAfterTheTimeOut)
     ServerSettings s = settingsFor("127.0.0.1", silent.port());
     s.timeout = 1s;
     const TestRun run = runTest(s);
-    EXPECT_EQ(run.result.outcome, TestOutcome::TimedOut) << run.result.detail;
-    EXPECT_EQ(run.result.stage, TestStage::Connect);
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::TimedOut) << run.result.detail;
+    EXPECT_EQ(run.result.stage, ProbeStage::Connect);
     EXPECT_GE(run.result.elapsed, 900ms);
     EXPECT_LT(run.result.elapsed, 15s);
     EXPECT_TRUE(silent.wasConnected());
@@ -224,8 +224,8 @@ TEST(ConnectionTestWithoutServer, UnusableAddressesAreNotLookedUp)
 {
     for (const std::string address : {"plc-server.invalid", "INVALID.", "", "user@host", "host/x", "a b"}) {
         const TestRun run = runTest(settingsFor(address, 21));
-        EXPECT_EQ(run.result.outcome, TestOutcome::AddressNotFound) << address;
-        EXPECT_EQ(run.result.stage, TestStage::Connect);
+        EXPECT_EQ(run.result.outcome, ProbeOutcome::AddressNotFound) << address;
+        EXPECT_EQ(run.result.stage, ProbeStage::Connect);
         EXPECT_LT(run.result.elapsed, 1s) << address;
     }
 }
@@ -251,7 +251,7 @@ TEST(ConnectionTestWithoutServer, ControlCharactersAreRefusedAndNothingIsSent)
         ServerSettings s = settingsFor("127.0.0.1", listener.port());
         s.*(c.field) = c.text;
         const TestRun run = runTest(s);
-        EXPECT_EQ(run.result.outcome, TestOutcome::Other) << c.name;
+        EXPECT_EQ(run.result.outcome, ProbeOutcome::Other) << c.name;
         EXPECT_EQ(run.result.detail, "the " + std::string(c.name) + " holds a control character");
         EXPECT_FALSE(listener.wasConnected()) << c.name;
     }
@@ -278,8 +278,8 @@ TEST(ConnectionTestWithoutServer, CancelEndsAStalledTestWithinASecond)
         const TestRun run = runTest(s, false, stop.get_token());
         const auto returned = std::chrono::steady_clock::now();
         canceller.join();
-        EXPECT_EQ(run.result.outcome, TestOutcome::Cancelled) << run.result.detail;
-        EXPECT_EQ(run.result.stage, TestStage::Connect);
+        EXPECT_EQ(run.result.outcome, ProbeOutcome::Cancelled) << run.result.detail;
+        EXPECT_EQ(run.result.stage, ProbeStage::Connect);
         EXPECT_LT(returned - requested, 1s);
     }
 }
@@ -290,7 +290,7 @@ TEST(ConnectionTestWithoutServer, StoppedBeforeItBeginsConnectsNothing)
     std::stop_source stop;
     stop.request_stop();
     const TestRun run = runTest(settingsFor("127.0.0.1", listener.port()), false, stop.get_token());
-    EXPECT_EQ(run.result.outcome, TestOutcome::Cancelled);
+    EXPECT_EQ(run.result.outcome, ProbeOutcome::Cancelled);
     EXPECT_FALSE(listener.wasConnected());
 }
 

@@ -1,5 +1,5 @@
 // What a libcurl result means for the test, and the reply that holds the password.
-#include "net/test_outcome.h"
+#include "net/probe_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@ namespace {
 
 TEST(Outcome, FollowsTheResultAndTheStage)
 {
-    using enum TestOutcome;
-    using enum TestStage;
+    using enum ProbeOutcome;
+    using enum ProbeStage;
     struct Case {
         CURLcode code;
-        TestStage stage;
+        ProbeStage stage;
         long osError;
-        TestOutcome outcome;
+        ProbeOutcome outcome;
     };
     const Case cases[] = {
         {CURLE_OK, List, 0, Reached},

@@ -17,7 +17,7 @@ class FtpClientSession;
 
 namespace wexftp::ui {
 
-class ServerTestButton final : public QObject {
+class ServerProbeButton final : public QObject {
 public:
     struct PageHooks {
         // The server of the current row, or -1.
@@ -27,8 +27,8 @@ public:
         std::function<bool()> endEdit;
     };
 
-    ServerTestButton(QPushButton& button, FtpClientSession& session, const UiSeams& seams, PageHooks hooks,
-                     QWidget* page);
+    ServerProbeButton(QPushButton& button, FtpClientSession& session, const UiSeams& seams, PageHooks hooks,
+                      QWidget* page);
 
     // Enabled, when the page offers a test, for a server with an address and a user ID.
     void refresh(bool offered);

@@ -6,7 +6,7 @@
 #include "net/loopback_sockets.h"
 #include "server_page_fixture.h"
 #include "ui/kit/control_lookup.h"
-#include "ui/server/dlg_connection_test.h"
+#include "ui/server/dlg_server_probe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,28 +46,28 @@ protected:
     }
 
     // Puts the cursor on server s and clicks the button, as the user does.
-    void testServer(int s)
+    void probeServer(int s)
     {
         grid().SelectCell(row(s), CPageFtpBasic::kAddressColumn);
         ASSERT_TRUE(button().isEnabled());
         QTest::mouseClick(&button(), Qt::LeftButton);
     }
 
-    using DialogAction = std::function<void(CDlgConnectionTest&)>;
+    using DialogAction = std::function<void(CDlgServerProbe&)>;
 
     // The progress dialog's action: waits (bounded) until the test ends and
     // the dialog closes itself, noting the stage line it showed first.
     DialogAction waitForTheEnd()
     {
-        return [this](CDlgConnectionTest& dialog) {
+        return [this](CDlgServerProbe& dialog) {
             stageLines.push_back(stageText(dialog));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
         };
     }
 
-    static QString stageText(const CDlgConnectionTest& dialog)
+    static QString stageText(const CDlgServerProbe& dialog)
     {
-        return control<QLabel>(&dialog, CDlgConnectionTest::kStageTextId)->text();
+        return control<QLabel>(&dialog, CDlgServerProbe::kStageTextId)->text();
     }
 
     void expectNoPasswordInAnyBox()
@@ -172,8 +172,8 @@ TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
         open();
         const FtpClientUnitParam before = record();
         seams.prompter.answer();
-        auto progress = seams.modal.expectDialog<CDlgConnectionTest>(waitForTheEnd());
-        testServer(1);
+        auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
+        probeServer(1);
 
         ASSERT_TRUE(progress.appeared());
         EXPECT_TRUE(progress.accepted());
@@ -203,8 +203,8 @@ TEST_F(ServerTestButtonTest, WrongPasswordGivesTheFailureBoxWithTheLoginReply)
     configure(0, ftp.port(), wrong);
     open();
     seams.prompter.answer();
-    auto progress = seams.modal.expectDialog<CDlgConnectionTest>(waitForTheEnd());
-    testServer(0);
+    auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
+    probeServer(0);
 
     EXPECT_TRUE(progress.accepted());
     ASSERT_EQ(seams.prompter.boxes().size(), 1U);
@@ -233,7 +233,7 @@ TEST_F(ServerTestButtonTest, CancelOrCloseEndsAStalledConnectWithinASecondAndSho
         QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
         ticker.start(10);
         std::chrono::steady_clock::duration toClose{};
-        auto progress = seams.modal.expectDialog<CDlgConnectionTest>([&](CDlgConnectionTest& dialog) {
+        auto progress = seams.modal.expectDialog<CDlgServerProbe>([&](CDlgServerProbe& dialog) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
             // The connect hangs on the worker; the window goes on handling events.
             QTest::qWait(300);
@@ -243,13 +243,12 @@ TEST_F(ServerTestButtonTest, CancelOrCloseEndsAStalledConnectWithinASecondAndSho
             if (byClose)
                 dialog.close();
             else
-                QTest::mouseClick(control<QPushButton>(&dialog, CDlgConnectionTest::kCancelId),
-                                  Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
             toClose = std::chrono::steady_clock::now() - asked;
             EXPECT_FALSE(dialog.testRunning());
         });
-        testServer(2);
+        probeServer(2);
         EXPECT_FALSE(progress.accepted());
         EXPECT_FALSE(progress.leftOpen());
         EXPECT_LT(toClose, 1s);
@@ -263,10 +262,10 @@ TEST_F(ServerTestButtonTest, CancelShowsThatTheTestIsStoppingUntilTheWorkerEnds)
     ASSERT_NE(stalled.port(), 0);
     configure(0, stalled.port());
     open();
-    auto progress = seams.modal.expectDialog<CDlgConnectionTest>([&](CDlgConnectionTest& dialog) {
+    auto progress = seams.modal.expectDialog<CDlgServerProbe>([&](CDlgServerProbe& dialog) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
         EXPECT_EQ(stageText(dialog), QStringLiteral("正在连接服务器…"));
-        auto* cancel = control<QPushButton>(&dialog, CDlgConnectionTest::kCancelId);
+        auto* cancel = control<QPushButton>(&dialog, CDlgServerProbe::kCancelId);
         // Two quick presses ask once; the dialog waits for the worker.
         cancel->click();
         EXPECT_EQ(stageText(dialog), QStringLiteral("正在取消…"));
@@ -274,7 +273,7 @@ TEST_F(ServerTestButtonTest, CancelShowsThatTheTestIsStoppingUntilTheWorkerEnds)
         dialog.reject();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
     });
-    testServer(0);
+    probeServer(0);
     EXPECT_FALSE(progress.accepted());
     EXPECT_TRUE(seams.prompter.boxes().empty());
 }

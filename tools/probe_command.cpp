@@ -4,7 +4,7 @@
 #include "tools/tool_error.h"
 
 #include "model/unit_param.h"
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 #include "text/code_page.h"
 
 namespace wexftp::tools {
@@ -49,14 +49,14 @@ int runTest(const CommandArgs& args, Streams io)
            << ", time-out " << std::chrono::duration_cast<std::chrono::seconds>(settings.timeout).count()
            << " s\n";
     io.out.flush();
-    const net::TestResult r = net::testServer(settings, {.write = args.write, .onStage = {}});
+    const net::ProbeResult r = net::probeServer(settings, {.write = args.write, .onStage = {}});
     io.out << "stage: " << net::stageName(r.stage) << "\n"
            << "outcome: " << net::outcomeName(r.outcome) << "\n";
     if (!r.lastReply.empty()) io.out << "reply: " << shownReply(r.lastReply) << "\n";
     if (!r.detail.empty()) io.out << "detail: " << shownReply(r.detail) << "\n";
     if (!r.leftoverFile.empty()) io.out << "left on the server: " << shownText(r.leftoverFile) << "\n";
     io.out << "time: " << r.elapsed.count() << " ms\n";
-    return r.outcome == net::TestOutcome::Reached ? kExitOk : kExitFindings;
+    return r.outcome == net::ProbeOutcome::Reached ? kExitOk : kExitFindings;
 }
 
 } // namespace wexftp::tools

@@ -1,4 +1,4 @@
-#include "ui/server/dlg_connection_test.h"
+#include "ui/server/dlg_server_probe.h"
 
 #include "res/ids.h"
 #include "text/string_table.h"
@@ -6,8 +6,8 @@
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/template_builder.h"
-#include "ui/server/connection_test_run.h"
-#include "ui/server/connection_test_text.h"
+#include "ui/server/server_probe_run.h"
+#include "ui/server/server_probe_text.h"
 #include "ui/sheet/sheet_icon.h"
 
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 namespace wexftp::ui {
 
-CDlgConnectionTest::CDlgConnectionTest(int serverNumber, net::ServerSettings settings, QWidget* parent)
+CDlgServerProbe::CDlgServerProbe(int serverNumber, net::ServerSettings settings, QWidget* parent)
     : QDialog(parent), settings_(std::move(settings))
 {
     buildFromTemplate(kTemplateId, *this);
@@ -33,24 +33,24 @@ CDlgConnectionTest::CDlgConnectionTest(int serverNumber, net::ServerSettings set
             serverText_->fontMetrics().elidedText(text, Qt::ElideMiddle, serverText_->width()));
         serverText_->setToolTip(text);
     }
-    if (cancel_ != nullptr) connect(cancel_, &QPushButton::clicked, this, &CDlgConnectionTest::reject);
-    run_ = makeChild<ConnectionTestRun>(
-        this, ConnectionTestRun::Callbacks{[this](net::TestStage stage) { showStage(stage); },
-                                           [this](const net::TestResult& result) { onFinished(result); }});
-    showStage(net::TestStage::Connect);
+    if (cancel_ != nullptr) connect(cancel_, &QPushButton::clicked, this, &CDlgServerProbe::reject);
+    run_ = makeChild<ServerProbeRun>(
+        this, ServerProbeRun::Callbacks{[this](net::ProbeStage stage) { showStage(stage); },
+                                        [this](const net::ProbeResult& result) { onFinished(result); }});
+    showStage(net::ProbeStage::Connect);
 }
 
-CDlgConnectionTest::~CDlgConnectionTest() = default;
+CDlgServerProbe::~CDlgServerProbe() = default;
 
-bool CDlgConnectionTest::testRunning() const { return run_->running(); }
+bool CDlgServerProbe::testRunning() const { return run_->running(); }
 
-void CDlgConnectionTest::showEvent(QShowEvent* event)
+void CDlgServerProbe::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     run_->start(settings_);
 }
 
-void CDlgConnectionTest::reject()
+void CDlgServerProbe::reject()
 {
     if (!run_->running()) {
         QDialog::reject();
@@ -63,14 +63,14 @@ void CDlgConnectionTest::reject()
     if (cancel_ != nullptr) cancel_->setEnabled(false);
 }
 
-void CDlgConnectionTest::showStage(net::TestStage stage)
+void CDlgServerProbe::showStage(net::ProbeStage stage)
 {
     if (stageText_ != nullptr && !cancelling_) stageText_->setText(loadQString(testingTextId(stage)));
 }
 
-void CDlgConnectionTest::onFinished(const net::TestResult& result)
+void CDlgServerProbe::onFinished(const net::ProbeResult& result)
 {
-    if (cancelling_ || result.outcome == net::TestOutcome::Cancelled) {
+    if (cancelling_ || result.outcome == net::ProbeOutcome::Cancelled) {
         QDialog::reject();
         return;
     }

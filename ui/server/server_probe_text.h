@@ -2,7 +2,7 @@
 // runs, and the message box with its result.
 #pragma once
 
-#include "net/connection_test.h"
+#include "net/server_probe.h"
 #include "ui/kit/prompter.h"
 
 #include <string>
@@ -11,11 +11,11 @@
 namespace wexftp::ui {
 
 // String of the progress line for a stage ("正在登录…").
-int testingTextId(net::TestStage stage);
+int testingTextId(net::ProbeStage stage);
 // String naming a stage in a result ("登录").
-int stepNameId(net::TestStage stage);
+int stepNameId(net::ProbeStage stage);
 // String of what an outcome means; the reached one has the success line instead.
-int outcomeTextId(net::TestOutcome outcome);
+int outcomeTextId(net::ProbeOutcome outcome);
 
 // The reply line as a box may show it: control bytes become spaces.
 std::string shownReply(std::string_view reply);
@@ -24,6 +24,6 @@ std::string shownReply(std::string_view reply);
 // server was reached, a warning when not; the server's reply, the time taken
 // and that the test ran from this PC, not from the unit. Titled with the
 // application name, as every box of the window.
-MessageBoxRequest testResultBox(int serverNumber, const net::TestResult& result);
+MessageBoxRequest testResultBox(int serverNumber, const net::ProbeResult& result);
 
 } // namespace wexftp::ui
