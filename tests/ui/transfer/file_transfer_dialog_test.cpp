@@ -3,6 +3,7 @@
 #include "transfer_dialog_fixture.h"
 
 #include "rules/path_text.h"
+#include "support/small_screen.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/kit/dialog_units.h"
 #include "ui/transfer/dlg_ftp_device_setting.h"
@@ -46,6 +47,7 @@ protected:
         // Cancel 4 units from the bottom, OK beside it.
         EXPECT_EQ(cancel.geometry().bottom() + 1, d.height() - u.y(4));
         EXPECT_EQ(ctl(d, dlg::kOk).y(), cancel.y());
+        EXPECT_TRUE(wexftp::test::fitsSmallScreen(d.size())) << d.width() << "x" << d.height();
     }
 };
 
