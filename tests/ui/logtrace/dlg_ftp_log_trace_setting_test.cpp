@@ -116,6 +116,17 @@ TEST_F(LogTraceDialog, APathThatDoesNotBeginWithTheRootIsShownAsStored)
     EXPECT_EQ(destinationPath(logTrace(record(), 0)), "/data/old/y");
 }
 
+TEST_F(LogTraceDialog, TheRootStoredWithoutItsTrailingSlashIsTheRoot)
+{
+    setDestinationPath(logTrace(record(), 0), "/data");
+    run(0, [](Dialog& d) {
+        EXPECT_EQ(folder(d).text(), QString());
+        EXPECT_EQ(display(d), QStringLiteral("~/data/"));
+        ok(d);
+    });
+    EXPECT_EQ(destinationPath(logTrace(record(), 0)), "/data/");
+}
+
 TEST_F(LogTraceDialog, AnUntouchedOkKeepsStoredBytesTheCodePageCannotShow)
 {
     // 0xFF is no GBK character.

@@ -341,7 +341,14 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                // Shown whole; the leading-slash repair on OK puts it below the root.
                                "2:ftp.example.com", "/old/out", "/data/old/out", 2,
-                               "传输目的文件夹的开头字符 [/] 多余, 已经删除。\r\n"}),
+                               "传输目的文件夹的开头字符 [/] 多余, 已经删除。\r\n"},
+                      BadEntry{"RootWithoutItsTrailingSlash",
+                               [](FtpFileTransSetting& e) {
+                                   e.transferFlags = 2;
+                                   setDestinationPath(e, "/data");
+                                   setSourcePath(e, "/MMC/a");
+                               },
+                               "2:ftp.example.com", "", "/data/", 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TransferDialogTest, UnterminatedPathsAreReadToTheirCapacityAndRefusedUntilShortened)
