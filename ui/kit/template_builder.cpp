@@ -5,6 +5,7 @@
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
+#include "ui/kit/instant_mnemonic.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
@@ -68,13 +69,24 @@ QWidget* makeEdit(const ControlTemplate& c, QWidget& root)
 
 QWidget* makeCheckBox(const ControlTemplate& c, QWidget& root)
 {
+    QAbstractButton* button = nullptr;
     if (c.has(ControlStyle::PushLike)) {
-        auto* button = makeChild<QPushButton>(&root, qtext(c.text));
-        button->setCheckable(true);
-        button->setAutoDefault(false);
-        return button;
+        auto* push = makeChild<QPushButton>(&root, qtext(c.text));
+        push->setCheckable(true);
+        push->setAutoDefault(false);
+        button = push;
+    } else {
+        button = makeChild<QCheckBox>(&root, qtext(c.text));
     }
-    return makeChild<QCheckBox>(&root, qtext(c.text));
+    clickAtOnceOnMnemonic(*button);
+    return button;
+}
+
+QWidget* makeRadioButton(const ControlTemplate& c, QWidget& root)
+{
+    auto* radio = makeChild<QRadioButton>(&root, qtext(c.text));
+    clickAtOnceOnMnemonic(*radio);
+    return radio;
 }
 
 QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
@@ -94,7 +106,7 @@ QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
     case ControlKind::CheckBox:
         return makeCheckBox(c, root);
     case ControlKind::RadioButton:
-        return makeChild<QRadioButton>(&root, qtext(c.text));
+        return makeRadioButton(c, root);
     case ControlKind::Edit:
         return makeEdit(c, root);
     case ControlKind::ComboBox: {

@@ -235,6 +235,35 @@ TEST_F(TransferDialogTest, GetOfAFileWithDeleteSourceStoresBothSidesAndBit6)
     EXPECT_EQ(sourcePath(e), "/logs/a.csv");
 }
 
+struct MnemonicCase {
+    const char* name;
+    Qt::Key key;
+    std::uint8_t flags; // byte 1 after OK
+};
+
+class MnemonicThenEnter : public TransferDialogTest, public ::testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(MnemonicThenEnter, TheChoiceIsStoredByAnEnterPressedAtOnce)
+{
+    const MnemonicCase& c = GetParam();
+    entry(4).transferFlags = 2;
+    setDestinationPath(entry(4), "/data/out");
+    setSourcePath(entry(4), "/MMC/a.csv");
+    run(4, [&](Dialog&) {
+        // No event loop runs between the two keys, as when they come quickly.
+        wexftp::test::keyToFocus(c.key, Qt::AltModifier);
+        wexftp::test::keyToFocus(Qt::Key_Return);
+    });
+    EXPECT_EQ(entry(4).transferFlags, c.flags);
+    EXPECT_EQ(entry(4).enableFlag, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MnemonicThenEnter,
+                         ::testing::Values(MnemonicCase{"DeleteSource", Qt::Key_E,
+                                                        2 | FTP_TRANS_DELETE_SOURCE},
+                                           MnemonicCase{"Get", Qt::Key_T, 2 | FTP_TRANS_GET}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(TransferDialogTest, GetOfDevicesStoresNoDestinationAndOnlyTheSourceFile)
 {
     setDestinationPath(entry(5), "/MMC/old");
