@@ -146,14 +146,16 @@ FtpClientUnitParam packingLine()
 {
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
-    setServer(rec, 0, {.address = "192.168.1.10", .root = "/", .user = "plc01", .password = "sample01"});
+    setServer(
+        rec, 0,
+        {.address = "127.0.0.1", .root = "/", .user = "plc01", .password = "sample01", .port = kSamplePort});
     setServer(rec, 1,
-              {.address = "ftp.example.com",
+              {.address = "localhost",
                .root = "/data/",
                .user = "line1",
                .password = "sample02",
                .passive = true,
-               .port = 2121,
+               .port = kSamplePort,
                .timeout = 120,
                .retryInterval = 30,
                .retryUnit = 0,
@@ -189,11 +191,12 @@ FtpClientUnitParam fillingLine()
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
     setServer(rec, 0,
-              {.address = "10.0.0.20",
+              {.address = "127.0.0.1",
                .root = "/plc2/",
                .user = "filler",
                .password = "sample03",
                .passive = true,
+               .port = kSamplePort,
                .timeout = 30,
                .retryInterval = 2,
                .retryUnit = 2,
@@ -213,9 +216,13 @@ FtpClientUnitParam warehouse()
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
     // An address without a user ID: not a configured server.
-    setServer(rec, 0, {.address = "storage-server", .root = "/", .user = "", .password = ""});
+    setServer(rec, 0, {.address = "storage.invalid", .root = "/", .user = "", .password = ""});
     setServer(rec, 1,
-              {.address = "172.16.5.5", .root = "/plc/unit5/", .user = "wh5", .password = "sample04"});
+              {.address = "127.0.0.1",
+               .root = "/plc/unit5/",
+               .user = "wh5",
+               .password = "sample04",
+               .port = kSamplePort});
     getDeviceEntry(rec, 0, {.server = 1}, "/plc/unit5/w/data.csv");
     // A send file name of exactly 16 bytes fills its field without a NUL.
     putDeviceEntry(rec, 1, {.server = 1},
@@ -236,7 +243,8 @@ FtpClientUnitParam warehouse()
 FtpClientUnitParam spare()
 {
     FtpClientUnitParam rec = defaultRecord(); // function off, settings kept
-    setServer(rec, 0, {.address = "192.168.7.1", .root = "/", .user = "spare", .password = "sample05"});
+    // A name that never resolves: its connection test shows a failure, sending nothing.
+    setServer(rec, 0, {.address = "spare.invalid", .root = "/", .user = "spare", .password = "sample05"});
     fileEntry(rec, 0, {.server = 0}, "/MMC/spare.csv", "/spare");
     return rec;
 }

@@ -82,7 +82,7 @@ TEST_F(DemoRun, NoWindowPrintsWhatTheLibraryHandsBack)
         << "the library's copy came back";
     EXPECT_TRUE(contains(r.output, "M0 (host code 0x24) x16"));
     EXPECT_TRUE(contains(r.output, "reference T5 (host code 0x30)"));
-    EXPECT_TRUE(contains(r.output, "server 1: ftp.example.com"));
+    EXPECT_TRUE(contains(r.output, "server 1: localhost"));
     EXPECT_FALSE(contains(r.output, "sample01")) << "passwords are not printed";
 }
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "common/scratch_dir.h"
+#include "demo/ftp_server_process.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace wexftp::net::test {
 
@@ -23,19 +24,14 @@ public:
     FtpTestServer& operator=(const FtpTestServer&) = delete;
     ~FtpTestServer();
 
-    bool started() const { return port_ != 0; }
-    std::uint16_t port() const { return port_; }
+    bool started() const { return process_->started(); }
+    std::uint16_t port() const { return process_->port(); }
     // Why it did not start, for the failure message.
-    const std::string& problem() const { return problem_; }
+    const std::string& problem() const { return process_->problem(); }
 
 private:
-    void stop();
-
     wexftp::test::ScratchDir loginDir_; // outside home, so that no client sees the login file
-    pid_t pid_ = -1;
-    int input_ = -1; // the server ends when this closes
-    std::uint16_t port_ = 0;
-    std::string problem_;
+    std::optional<demo::FtpServerProcess> process_;
 };
 
 // Whether a socket can be bound on host (the IPv6 loopback may be missing).
