@@ -7,6 +7,7 @@
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/instant_mnemonic.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/screen_fit.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
 
@@ -162,6 +163,7 @@ void applyWindowFrame(const DialogTemplate& tmpl, QWidget& root, const QSize& cl
     if (tmpl.has(DialogStyle::SysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     root.setWindowFlags(flags);
     if (!tmpl.has(DialogStyle::Sizable)) root.setFixedSize(client);
+    if (auto* dialog = qobject_cast<QDialog*>(&root)) scrollWhenTallerThanScreen(*dialog);
 }
 
 } // namespace
