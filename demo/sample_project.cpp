@@ -130,7 +130,7 @@ void logEntry(FtpClientUnitParam& rec, int id, int serverNo, bool control, bool 
 }
 
 // Library-side device codes of the sample model (see sample_device_model.cpp).
-constexpr std::uint8_t kM = 4, kD = 6, kN = 17, kW = 18, kT = 19, kR = 23, kC = 28, kU = 32, kL = 44;
+constexpr std::uint8_t kX = 0, kD = 6, kN = 17, kW = 18, kT = 19, kR = 23, kC = 28, kU = 32, kL = 44;
 
 FtpClientUnitData unitData(std::int32_t number, const FtpClientUnitParam& rec)
 {
@@ -169,10 +169,10 @@ FtpClientUnitParam packingLine()
                     .referenceType = kD,
                     .referenceNumber = 200},
                    "/data/dev");
-    // Host codes '$' and '0' in the two device type bytes.
-    putDeviceEntry(rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
+    // The reference T5 (host code '0') is kept as stored: its value does not go into the name.
+    putDeviceEntry(rec, 3, {.server = 0}, {.type = kX, .number = 0, .count = 16},
                    {.name = "BITS",
-                    .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND,
+                    .options = FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND,
                     .referenceType = kT,
                     .referenceNumber = 5},
                    "/bits");

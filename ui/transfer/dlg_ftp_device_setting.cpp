@@ -311,6 +311,12 @@ QWidget* CDlgFtpDeviceSetting::controlOf(rules::Field field) const
     switch (field) {
     case rules::Field::SendDevice:
         return send_->numberControl();
+    case rules::Field::SendDeviceType:
+        return send_->typeCombo();
+    case rules::Field::DataFormat:
+        return dataFormat_;
+    case rules::Field::ReferenceDeviceType:
+        return reference_->typeCombo();
     case rules::Field::ReferenceDevice:
         return reference_->numberControl();
     case rules::Field::WordCount:

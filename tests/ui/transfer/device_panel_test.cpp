@@ -19,6 +19,14 @@ namespace {
 
 QString formatText(std::uint8_t code) { return toQString(formatItemText(code)); }
 
+// The texts of the first count items of c, as a refusal lists them.
+std::string utf8Names(const QComboBox& c, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << c.itemText(i);
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
 std::vector<int> listedCodes(const QComboBox& c)
 {
     std::vector<int> codes;
@@ -144,20 +152,33 @@ TEST_F(DevicePanelTest, ATypeWithAllFormatsKeepsAChosenThirtyTwoBitFormatButNotT
     }
 }
 
-TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferStaysUntilTheUserPicksAnother)
+TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferIsShownButRefusedUntilTheUserPicksAnother)
 {
-    FtpFileTransSetting e = devicePut();
-    e.dataFormat = 7;
-    e.wordCount = 2;
-    open(e);
-    QComboBox& format = combo(ids::kDataFormat);
-    EXPECT_EQ(listedCodes(format), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(format.currentData().toInt(), 7);
-    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("2"));
-    const FtpFileTransSetting stored = pressOk();
-    EXPECT_EQ(std::memcmp(&stored, &e, sizeof e), 0) << "opening and OK change nothing";
-    choose(format, 2);
-    EXPECT_EQ(format.count(), 7);
+    for (const std::uint8_t unlisted : {std::uint8_t{7}, std::uint8_t{9}}) {
+        SCOPED_TRACE(int(unlisted));
+        FtpFileTransSetting e = devicePut();
+        e.dataFormat = unlisted;
+        e.wordCount = 2;
+        open(e);
+        QComboBox& format = combo(ids::kDataFormat);
+        EXPECT_EQ(listedCodes(format), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, unlisted}));
+        EXPECT_EQ(format.currentData().toInt(), unlisted);
+        EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("2"));
+        // The box names the field and every format the list offers.
+        seams.prompter.expect("数据格式中设定的项目不在列表中, 无法保存。\n请从如下项目中选择: " +
+                                  utf8Names(format, 7),
+                              ui::MsgAnswer::Ok, ui::MsgIcon::Warning);
+        pressOk();
+        EXPECT_EQ(seams.prompter.pending(), 0u);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(QApplication::focusWidget(), &format);
+        EXPECT_EQ(std::memcmp(&dialog->entry(), &e, sizeof e), 0) << "nothing stored";
+        choose(format, 3);
+        EXPECT_EQ(format.count(), 7);
+        EXPECT_EQ(pressOk().dataFormat, 3);
+        EXPECT_FALSE(dialog->isVisible());
+        seams.prompter.reset();
+    }
 }
 
 TEST_F(DevicePanelTest, TheContinuousCountFollowsTheRestOfTheRange)
