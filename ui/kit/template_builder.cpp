@@ -3,6 +3,7 @@
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/kit/anchor_layout.h"
+#include "ui/kit/button_text_fit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/instant_mnemonic.h"
@@ -222,6 +223,8 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
 
     const QSize client = units.size(tmpl.width, tmpl.height);
     root.resize(client);
+    // Once root has its size: the room of a button may reach root's edge.
+    widenCutButtons(root);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
     if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
     return units;

@@ -3,6 +3,7 @@
 // its screen shows its controls in a scrolled area.
 #include "support/small_screen.h"
 #include "support/widget_test.h"
+#include "ui/kit/button_text_fit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/dialog_units.h"
@@ -10,11 +11,15 @@
 #include "ui/kit/template_builder.h"
 #include "ui/kit/template_library.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +50,29 @@ TEST_F(TemplateScreenFitTest, EveryTemplateFitsTheSmallScreen)
         RecordProperty("template_" + std::to_string(id),
                        std::to_string(root.width()) + "x" + std::to_string(root.height()));
         EXPECT_TRUE(test::fitsSmallScreen(root.size())) << id << ": " << root.width() << "x" << root.height();
+    }
+}
+
+TEST_F(TemplateScreenFitTest, EveryCheckBoxAndRadioButtonShowsItsTextWhole)
+{
+    // As a page opens a dialog: over the shown window.
+    QWidget window;
+    window.show();
+    for (const int id : dialogTemplateIds()) {
+        QDialog root(&window);
+        buildFromTemplate(*findDialogTemplate(id), root);
+        for (QAbstractButton* b : root.findChildren<QAbstractButton*>()) {
+            if (!(qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) || b->text().isEmpty())
+                continue;
+            EXPECT_GE(b->width(), textFitWidth(*b))
+                << id << "/" << controlIdOf(*b) << " " << b->text().toStdString();
+            // Not over a neighbour on its line.
+            for (QWidget* other : b->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == b || qobject_cast<QGroupBox*>(other) || other->isHidden()) continue;
+                EXPECT_FALSE(other->geometry().intersects(b->geometry()))
+                    << id << "/" << controlIdOf(*b) << " meets " << controlIdOf(*other);
+            }
+        }
     }
 }
 
