@@ -71,8 +71,13 @@ def serve(host, port, accounts_file, home):
     except OSError as e:
         print("ERROR cannot listen on %s port %s: %s" % (host, port, e.strerror), flush=True)
         return 1
-    print("PORT %d" % server.socket.getsockname()[1], flush=True)
+    serve_until_input_closes(server, MAX_SECONDS)
+    return 0
 
+
+def serve_until_input_closes(server, max_seconds):
+    """Prints "PORT <n>", then serves until standard input closes or max_seconds pass."""
+    print("PORT %d" % server.socket.getsockname()[1], flush=True)
     stop = threading.Event()
 
     def watch_stdin():
@@ -80,11 +85,10 @@ def serve(host, port, accounts_file, home):
         stop.set()
 
     threading.Thread(target=watch_stdin, daemon=True).start()
-    deadline = time.monotonic() + MAX_SECONDS
+    deadline = time.monotonic() + max_seconds
     while not stop.is_set() and time.monotonic() < deadline:
         server.serve_forever(timeout=0.1, blocking=False, handle_exit=False)
     server.close_all()
-    return 0
 
 
 if __name__ == "__main__":

@@ -13,8 +13,10 @@ closes, on SIGTERM, or after MAX_SECONDS in any case. Logs nothing.
 import logging
 import os
 import sys
-import threading
-import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo"))
+from sample_ftp_server import serve_until_input_closes  # noqa: E402
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
@@ -49,19 +51,7 @@ def main():
 
     Handler.authorizer = authorizer
     server = FTPServer((host, 0), Handler)
-    print("PORT %d" % server.socket.getsockname()[1], flush=True)
-
-    stop = threading.Event()
-
-    def watch_stdin():
-        sys.stdin.buffer.read()
-        stop.set()
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
-    deadline = time.monotonic() + MAX_SECONDS
-    while not stop.is_set() and time.monotonic() < deadline:
-        server.serve_forever(timeout=0.1, blocking=False, handle_exit=False)
-    server.close_all()
+    serve_until_input_closes(server, MAX_SECONDS)
 
 
 if __name__ == "__main__":
