@@ -1,5 +1,6 @@
 // What a libcurl result means for the test, and the reply that holds the password.
 #include "net/probe_outcome.h"
+#include "net/withheld_secret.h"
 
 #include <gtest/gtest.h>
 
