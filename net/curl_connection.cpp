@@ -36,6 +36,22 @@ void boundWaits(CURL* h, std::chrono::milliseconds timeout)
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * kTransferTimeoutFactor));
 }
 
+void applyServerSettings(CURL* h, const ServerSettings& s)
+{
+    boundWaits(h, s.timeout);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    // Neither a proxy from the environment nor a .netrc entry may see the login.
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
+    curl_easy_setopt(h, CURLOPT_USERNAME, s.userId.c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, s.password.c_str());
+    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    // The data connection goes to the address of the control connection, never
+    // to one the server names.
+    curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(h, CURLOPT_FTPPORT, s.passive ? nullptr : "-");
+}
+
 CurlConnection::CurlConnection(std::stop_token stop)
     : stop_(std::move(stop)), multi_(newMulti(), curl_multi_cleanup),
       easy_(curl_easy_init(), curl_easy_cleanup), onStop_(stop_, ShutDown{&sockets_})

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/curl_sockets.h"
+#include "net/server_probe.h"
 
 #include <curl/curl.h>
 
@@ -20,6 +21,12 @@ inline constexpr std::chrono::milliseconds kQuitLimit{2000};
 // Every wait of a transfer bounded by timeout: the connection, each reply, the
 // data connection, a stalled data transfer; a whole transfer by ten of them.
 void boundWaits(CURL* easy, std::chrono::milliseconds timeout);
+
+// The server's login, open mode and time-out (boundWaits), FTP only, with no
+// proxy or .netrc from the environment, the user ID and password never in a
+// URL, and the data connection always to the control connection's address.
+// Check the texts with hasControlCharacter and the address with urlHost first.
+void applyServerSettings(CURL* easy, const ServerSettings& settings);
 
 class CurlConnection {
 public:

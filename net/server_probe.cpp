@@ -97,18 +97,7 @@ std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* us
 
 void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorText)
 {
-    boundWaits(h, s.timeout);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    // Neither a proxy from the environment nor a .netrc entry may see the login.
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
-    curl_easy_setopt(h, CURLOPT_USERNAME, s.userId.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, s.password.c_str());
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    // The data connection goes to the address of the control connection, never
-    // to one the server names.
-    curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(h, CURLOPT_FTPPORT, s.passive ? nullptr : "-");
+    applyServerSettings(h, s);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onReplyLine);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &p);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
