@@ -22,6 +22,8 @@ import sys
 import threading
 import time
 
+from server_lifetime import serve_until_stopped
+
 MAX_SECONDS = 120
 DATA_WAIT_SECONDS = 10
 LISTING = b"-rw-r--r-- 1 plc plc 1 Jan 01 00:00 present.txt\r\n"
@@ -180,21 +182,17 @@ def main():
     server.settimeout(0.1)
     say("PORT %d" % server.getsockname()[1])
 
-    stop = threading.Event()
-
-    def watch_stdin():
-        sys.stdin.buffer.read()
-        stop.set()
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
     deadline = time.monotonic() + MAX_SECONDS
-    while not stop.is_set() and time.monotonic() < deadline:
+
+    def serve_once():
         try:
             conn, _ = server.accept()
         except socket.timeout:
-            continue
+            return
         session = Session(conn, host, scenario, argument, deadline)
-        threading.Thread(target=lambda s=session: (s.serve(), s.conn.close()), daemon=True).start()
+        threading.Thread(target=lambda: (session.serve(), session.conn.close()), daemon=True).start()
+
+    serve_until_stopped(serve_once, MAX_SECONDS)
     server.close()
 
 

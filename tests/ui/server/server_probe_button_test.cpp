@@ -70,6 +70,20 @@ protected:
         return control<QLabel>(&dialog, CDlgServerProbe::kStageTextId)->text();
     }
 
+    // Tests server 0 against ftp (passive) and gives the text of the one result box.
+    std::string resultBoxOf(const net::test::ScriptedFtpServer& ftp)
+    {
+        configure(0, ftp.port());
+        open();
+        seams.prompter.answer();
+        auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
+        probeServer(0);
+        EXPECT_TRUE(progress.accepted());
+        const auto& boxes = seams.prompter.boxes();
+        EXPECT_EQ(boxes.size(), 1U);
+        return boxes.empty() ? std::string() : boxes.front().textUtf8;
+    }
+
     void expectNoPasswordInAnyBox()
     {
         for (const auto& box : seams.prompter.boxes())
@@ -337,13 +351,7 @@ TEST_F(ServerTestButtonTest, AReplyEchoingThePasswordReachesNoBox)
         SetUp();
         net::test::ScriptedFtpServer ftp(kHost, scenario, argument);
         ASSERT_TRUE(ftp.started()) << ftp.problem();
-        configure(0, ftp.port());
-        open();
-        seams.prompter.answer();
-        auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
-        probeServer(0);
-        ASSERT_EQ(seams.prompter.boxes().size(), 1U);
-        const std::string& text = seams.prompter.boxes().front().textUtf8;
+        const std::string text = resultBoxOf(ftp);
         EXPECT_TRUE(contains(text, "服务器拒绝了用户ID或密码。")) << printable(text);
         EXPECT_TRUE(contains(text, "(reply withheld: it holds the password)")) << printable(text);
         for (const std::string& secret : {kPassword, fromGbkToUtf8(kPassword)})
@@ -356,13 +364,7 @@ TEST_F(ServerTestButtonTest, ARefusedDataConnectionIsNamedWithTheOpenMode)
 {
     net::test::ScriptedFtpServer ftp(kHost, "refuse-data");
     ASSERT_TRUE(ftp.started()) << ftp.problem();
-    configure(0, ftp.port());
-    open();
-    seams.prompter.answer();
-    auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
-    probeServer(0);
-    ASSERT_EQ(seams.prompter.boxes().size(), 1U);
-    const std::string& text = seams.prompter.boxes().front().textUtf8;
+    const std::string text = resultBoxOf(ftp);
     EXPECT_TRUE(contains(text, "原因: 无法建立数据连接(被动模式)")) << text;
     EXPECT_TRUE(contains(text, "未完成的步骤: 列出根目录")) << text;
     EXPECT_FALSE(contains(text, "该端口没有FTP服务器")) << text;
