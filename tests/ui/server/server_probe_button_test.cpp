@@ -65,6 +65,18 @@ protected:
         };
     }
 
+    // Closes the running dialog's window or clicks its Cancel; the time until it has closed.
+    static std::chrono::steady_clock::duration stopAndWaitForClose(CDlgServerProbe& dialog, bool byClose)
+    {
+        const auto asked = std::chrono::steady_clock::now();
+        if (byClose)
+            dialog.close();
+        else
+            QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+        return std::chrono::steady_clock::now() - asked;
+    }
+
     static QString stageText(const CDlgServerProbe& dialog)
     {
         return control<QLabel>(&dialog, CDlgServerProbe::kStageTextId)->text();
@@ -253,13 +265,7 @@ TEST_F(ServerTestButtonTest, CancelOrCloseEndsAStalledConnectWithinASecondAndSho
             QTest::qWait(300);
             EXPECT_GT(ticks, 5);
             EXPECT_TRUE(dialog.isVisible());
-            const auto asked = std::chrono::steady_clock::now();
-            if (byClose)
-                dialog.close();
-            else
-                QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
-            toClose = std::chrono::steady_clock::now() - asked;
+            toClose = stopAndWaitForClose(dialog, byClose);
             EXPECT_FALSE(dialog.testRunning());
         });
         probeServer(2);
@@ -309,13 +315,7 @@ TEST_F(ServerTestButtonTest, CancelDuringAHungShutdownClosesTheDialogWithinHalfA
             ASSERT_TRUE(ftp.waitFor("QUIT"));
             QTest::qWait(100);
             ASSERT_TRUE(dialog.isVisible()) << "the dialog did not wait for the connection to close";
-            const auto asked = std::chrono::steady_clock::now();
-            if (byClose)
-                dialog.close();
-            else
-                QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
-            toClose = std::chrono::steady_clock::now() - asked;
+            toClose = stopAndWaitForClose(dialog, byClose);
         });
         probeServer(0);
         EXPECT_FALSE(progress.accepted());
