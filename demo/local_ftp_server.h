@@ -3,8 +3,8 @@
 // so that the connection test and the transfer check succeed in the demo.
 #pragma once
 
-#include "demo/ftp_server_process.h"
 #include "demo/project.h"
+#include "demo/server_process.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,13 +36,13 @@ public:
     LocalFtpServer(const std::vector<FtpAccount>& accounts, const std::filesystem::path& home,
                    std::optional<std::uint16_t> port = std::nullopt);
 
-    bool started() const { return process_ && process_->started(); }
+    bool started() const { return process_ && process_->port() != 0; }
     std::uint16_t port() const { return process_ ? process_->port() : 0; }
     const std::string& problem() const { return process_ ? process_->problem() : problem_; }
 
 private:
     std::string problem_;
-    std::optional<FtpServerProcess> process_;
+    std::optional<ServerProcess> process_;
 };
 
 } // namespace wexftp::demo

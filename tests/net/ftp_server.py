@@ -14,13 +14,10 @@ import logging
 import os
 import sys
 
-sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "demo"))
-from sample_ftp_server import serve_until_input_closes  # noqa: E402
-
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
+from server_lifetime import serve_until_stopped
 
 MAX_SECONDS = 600
 
@@ -51,7 +48,10 @@ def main():
 
     Handler.authorizer = authorizer
     server = FTPServer((host, 0), Handler)
-    serve_until_input_closes(server, MAX_SECONDS)
+    print("PORT %d" % server.socket.getsockname()[1], flush=True)
+
+    serve_until_stopped(lambda: server.serve_forever(timeout=0.1, blocking=False, handle_exit=False), MAX_SECONDS)
+    server.close_all()
 
 
 if __name__ == "__main__":

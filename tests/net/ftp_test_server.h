@@ -3,15 +3,17 @@
 #pragma once
 
 #include "common/scratch_dir.h"
-#include "demo/ftp_server_process.h"
+#include "demo/server_process.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace wexftp::net::test {
+
+using demo::ServerProcess;
 
 class FtpTestServer {
 public:
@@ -20,18 +22,34 @@ public:
     // be deleted. Check started() before use.
     FtpTestServer(const std::string& host, const std::filesystem::path& home, std::string_view userId,
                   std::string_view password);
-    FtpTestServer(const FtpTestServer&) = delete;
-    FtpTestServer& operator=(const FtpTestServer&) = delete;
-    ~FtpTestServer();
 
-    bool started() const { return process_->started(); }
+    bool started() const { return port() != 0; }
     std::uint16_t port() const { return process_->port(); }
     // Why it did not start, for the failure message.
     const std::string& problem() const { return process_->problem(); }
 
 private:
     wexftp::test::ScratchDir loginDir_; // outside home, so that no client sees the login file
-    std::optional<demo::FtpServerProcess> process_;
+    std::unique_ptr<ServerProcess> process_;
+};
+
+// A server that plays one fault (scripted_ftp_server.py SCENARIO ARGUMENT) on
+// host, for any user and password. waitFor(verb) waits until the server has
+// received that command.
+class ScriptedFtpServer {
+public:
+    ScriptedFtpServer(const std::string& host, const std::string& scenario, const std::string& argument = {});
+
+    bool started() const { return process_.port() != 0; }
+    std::uint16_t port() const { return process_.port(); }
+    const std::string& problem() const { return process_.problem(); }
+    bool waitFor(std::string_view verb, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        return process_.waitForLine(verb, limit);
+    }
+
+private:
+    ServerProcess process_;
 };
 
 // Whether a socket can be bound on host (the IPv6 loopback may be missing).
