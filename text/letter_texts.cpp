@@ -12,13 +12,6 @@ namespace wexftp {
 
 namespace {
 
-enum : int {
-    kDeleteYes = sid::kLetterDeleteYes,
-    kDeleteNo = sid::kLetterDeleteNo,
-    kDeviceValueYes = sid::kLetterDeviceValueYes,
-    kDeviceValueNo = sid::kLetterDeviceValueNo,
-};
-
 // The yes and no words of the two flag letters, by flag.
 struct FlagWords {
     std::array<std::string_view, 2> deleteSource;
@@ -29,8 +22,8 @@ const FlagWords& flagWords()
 {
     static CodePageCache<FlagWords> cache;
     return cache.get([] {
-        return FlagWords{{loadString(kDeleteNo), loadString(kDeleteYes)},
-                         {loadString(kDeviceValueNo), loadString(kDeviceValueYes)}};
+        return FlagWords{{loadString(sid::kLetterDeleteNo), loadString(sid::kLetterDeleteYes)},
+                         {loadString(sid::kLetterDeviceValueNo), loadString(sid::kLetterDeviceValueYes)}};
     });
 }
 

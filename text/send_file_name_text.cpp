@@ -13,9 +13,6 @@ namespace wexftp {
 
 namespace {
 
-constexpr int kUnderscore = sid::kNameUnderscore;
-constexpr int kDeviceValuePlaceholder = sid::kDeviceValuePlaceholder;
-
 // Option bit and format string of each date/time part, in the order they are joined.
 constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
     {FTP_NAME_YEAR, sid::kNameYear},
@@ -43,7 +40,7 @@ const Words& words()
 {
     static CodePageCache<Words> cache;
     return cache.get([] {
-        Words w{loadString(kUnderscore), loadString(kDeviceValuePlaceholder), {}};
+        Words w{loadString(sid::kNameUnderscore), loadString(sid::kDeviceValuePlaceholder), {}};
         for (std::size_t options = 0; options < w.timeFormats.size(); ++options)
             for (const auto& [bit, id] : kTimeParts)
                 if (options & bit) w.timeFormats[options] += loadString(id);

@@ -20,8 +20,6 @@
 namespace wexftp::tools {
 namespace {
 
-constexpr int kNoServerMessage = sid::kNoServer; // "请设定FTP服务器。"
-constexpr int kCardRootId = sid::kCardRoot;      // "/MMC/"
 constexpr std::uint16_t kMaxContinuousCount = 10000;
 constexpr std::uint8_t kDataFormatCount = 8;
 constexpr std::uint8_t kAllFileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH |
@@ -142,12 +140,12 @@ const FtpServerSetting* targetServer(const FtpClientUnitParam& rec, int s, const
     const FtpServerSetting* srv = serverFor(rec.serverBlock, s);
     if (!srv) {
         f.add(where + ": names server " + std::to_string(s) + ", which does not exist",
-              loadString(kNoServerMessage));
+              loadString(sid::kNoServer));
         return nullptr;
     }
     if (!isConfigured(*srv)) {
         f.add(where + ": names server " + std::to_string(s) + ", which is not configured",
-              loadString(kNoServerMessage));
+              loadString(sid::kNoServer));
     }
     return srv;
 }
@@ -170,7 +168,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
     const std::string where = "file transfer " + std::to_string(id);
     const bool get = isGet(e);
     const bool device = isDevice(e);
-    const std::string card = loadString(kCardRootId);
+    const std::string card = loadString(sid::kCardRoot);
     const int s = serverNumber(e);
     const FtpServerSetting* srv = targetServer(rec, s, where, f);
     const std::optional<std::string> serverRoot =

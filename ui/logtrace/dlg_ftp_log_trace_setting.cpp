@@ -26,8 +26,6 @@ namespace wexftp::ui {
 
 namespace {
 
-namespace Ids = cid::log_trace_dialog;
-
 bool isLogId(int n) { return n >= 0 && n < kLogTraceCount; }
 
 } // namespace
@@ -56,14 +54,14 @@ CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
 bool CDlgFtpLogTraceSetting::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, Ids::kServerCombo);
-    auto* folderEdit = control<CWexEdit>(this, Ids::kDestinationFolder);
-    auto* display = control<QLineEdit>(this, Ids::kDestinationPath);
-    deleteFile_ = control<QCheckBox>(this, Ids::kDeleteAfterTransfer);
-    controlEnabled_ = control<QRadioButton>(this, Ids::kControlEnabled);
-    controlDisabled_ = control<QRadioButton>(this, Ids::kControlDisabled);
-    auto* ok = control<QPushButton>(this, Ids::kOk);
-    auto* cancel = control<QPushButton>(this, Ids::kCancel);
+    serverCombo_ = control<QComboBox>(this, cid::log_trace_dialog::kServerCombo);
+    auto* folderEdit = control<CWexEdit>(this, cid::log_trace_dialog::kDestinationFolder);
+    auto* display = control<QLineEdit>(this, cid::log_trace_dialog::kDestinationPath);
+    deleteFile_ = control<QCheckBox>(this, cid::log_trace_dialog::kDeleteAfterTransfer);
+    controlEnabled_ = control<QRadioButton>(this, cid::log_trace_dialog::kControlEnabled);
+    controlDisabled_ = control<QRadioButton>(this, cid::log_trace_dialog::kControlDisabled);
+    auto* ok = control<QPushButton>(this, cid::log_trace_dialog::kOk);
+    auto* cancel = control<QPushButton>(this, cid::log_trace_dialog::kCancel);
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              serverCombo_, folderEdit, display, deleteFile_, controlEnabled_, controlDisabled_, ok, cancel})
         if (w == nullptr) return false;

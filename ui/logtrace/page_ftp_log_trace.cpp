@@ -9,10 +9,10 @@ namespace wexftp::ui {
 namespace {
 
 const EntryTableIds kIds{
-    CPageFtpLogTrace::kTemplateId,     CPageFtpLogTrace::kDescriptionId,
-    CPageFtpLogTrace::kGridId,         CPageFtpLogTrace::kSetButtonId,
-    CPageFtpLogTrace::kDeleteButtonId, CPageFtpLogTrace::kDetailTitleId,
-    CPageFtpLogTrace::kDetailTextId,   {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
+    CPageFtpLogTrace::kTemplateId,      cid::log_trace_page::kIntro,
+    cid::log_trace_page::kGrid,         cid::log_trace_page::kSetButton,
+    cid::log_trace_page::kDeleteButton, cid::log_trace_page::kDetailTitle,
+    cid::log_trace_page::kDetailText,   {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
     sid::kLogTraceDetailTitle,
 };
 

@@ -26,10 +26,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kCaptionFormatId = sid::kServerDetailCaption;
-constexpr int kInvalidValuesQuestionId = sid::kInvalidValuesQuestion;
-constexpr int kInvalidUnitLineId = sid::kInvalidUnitLine;
-constexpr int kInvalidOpenModeLineId = sid::kInvalidOpenModeLine;
 // Retry interval units 0 seconds, 1 minutes, 2 hours; open modes 0 Active, 1 Passive.
 constexpr std::uint8_t kUnitCount = 3;
 constexpr std::uint8_t kOpenModeCount = 2;
@@ -90,7 +86,8 @@ CDlgFtpServerDetailSetting::CDlgFtpServerDetailSetting(FtpClientSession& session
         return;
     }
     setWindowIcon(sheetIcon());
-    setWindowTitle(toQString(formatString(kCaptionFormatId, {session_.selectedUnitNumber(), server_})));
+    setWindowTitle(
+        toQString(formatString(sid::kServerDetailCaption, {session_.selectedUnitNumber(), server_})));
     widenForTitle(*this);
     setUpControls();
     loadValues();
@@ -107,13 +104,13 @@ int CDlgFtpServerDetailSetting::controlOf(rules::Field field)
 {
     switch (field) {
     case rules::Field::Timeout:
-        return kTimeoutEditId;
+        return cid::server_detail_dialog::kTimeoutEdit;
     case rules::Field::RetryCount:
-        return kRetryCountEditId;
+        return cid::server_detail_dialog::kRetryCountEdit;
     case rules::Field::RetryInterval:
-        return kRetryIntervalEditId;
+        return cid::server_detail_dialog::kRetryIntervalEdit;
     case rules::Field::PortNumber:
-        return kPortEditId;
+        return cid::server_detail_dialog::kPortEdit;
     default:
         return kNoControlId;
     }
@@ -122,23 +119,23 @@ int CDlgFtpServerDetailSetting::controlOf(rules::Field field)
 bool CDlgFtpServerDetailSetting::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
-    timeoutEdit_ = control<QLineEdit>(this, kTimeoutEditId);
-    retryCountEdit_ = control<QLineEdit>(this, kRetryCountEditId);
-    retryIntervalEdit_ = control<QLineEdit>(this, kRetryIntervalEditId);
-    portEdit_ = control<QLineEdit>(this, kPortEditId);
-    timeoutSpin_ = control<UpDownControl>(this, kTimeoutSpinId);
-    retryCountSpin_ = control<UpDownControl>(this, kRetryCountSpinId);
-    retryIntervalSpin_ = control<UpDownControl>(this, kRetryIntervalSpinId);
-    portSpin_ = control<UpDownControl>(this, kPortSpinId);
-    unitCombo_ = control<QComboBox>(this, kUnitComboId);
-    openModeCombo_ = control<QComboBox>(this, kOpenModeComboId);
+    timeoutEdit_ = control<QLineEdit>(this, cid::server_detail_dialog::kTimeoutEdit);
+    retryCountEdit_ = control<QLineEdit>(this, cid::server_detail_dialog::kRetryCountEdit);
+    retryIntervalEdit_ = control<QLineEdit>(this, cid::server_detail_dialog::kRetryIntervalEdit);
+    portEdit_ = control<QLineEdit>(this, cid::server_detail_dialog::kPortEdit);
+    timeoutSpin_ = control<UpDownControl>(this, cid::server_detail_dialog::kTimeoutSpin);
+    retryCountSpin_ = control<UpDownControl>(this, cid::server_detail_dialog::kRetryCountSpin);
+    retryIntervalSpin_ = control<UpDownControl>(this, cid::server_detail_dialog::kRetryIntervalSpin);
+    portSpin_ = control<UpDownControl>(this, cid::server_detail_dialog::kPortSpin);
+    unitCombo_ = control<QComboBox>(this, cid::server_detail_dialog::kUnitCombo);
+    openModeCombo_ = control<QComboBox>(this, cid::server_detail_dialog::kOpenModeCombo);
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              timeoutEdit_, retryCountEdit_, retryIntervalEdit_, portEdit_, timeoutSpin_, retryCountSpin_,
              retryIntervalSpin_, portSpin_, unitCombo_, openModeCombo_})
         if (w == nullptr) return false;
-    if (auto* ok = control<QPushButton>(this, kOkId))
+    if (auto* ok = control<QPushButton>(this, cid::server_detail_dialog::kOk))
         connect(ok, &QPushButton::clicked, this, &CDlgFtpServerDetailSetting::accept);
-    if (auto* cancel = control<QPushButton>(this, kCancelId))
+    if (auto* cancel = control<QPushButton>(this, cid::server_detail_dialog::kCancel))
         connect(cancel, &QPushButton::clicked, this, &CDlgFtpServerDetailSetting::reject);
     return true;
 }
@@ -221,13 +218,13 @@ bool CDlgFtpServerDetailSetting::confirmReplacedValues()
     // item; say so before OK stores the item instead.
     std::string lines;
     if (unknownUnit_)
-        appendFormat(lines, loadString(kInvalidUnitLineId),
+        appendFormat(lines, loadString(sid::kInvalidUnitLine),
                      {*unknownUnit_, toCodePage(unitCombo_->currentText())});
     if (unknownOpenMode_)
-        appendFormat(lines, loadString(kInvalidOpenModeLineId),
+        appendFormat(lines, loadString(sid::kInvalidOpenModeLine),
                      {*unknownOpenMode_, toCodePage(openModeCombo_->currentText())});
     if (lines.empty()) return true;
-    const MessageBoxRequest question{formatString(kInvalidValuesQuestionId, {lines}),
+    const MessageBoxRequest question{formatString(sid::kInvalidValuesQuestion, {lines}),
                                      loadString(sid::kAppName), MsgIcon::Question, MsgButtons::YesNo,
                                      MsgAnswer::Yes};
     if (seams_.prompter.show(this, question) == MsgAnswer::Yes) return true;

@@ -26,18 +26,6 @@ class CDlgFtpServerDetailSetting : public QDialog {
 public:
     static constexpr int kTemplateId = tid::kServerDetailDialog;
     // Control numbers of the dialog's template.
-    static constexpr int kTimeoutEditId = cid::server_detail_dialog::kTimeoutEdit;
-    static constexpr int kRetryCountEditId = cid::server_detail_dialog::kRetryCountEdit;
-    static constexpr int kRetryIntervalEditId = cid::server_detail_dialog::kRetryIntervalEdit;
-    static constexpr int kTimeoutSpinId = cid::server_detail_dialog::kTimeoutSpin;
-    static constexpr int kRetryCountSpinId = cid::server_detail_dialog::kRetryCountSpin;
-    static constexpr int kRetryIntervalSpinId = cid::server_detail_dialog::kRetryIntervalSpin;
-    static constexpr int kUnitComboId = cid::server_detail_dialog::kUnitCombo;
-    static constexpr int kOpenModeComboId = cid::server_detail_dialog::kOpenModeCombo;
-    static constexpr int kPortEditId = cid::server_detail_dialog::kPortEdit;
-    static constexpr int kPortSpinId = cid::server_detail_dialog::kPortSpin;
-    static constexpr int kOkId = cid::server_detail_dialog::kOk;
-    static constexpr int kCancelId = cid::server_detail_dialog::kCancel;
 
     // The control that holds a field a rule refused; kNoControlId for a
     // field this dialog does not show.

@@ -22,9 +22,9 @@ CDlgServerProbe::CDlgServerProbe(int serverNumber, net::ServerSettings settings,
     buildFromTemplate(kTemplateId, *this);
     setWindowIcon(sheetIcon());
     setWindowTitle(loadQString(sid::kConnectionTestTitle));
-    serverText_ = control<QLabel>(this, kServerTextId);
-    stageText_ = control<QLabel>(this, kStageTextId);
-    cancel_ = control<QPushButton>(this, kCancelId);
+    serverText_ = control<QLabel>(this, cid::server_probe_dialog::kServerText);
+    stageText_ = control<QLabel>(this, cid::server_probe_dialog::kStageText);
+    cancel_ = control<QPushButton>(this, cid::server_probe_dialog::kCancel);
     if (serverText_ != nullptr) {
         const QString text = toQString(formatString(
             sid::kConnectionTestServer, {serverNumber, settings_.address, static_cast<int>(settings_.port)}));

@@ -21,9 +21,6 @@ class CDlgServerProbe : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kTemplateId = tid::kServerProbeDialog;
-    static constexpr int kServerTextId = cid::server_probe_dialog::kServerText;
-    static constexpr int kStageTextId = cid::server_probe_dialog::kStageText;
-    static constexpr int kCancelId = cid::server_probe_dialog::kCancel;
 
     // serverNumber: shown with the address and port of settings.
     CDlgServerProbe(int serverNumber, net::ServerSettings settings, QWidget* parent = nullptr);

@@ -31,10 +31,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kRequiredMarkId = sid::kRequiredMark;
-constexpr int kDetailTitleFormatId = sid::kServerDetailTitle;
-constexpr int kDetailCellTextId = sid::kDetailCellText;
-constexpr int kReleaseQuestionId = sid::kReleaseQuestion;
 constexpr int kHeaderIds[] = {sid::kNumberHeader, sid::kAddress,  sid::kRootDirectory,
                               sid::kUserId,       sid::kPassword, sid::kDetailHeader};
 const QColor kWhite{0xFF, 0xFF, 0xFF};
@@ -86,7 +82,7 @@ void CPageFtpBasic::setUpGrid()
     for (int column = 0; column < g.ColumnCount(); ++column) {
         if (static_cast<std::size_t>(column) >= std::size(kHeaderIds)) break;
         std::string header = loadString(kHeaderIds[column]);
-        if (isRequiredColumn(column)) header += loadString(kRequiredMarkId);
+        if (isRequiredColumn(column)) header += loadString(sid::kRequiredMark);
         g.SetCellText(0, column, header);
     }
     for (int row = g.HeaderRowCount(); row < g.RowCount(); ++row)
@@ -94,7 +90,7 @@ void CPageFtpBasic::setUpGrid()
     for (int column = kNumberColumn; column <= kPasswordColumn; ++column)
         g.SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
     g.SetRangeText({g.HeaderRowCount(), kDetailColumn, g.RowCount() - 1, kDetailColumn},
-                   loadString(kDetailCellTextId));
+                   loadString(sid::kDetailCellText));
     g.SetColumnButtonList(kDetailColumn, "...");
     for (int column = kNumberColumn; column <= kDetailColumn; ++column)
         g.SetHeaderAlignment(column, Qt::AlignCenter);
@@ -157,7 +153,8 @@ bool CPageFtpBasic::onCheckInput()
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
-    if (SheetNavigator* sheet = navigator()) sheet->requestPageSwitch(kServerPageIndex, kGridId);
+    if (SheetNavigator* sheet = navigator())
+        sheet->requestPageSwitch(kServerPageIndex, cid::server_page::kGrid);
     grid_->SelectCell(rows_->rowOf(incomplete->server),
                       incomplete->missing == rules::ServerField::Address ? kAddressColumn : kUserIdColumn);
     return false;
@@ -230,7 +227,7 @@ void CPageFtpBasic::refreshDetail()
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
     if (s != shownTitleServer_) {
-        detailTitle_->setText(toQString(formatString(kDetailTitleFormatId, {s})));
+        detailTitle_->setText(toQString(formatString(sid::kServerDetailTitle, {s})));
         shownTitleServer_ = s;
     }
     std::string detail = serverDetailText(server(session_.selectedRecord(), s));
@@ -342,7 +339,7 @@ bool CPageFtpBasic::confirmRelease(const std::vector<int>& servers)
         entries += n;
     }
     if (entries == 0) return true;
-    const MessageBoxRequest question{formatString(kReleaseQuestionId, {names, entries}),
+    const MessageBoxRequest question{formatString(sid::kReleaseQuestion, {names, entries}),
                                      loadString(sid::kAppName), MsgIcon::Question, MsgButtons::YesNo,
                                      MsgAnswer::No};
     return seams_.prompter.show(this, question) == MsgAnswer::Yes;

@@ -34,12 +34,6 @@ class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
 public:
     static constexpr int kTemplateId = tid::kServerPage;
     // Control numbers of the page's template.
-    static constexpr int kGroupId = cid::server_page::kGroup;
-    static constexpr int kGridId = cid::server_page::kGrid;
-    static constexpr int kRequiredNoteId = cid::server_page::kRequiredNote;
-    static constexpr int kDetailTitleId = cid::server_page::kDetailTitle;
-    static constexpr int kDetailTextId = cid::server_page::kDetailText;
-    static constexpr int kTestConnectionId = cid::server_page::kTestConnection;
     // Grid columns.
     static constexpr int kNumberColumn = 0;
     static constexpr int kAddressColumn = 1;

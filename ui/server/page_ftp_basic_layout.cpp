@@ -19,15 +19,15 @@ namespace wexftp::ui {
 bool CPageFtpBasic::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
-    auto* grid = makeChild<CFtpServerGrid>(this, kGridId);
-    if (!replaceControl(this, kGridId, *grid)) return false;
+    auto* grid = makeChild<CFtpServerGrid>(this, cid::server_page::kGrid);
+    if (!replaceControl(this, cid::server_page::kGrid, *grid)) return false;
     grid_ = grid;
     rows_.emplace(*grid_, kServerCount);
-    group_ = control<QGroupBox>(this, kGroupId);
-    requiredNote_ = control<QLabel>(this, kRequiredNoteId);
-    detailTitle_ = control<QLabel>(this, kDetailTitleId);
-    detailText_ = control<QPlainTextEdit>(this, kDetailTextId);
-    auto* testButton = control<QPushButton>(this, kTestConnectionId);
+    group_ = control<QGroupBox>(this, cid::server_page::kGroup);
+    requiredNote_ = control<QLabel>(this, cid::server_page::kRequiredNote);
+    detailTitle_ = control<QLabel>(this, cid::server_page::kDetailTitle);
+    detailText_ = control<QPlainTextEdit>(this, cid::server_page::kDetailText);
+    auto* testButton = control<QPushButton>(this, cid::server_page::kTestConnection);
     if (testButton == nullptr) return false;
     testButton_ =
         makeChild<ServerProbeButton>(this, *testButton, session_, seams_,

@@ -20,10 +20,6 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kAppName = sid::kAppName;
-constexpr int kChangedQuestion = sid::kChangedQuestion;
-constexpr int kSaveFailed = sid::kSaveFailed;
-constexpr int kReadFailed = sid::kReadFailed;
 
 FileDialogRequest dialogRequest(const SettingsFileDialog& d)
 {
@@ -35,7 +31,7 @@ CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, co
                              QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams)
 {
-    setWindowTitle(loadQString(kAppName));
+    setWindowTitle(loadQString(sid::kAppName));
     setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(false);
@@ -212,7 +208,7 @@ void CSheetFtpMain::runOk()
     storeUnit();
     if (const auto notice = hostNameNotice(session_)) {
         seams_.prompter.show(
-            this, {*notice, loadString(kAppName), MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+            this, {*notice, loadString(sid::kAppName), MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
     }
     QDialog::done(QDialog::Accepted);
 }
@@ -230,7 +226,7 @@ void CSheetFtpMain::reject()
         QDialog::reject();
         return;
     }
-    switch (message(kChangedQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes)) {
+    switch (message(sid::kChangedQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes)) {
     case MsgAnswer::Yes:
         runOk();
         break;
@@ -251,7 +247,7 @@ void CSheetFtpMain::onSaveSettings()
     if (!path) return;
     const int result = writeSettingsFile(*path, record);
     if (result != kFileOk && result != kFileCancelled)
-        message(kSaveFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
+        message(sid::kSaveFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
 }
 
 void CSheetFtpMain::onReadSettings()
@@ -262,7 +258,7 @@ void CSheetFtpMain::onReadSettings()
     const int result = readSettingsFile(*path, buffer);
     if (result == kFileCancelled) return;
     if (result != kFileOk) {
-        message(kReadFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
+        message(sid::kReadFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
         return;
     }
     session_.replaceSelectedRecord(buffer);
@@ -271,8 +267,8 @@ void CSheetFtpMain::onReadSettings()
 
 MsgAnswer CSheetFtpMain::message(int stringId, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultButton)
 {
-    return seams_.prompter.show(this,
-                                {loadString(stringId), loadString(kAppName), icon, buttons, defaultButton});
+    return seams_.prompter.show(
+        this, {loadString(stringId), loadString(sid::kAppName), icon, buttons, defaultButton});
 }
 
 } // namespace wexftp::ui

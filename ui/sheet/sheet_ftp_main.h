@@ -31,11 +31,6 @@ class CSheetFtpMain : public QDialog, public SheetNavigator {
     Q_OBJECT
 public:
     // Control numbers of the sheet's own controls.
-    static constexpr int kUnitLabelId = cid::sheet_layout::kUnitLabel;
-    static constexpr int kUnitSelectorId = cid::sheet_layout::kUnitSelector;
-    static constexpr int kFunctionCheckId = cid::sheet_layout::kFunctionCheck;
-    static constexpr int kSaveButtonId = cid::sheet_layout::kSaveButton;
-    static constexpr int kReadButtonId = cid::sheet_layout::kReadButton;
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
     // Results of the window as the host sees them.

@@ -55,9 +55,9 @@ void CSheetFtpMain::createControls()
     // in a hidden widget and move to the sheet at their template positions.
     layoutTemplate_ = std::make_unique<QWidget>();
     if (buildFromTemplate(kLayoutTemplateId, *layoutTemplate_)) setFont(layoutTemplate_->font());
-    takeControl(unitLabel_, kUnitLabelId);
-    takeControl(unitSelector_, kUnitSelectorId);
-    takeControl(functionCheck_, kFunctionCheckId);
+    takeControl(unitLabel_, cid::sheet_layout::kUnitLabel);
+    takeControl(unitSelector_, cid::sheet_layout::kUnitSelector);
+    takeControl(functionCheck_, cid::sheet_layout::kFunctionCheck);
     tabs_ = makeChild<QTabWidget>(this);
     unitLabel_->setBuddy(unitSelector_);
     connect(unitSelector_, &QComboBox::activated, this, &CSheetFtpMain::onUnitActivated);
@@ -66,8 +66,8 @@ void CSheetFtpMain::createControls()
 
 void CSheetFtpMain::createButtons()
 {
-    takeControl(saveButton_, kSaveButtonId);
-    takeControl(readButton_, kReadButtonId);
+    takeControl(saveButton_, cid::sheet_layout::kSaveButton);
+    takeControl(readButton_, cid::sheet_layout::kReadButton);
     layoutTemplate_.reset();
     okButton_ = makeChild<QPushButton>(this, QStringLiteral("OK"));
     cancelButton_ = makeChild<QPushButton>(this, QStringLiteral("取消"));

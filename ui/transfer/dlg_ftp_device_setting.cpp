@@ -27,31 +27,34 @@
 
 namespace wexftp::ui {
 
-namespace ids = cid::device_panel;
-
 namespace {
 
-constexpr DevEntryControls kSendControls{ids::kDeviceType, ids::kDeviceNumber, ids::kDeviceSpin,
-                                         ids::kDeviceLabelList, ids::kDeviceUseLabel};
-constexpr DevEntryControls kReferenceControls{ids::kValueDeviceType, ids::kValueDeviceNumber,
-                                              ids::kValueDeviceSpin, ids::kValueDeviceLabelList,
-                                              ids::kValueDeviceUseLabel};
+constexpr DevEntryControls kSendControls{cid::device_panel::kDeviceType, cid::device_panel::kDeviceNumber,
+                                         cid::device_panel::kDeviceSpin, cid::device_panel::kDeviceLabelList,
+                                         cid::device_panel::kDeviceUseLabel};
+constexpr DevEntryControls kReferenceControls{
+    cid::device_panel::kValueDeviceType, cid::device_panel::kValueDeviceNumber,
+    cid::device_panel::kValueDeviceSpin, cid::device_panel::kValueDeviceLabelList,
+    cid::device_panel::kValueDeviceUseLabel};
 
 // The date and time boxes with their option bits, in the order of dateTime_.
-constexpr std::array<std::pair<int, std::uint8_t>, 6> kDateTimeBoxes{{{ids::kYear, FTP_NAME_YEAR},
-                                                                      {ids::kMonth, FTP_NAME_MONTH},
-                                                                      {ids::kDay, FTP_NAME_DAY},
-                                                                      {ids::kHour, FTP_NAME_HOUR},
-                                                                      {ids::kMinute, FTP_NAME_MINUTE},
-                                                                      {ids::kSecond, FTP_NAME_SECOND}}};
+constexpr std::array<std::pair<int, std::uint8_t>, 6> kDateTimeBoxes{
+    {{cid::device_panel::kYear, FTP_NAME_YEAR},
+     {cid::device_panel::kMonth, FTP_NAME_MONTH},
+     {cid::device_panel::kDay, FTP_NAME_DAY},
+     {cid::device_panel::kHour, FTP_NAME_HOUR},
+     {cid::device_panel::kMinute, FTP_NAME_MINUTE},
+     {cid::device_panel::kSecond, FTP_NAME_SECOND}}};
 
 // Shown only for a send device that is not a bit device.
-constexpr std::array kWordControls{ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel,
-                                   ids::kWordCountLabel};
+constexpr std::array kWordControls{cid::device_panel::kDataFormat, cid::device_panel::kWordCount,
+                                   cid::device_panel::kWordCountSpin, cid::device_panel::kFormatLabel,
+                                   cid::device_panel::kWordCountLabel};
 // Enabled only while the device value goes into the name.
-constexpr std::array kReferenceGroup{ids::kValueDeviceLabel,     ids::kValueDeviceType,
-                                     ids::kValueDeviceNumber,    ids::kValueDeviceSpin,
-                                     ids::kValueDeviceLabelList, ids::kValueDeviceUseLabel};
+constexpr std::array kReferenceGroup{
+    cid::device_panel::kValueDeviceLabel,     cid::device_panel::kValueDeviceType,
+    cid::device_panel::kValueDeviceNumber,    cid::device_panel::kValueDeviceSpin,
+    cid::device_panel::kValueDeviceLabelList, cid::device_panel::kValueDeviceUseLabel};
 
 QString numberText(std::int64_t n) { return QString::number(n); }
 
@@ -99,14 +102,14 @@ CDlgFtpDeviceSetting::~CDlgFtpDeviceSetting() = default;
 bool CDlgFtpDeviceSetting::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
-    dataFormat_ = control<QComboBox>(this, ids::kDataFormat);
-    wordCount_ = control<QLineEdit>(this, ids::kWordCount);
-    wordCountSpin_ = control<UpDownControl>(this, ids::kWordCountSpin);
-    continuousCount_ = control<QLineEdit>(this, ids::kCount);
-    continuousCountSpin_ = control<UpDownControl>(this, ids::kCountSpin);
-    sendFileName_ = control<QLineEdit>(this, ids::kSendFileName);
-    addDeviceValue_ = control<QCheckBox>(this, ids::kAddDeviceValue);
-    preview_ = control<QLineEdit>(this, ids::kPreview);
+    dataFormat_ = control<QComboBox>(this, cid::device_panel::kDataFormat);
+    wordCount_ = control<QLineEdit>(this, cid::device_panel::kWordCount);
+    wordCountSpin_ = control<UpDownControl>(this, cid::device_panel::kWordCountSpin);
+    continuousCount_ = control<QLineEdit>(this, cid::device_panel::kCount);
+    continuousCountSpin_ = control<UpDownControl>(this, cid::device_panel::kCountSpin);
+    sendFileName_ = control<QLineEdit>(this, cid::device_panel::kSendFileName);
+    addDeviceValue_ = control<QCheckBox>(this, cid::device_panel::kAddDeviceValue);
+    preview_ = control<QLineEdit>(this, cid::device_panel::kPreview);
     for (std::size_t i = 0; i < kDateTimeBoxes.size(); ++i)
         dateTime_[i] = control<QCheckBox>(this, kDateTimeBoxes[i].first);
     for (const QWidget* w : std::initializer_list<const QWidget*>{dataFormat_, wordCount_, wordCountSpin_,

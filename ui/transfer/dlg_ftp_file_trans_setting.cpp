@@ -32,13 +32,12 @@ namespace wexftp::ui {
 
 namespace {
 
-namespace ids = cid::file_transfer_dialog;
-
 bool isTransId(int n) { return n >= 0 && n < kFileTransCount; }
 
 // The destination group's controls, hidden for a GET of devices.
-constexpr std::initializer_list<int> kDestinationControls{ids::kDestinationGroup, ids::kDestinationLabel,
-                                                          ids::kDestinationFolder, ids::kDestinationPath};
+constexpr std::initializer_list<int> kDestinationControls{
+    cid::file_transfer_dialog::kDestinationGroup, cid::file_transfer_dialog::kDestinationLabel,
+    cid::file_transfer_dialog::kDestinationFolder, cid::file_transfer_dialog::kDestinationPath};
 
 } // namespace
 
@@ -70,17 +69,17 @@ CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
 bool CDlgFtpFileTransSetting::createControls()
 {
     if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, ids::kServerCombo);
-    objectFile_ = control<QRadioButton>(this, ids::kObjectFile);
-    objectDevice_ = control<QRadioButton>(this, ids::kObjectDevice);
-    put_ = control<QRadioButton>(this, ids::kDirectionPut);
-    get_ = control<QRadioButton>(this, ids::kDirectionGet);
-    destinationGroup_ = findControl(this, ids::kDestinationGroup);
-    panelPlace_ = findControl(this, ids::kPanelPlace);
-    auto* folderEdit = control<CWexEdit>(this, ids::kDestinationFolder);
-    auto* display = control<QLineEdit>(this, ids::kDestinationPath);
-    auto* ok = control<QPushButton>(this, ids::kOk);
-    auto* cancel = control<QPushButton>(this, ids::kCancel);
+    serverCombo_ = control<QComboBox>(this, cid::file_transfer_dialog::kServerCombo);
+    objectFile_ = control<QRadioButton>(this, cid::file_transfer_dialog::kObjectFile);
+    objectDevice_ = control<QRadioButton>(this, cid::file_transfer_dialog::kObjectDevice);
+    put_ = control<QRadioButton>(this, cid::file_transfer_dialog::kDirectionPut);
+    get_ = control<QRadioButton>(this, cid::file_transfer_dialog::kDirectionGet);
+    destinationGroup_ = findControl(this, cid::file_transfer_dialog::kDestinationGroup);
+    panelPlace_ = findControl(this, cid::file_transfer_dialog::kPanelPlace);
+    auto* folderEdit = control<CWexEdit>(this, cid::file_transfer_dialog::kDestinationFolder);
+    auto* display = control<QLineEdit>(this, cid::file_transfer_dialog::kDestinationPath);
+    auto* ok = control<QPushButton>(this, cid::file_transfer_dialog::kOk);
+    auto* cancel = control<QPushButton>(this, cid::file_transfer_dialog::kCancel);
     for (const QWidget* w : std::initializer_list<const QWidget*>{serverCombo_, objectFile_, objectDevice_,
                                                                   put_, get_, destinationGroup_, panelPlace_,
                                                                   folderEdit, display, ok, cancel})
@@ -182,7 +181,7 @@ void CDlgFtpFileTransSetting::switchPanels()
 
 void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
 {
-    const QWidget* cancel = findControl(this, ids::kCancel);
+    const QWidget* cancel = findControl(this, cid::file_transfer_dialog::kCancel);
     const int v = DialogUnits::of(*this).y(4);
     const int height = panel.geometry().bottom() + 1 + 3 * v + (cancel != nullptr ? cancel->height() : 0);
     if (!minimumWidth_) minimumWidth_ = width();
@@ -243,7 +242,7 @@ QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
 {
     switch (field) {
     case rules::Field::DestinationFolder:
-        return findControl(this, ids::kDestinationFolder);
+        return findControl(this, cid::file_transfer_dialog::kDestinationFolder);
     case rules::Field::SourceFile:
         return source_->sourceEdit();
     default:

@@ -17,15 +17,13 @@
 
 namespace wexftp::ui {
 
-namespace ids = cid::source_file_panel;
-
 CDlgFtpSourceFileSetting::CDlgFtpSourceFileSetting(QWidget* parent) : QWidget(parent)
 {
     if (!buildFromTemplate(kTemplateId, *this)) return;
     hide();
-    edit_ = control<CWexEdit>(this, ids::kSourceFile);
-    auto* display = control<QLineEdit>(this, ids::kSourcePath);
-    deleteSource_ = control<QCheckBox>(this, ids::kDeleteSource);
+    edit_ = control<CWexEdit>(this, cid::source_file_panel::kSourceFile);
+    auto* display = control<QLineEdit>(this, cid::source_file_panel::kSourcePath);
+    deleteSource_ = control<QCheckBox>(this, cid::source_file_panel::kDeleteSource);
     if (edit_ == nullptr || display == nullptr || deleteSource_ == nullptr) return;
     edit_->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_ = makeChild<PathField>(this, *edit_, *display);
@@ -81,8 +79,9 @@ void CDlgFtpSourceFileSetting::store(FtpFileTransSetting& entry) const
 
 void CDlgFtpSourceFileSetting::setControlsEnabled(bool enabled)
 {
-    for (const int id :
-         {ids::kSourceFile, ids::kSourcePath, ids::kSourceLabel, ids::kDeleteSource, ids::kWildcardNote})
+    for (const int id : {cid::source_file_panel::kSourceFile, cid::source_file_panel::kSourcePath,
+                         cid::source_file_panel::kSourceLabel, cid::source_file_panel::kDeleteSource,
+                         cid::source_file_panel::kWildcardNote})
         if (QWidget* w = findControl(this, id)) w->setEnabled(enabled);
 }
 

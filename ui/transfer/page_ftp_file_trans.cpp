@@ -10,12 +10,12 @@ namespace {
 
 const EntryTableIds kIds{
     CPageFtpFileTrans::kTemplateId,
-    CPageFtpFileTrans::kDescriptionId,
-    CPageFtpFileTrans::kGridId,
-    CPageFtpFileTrans::kSetButtonId,
-    CPageFtpFileTrans::kDeleteButtonId,
-    CPageFtpFileTrans::kDetailTitleId,
-    CPageFtpFileTrans::kDetailTextId,
+    cid::file_transfer_page::kIntro,
+    cid::file_transfer_page::kGrid,
+    cid::file_transfer_page::kSetButton,
+    cid::file_transfer_page::kDeleteButton,
+    cid::file_transfer_page::kDetailTitle,
+    cid::file_transfer_page::kDetailText,
     {sid::kTransferEnableHeader, sid::kTransferIdHeader, sid::kTransferServerHeader},
     sid::kTransferDetailTitle,
 };

@@ -40,7 +40,7 @@ protected:
 
     QPushButton& button() const
     {
-        auto* b = control<QPushButton>(page.get(), CPageFtpBasic::kTestConnectionId);
+        auto* b = control<QPushButton>(page.get(), cid::server_page::kTestConnection);
         EXPECT_NE(b, nullptr);
         return *b;
     }
@@ -67,7 +67,7 @@ protected:
 
     static QString stageText(const CDlgServerProbe& dialog)
     {
-        return control<QLabel>(&dialog, CDlgServerProbe::kStageTextId)->text();
+        return control<QLabel>(&dialog, cid::server_probe_dialog::kStageText)->text();
     }
 
     void expectNoPasswordInAnyBox()
@@ -243,7 +243,8 @@ TEST_F(ServerTestButtonTest, CancelOrCloseEndsAStalledConnectWithinASecondAndSho
             if (byClose)
                 dialog.close();
             else
-                QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(&dialog, cid::server_probe_dialog::kCancel),
+                                  Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
             toClose = std::chrono::steady_clock::now() - asked;
             EXPECT_FALSE(dialog.testRunning());
@@ -265,7 +266,7 @@ TEST_F(ServerTestButtonTest, CancelShowsThatTheTestIsStoppingUntilTheWorkerEnds)
     auto progress = seams.modal.expectDialog<CDlgServerProbe>([&](CDlgServerProbe& dialog) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
         EXPECT_EQ(stageText(dialog), QStringLiteral("正在连接服务器…"));
-        auto* cancel = control<QPushButton>(&dialog, CDlgServerProbe::kCancelId);
+        auto* cancel = control<QPushButton>(&dialog, cid::server_probe_dialog::kCancel);
         // Two quick presses ask once; the dialog waits for the worker.
         cancel->click();
         EXPECT_EQ(stageText(dialog), QStringLiteral("正在取消…"));

@@ -25,7 +25,6 @@
 
 namespace wexftp::ui::test {
 
-namespace ids = cid::device_panel;
 using namespace wexftp::device;
 using wexftp::test::choose;
 using wexftp::test::retype;
