@@ -93,6 +93,12 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
     return true;
 }
 
+void replacePlaceholder(QWidget*& placeholder, QWidget& replacement)
+{
+    replaceControl(placeholder->parentWidget(), controlIdOf(*placeholder), replacement);
+    placeholder = &replacement;
+}
+
 void moveToEnd(QWidget& widget)
 {
     if (QWidget* parent = widget.parentWidget()) reappend(widget, parent);

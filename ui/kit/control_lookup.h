@@ -27,6 +27,8 @@ template <class T> T* control(const QWidget* root, int id) { return dynamic_cast
 // the keyboard focus from them. False, and nothing changed, when there is no
 // such control.
 bool replaceControl(QWidget* root, int id, QWidget& replacement);
+// replaceControl for a form's placeholder member, which then points to replacement.
+void replacePlaceholder(QWidget*& placeholder, QWidget& replacement);
 
 // Re-adds widget to its parent so that it comes last in the tab and stacking
 // order, as if it had just been made (for controls a window makes after its

@@ -156,6 +156,11 @@ void applyWindowFrame(const DialogTemplate& tmpl, QWidget& root, const QSize& cl
 
 DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
 {
+    return buildControls(tmpl, root).units;
+}
+
+BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
+{
     root.setFont(dialogFont(qtext(tmpl.fontFamily), tmpl.fontPoints));
     const DialogUnits units = DialogUnits::of(root);
 
@@ -204,13 +209,17 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
     }
     // Enter presses OK when no button is marked as the default one.
     if (!hasDefault)
-        if (auto* ok = control<QPushButton>(&root, 1)) ok->setDefault(true);
+        for (QWidget* w : made)
+            if (auto* ok = qobject_cast<QPushButton*>(w); ok && controlIdOf(*ok) == 1) {
+                ok->setDefault(true);
+                break;
+            }
 
     const QSize client = units.size(tmpl.width, tmpl.height);
     root.resize(client);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
     if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
-    return units;
+    return {units, std::move(made)};
 }
 
 bool buildFromTemplate(int templateId, QWidget& root)
