@@ -1,6 +1,5 @@
 #include "ui/entry/entry_dialog.h"
 
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/title_fit.h"
 #include "ui/sheet/sheet_icon.h"
 
@@ -9,13 +8,6 @@
 
 namespace wexftp::ui {
 
-namespace {
-
-// Cancel is control 2 in every dialog.
-constexpr int kCancelId = 2;
-
-} // namespace
-
 void setUpEntryDialogFrame(QDialog& dialog)
 {
     dialog.setWindowIcon(sheetIcon());
@@ -23,14 +15,12 @@ void setUpEntryDialogFrame(QDialog& dialog)
     dialog.setMinimumSize(dialog.size());
 }
 
-void lockForViewing(QDialog& dialog)
+void lockForViewing(QDialog& dialog, QPushButton& cancel)
 {
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (controlIdOf(*child) != kCancelId) child->setEnabled(false);
-    if (auto* cancel = control<QPushButton>(&dialog, kCancelId)) {
-        cancel->setDefault(true);
-        cancel->setFocus(Qt::OtherFocusReason);
-    }
+        if (child != &cancel) child->setEnabled(false);
+    cancel.setDefault(true);
+    cancel.setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace wexftp::ui

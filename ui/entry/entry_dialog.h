@@ -5,6 +5,7 @@
 #pragma once
 
 class QDialog;
+class QPushButton;
 
 namespace wexftp::ui {
 
@@ -13,6 +14,6 @@ namespace wexftp::ui {
 void setUpEntryDialogFrame(QDialog& dialog);
 
 // Every control but Cancel disabled; Cancel the default button with the focus.
-void lockForViewing(QDialog& dialog);
+void lockForViewing(QDialog& dialog, QPushButton& cancel);
 
 } // namespace wexftp::ui

@@ -9,7 +9,6 @@
 #include "ui/entry/entry_dialog.h"
 #include "ui/entry/path_field.h"
 #include "ui/entry/server_combo.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
@@ -32,45 +31,29 @@ bool isLogId(int n) { return n >= 0 && n < kLogTraceCount; }
 
 CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const UiSeams& seams, int logId,
                                                bool readOnly, QWidget* parent)
-    : QDialog(parent), session_(session), seams_(seams), logId_(logId), readOnly_(readOnly || !isLogId(logId))
+    : QDialog(parent), session_(session), seams_(seams), logId_(logId),
+      readOnly_(readOnly || !isLogId(logId)), form_(buildForm<LogTraceDialogForm>(*this))
 {
-    if (!createControls()) {
-        // Without its controls the dialog can show nothing and store nothing.
-        readOnly_ = true;
-        return;
-    }
+    createControls();
     setWindowTitle(
         toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
     setUpEntryDialogFrame(*this);
     loadEntry();
     if (readOnly_)
-        lockForViewing(*this);
+        lockForViewing(*this, *form_.cancel);
     else
         focusFirstField(*this);
 }
 
 CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
 
-bool CDlgFtpLogTraceSetting::createControls()
+void CDlgFtpLogTraceSetting::createControls()
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, cid::log_trace_dialog::kServerCombo);
-    auto* folderEdit = control<CWexEdit>(this, cid::log_trace_dialog::kDestinationFolder);
-    auto* display = control<QLineEdit>(this, cid::log_trace_dialog::kDestinationPath);
-    deleteFile_ = control<QCheckBox>(this, cid::log_trace_dialog::kDeleteAfterTransfer);
-    controlEnabled_ = control<QRadioButton>(this, cid::log_trace_dialog::kControlEnabled);
-    controlDisabled_ = control<QRadioButton>(this, cid::log_trace_dialog::kControlDisabled);
-    auto* ok = control<QPushButton>(this, cid::log_trace_dialog::kOk);
-    auto* cancel = control<QPushButton>(this, cid::log_trace_dialog::kCancel);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             serverCombo_, folderEdit, display, deleteFile_, controlEnabled_, controlDisabled_, ok, cancel})
-        if (w == nullptr) return false;
-    folderEdit->setByteLimit(static_cast<int>(rules::kPathLimit));
-    folder_ = makeChild<PathField>(this, *folderEdit, *display);
-    connect(ok, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::reject);
-    connect(serverCombo_, &QComboBox::currentIndexChanged, this, [this] { applyServer(); });
-    return true;
+    form_.destinationFolder->setByteLimit(static_cast<int>(rules::kPathLimit));
+    folder_ = makeChild<PathField>(this, *form_.destinationFolder, *form_.destinationPath);
+    connect(form_.ok, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::accept);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::reject);
+    connect(form_.serverCombo, &QComboBox::currentIndexChanged, this, [this] { applyServer(); });
 }
 
 void CDlgFtpLogTraceSetting::loadEntry()
@@ -79,25 +62,25 @@ void CDlgFtpLogTraceSetting::loadEntry()
     const FtpLogTraceSetting entry = isLogId(logId_) ? logTrace(rec, logId_) : defaultLogTrace();
     {
         // The root follows the selection once the entry is loaded.
-        const QSignalBlocker quiet(serverCombo_);
-        fillServerCombo(*serverCombo_, rec.serverBlock, serverNumber(entry));
+        const QSignalBlocker quiet(form_.serverCombo);
+        fillServerCombo(*form_.serverCombo, rec.serverBlock, serverNumber(entry));
     }
     applyServer();
     folder_->load(destinationPath(entry));
-    deleteFile_->setChecked((entry.logFlags & FTP_LOG_DELETE_FILE) != 0);
+    form_.deleteAfterTransfer->setChecked((entry.logFlags & FTP_LOG_DELETE_FILE) != 0);
     const bool control = (entry.logFlags & FTP_LOG_TRANSFER_CONTROL) != 0;
-    controlEnabled_->setChecked(control);
-    controlDisabled_->setChecked(!control);
+    form_.controlEnabled->setChecked(control);
+    form_.controlDisabled->setChecked(!control);
 }
 
 void CDlgFtpLogTraceSetting::applyServer()
 {
-    folder_->setRoot(selectedServerRoot(*serverCombo_, session_.selectedRecord().serverBlock), true);
+    folder_->setRoot(selectedServerRoot(*form_.serverCombo, session_.selectedRecord().serverBlock), true);
 }
 
 void CDlgFtpLogTraceSetting::accept()
 {
-    if (readOnly_ || selectedServer(*serverCombo_) < 0) {
+    if (readOnly_ || selectedServer(*form_.serverCombo) < 0) {
         reject();
         return;
     }
@@ -118,9 +101,9 @@ void CDlgFtpLogTraceSetting::accept()
 void CDlgFtpLogTraceSetting::store()
 {
     FtpLogTraceSetting& entry = logTrace(session_.selectedRecord(), logId_);
-    int flags = selectedServer(*serverCombo_);
-    if (deleteFile_->isChecked()) flags |= FTP_LOG_DELETE_FILE;
-    if (controlEnabled_->isChecked()) flags |= FTP_LOG_TRANSFER_CONTROL;
+    int flags = selectedServer(*form_.serverCombo);
+    if (form_.deleteAfterTransfer->isChecked()) flags |= FTP_LOG_DELETE_FILE;
+    if (form_.controlEnabled->isChecked()) flags |= FTP_LOG_TRANSFER_CONTROL;
     entry.logFlags = static_cast<std::uint8_t>(flags);
     setDestinationPath(entry, folder_->fullPath());
     entry.enableFlag = 1;

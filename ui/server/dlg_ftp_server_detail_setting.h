@@ -3,6 +3,7 @@
 // stores them into the selected unit's record; Cancel stores nothing.
 #pragma once
 
+#include "res/forms/server_detail_dialog.h"
 #include "res/ids.h"
 #include "rules/message.h"
 #include "ui/kit/ui_seams.h"
@@ -29,7 +30,6 @@ public:
 
     // The control that holds a field a rule refused; kNoControlId for a
     // field this dialog does not show.
-    static int controlOf(rules::Field field);
 
     // server: 0..3 of the selected unit. readOnly: the values are shown, every
     // control but Cancel is disabled and nothing is stored.
@@ -43,7 +43,8 @@ public:
     void accept() override;
 
 private:
-    bool createControls();
+    // The edit that holds field, or nullptr.
+    QWidget* controlOf(rules::Field field) const;
     void setUpControls();
     void loadValues();
     void applyUnit();
@@ -60,16 +61,7 @@ private:
     std::optional<int> unknownUnit_;
     std::optional<int> unknownOpenMode_;
 
-    QLineEdit* timeoutEdit_ = nullptr;
-    QLineEdit* retryCountEdit_ = nullptr;
-    QLineEdit* retryIntervalEdit_ = nullptr;
-    QLineEdit* portEdit_ = nullptr;
-    UpDownControl* timeoutSpin_ = nullptr;
-    UpDownControl* retryCountSpin_ = nullptr;
-    UpDownControl* retryIntervalSpin_ = nullptr;
-    UpDownControl* portSpin_ = nullptr;
-    QComboBox* unitCombo_ = nullptr;
-    QComboBox* openModeCombo_ = nullptr;
+    ServerDetailDialogForm form_;
 };
 
 } // namespace wexftp::ui

@@ -70,7 +70,7 @@ CPageFtpBasic::~CPageFtpBasic() = default;
 
 bool CPageFtpBasic::OnInitDialog()
 {
-    if (!createControls()) return false;
+    createControls();
     setUpGrid();
     LoadFromUnit();
     return true;
@@ -117,7 +117,8 @@ void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
     grid_->setEnabled(enabled_);
     grid_->SetEnabledLook(enabled_);
     if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
-    for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.group, form_.requiredNote, form_.detailTitle,
+                                                      form_.detailText})
         w->setEnabled(enabled_);
     refreshTestButton();
 }
@@ -163,8 +164,8 @@ bool CPageFtpBasic::onCheckInput()
 void CPageFtpBasic::onApplyReadOnly()
 {
     grid_->SetEditMode(GridEditMode::None);
-    detailTitle_->setEnabled(false);
-    detailText_->setEnabled(false);
+    form_.detailTitle->setEnabled(false);
+    form_.detailText->setEnabled(false);
     refreshTestButton();
 }
 
@@ -227,15 +228,15 @@ void CPageFtpBasic::refreshDetail()
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
     if (s != shownTitleServer_) {
-        detailTitle_->setText(toQString(formatString(sid::kServerDetailTitle, {s})));
+        form_.detailTitle->setText(toQString(formatString(sid::kServerDetailTitle, {s})));
         shownTitleServer_ = s;
     }
     std::string detail = serverDetailText(server(session_.selectedRecord(), s));
     if (detail == shownDetail_) {
-        returnToStart(*detailText_);
+        returnToStart(*form_.detailText);
         return;
     }
-    detailText_->setPlainText(toQStringLines(detail));
+    form_.detailText->setPlainText(toQStringLines(detail));
     shownDetail_ = std::move(detail);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/unit_param.h"
+#include "res/forms/server_page.h"
 #include "res/ids.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
@@ -60,7 +61,7 @@ protected:
     void onApplyReadOnly() override;
 
 private:
-    bool createControls();
+    void createControls();
     void setUpGrid();
     bool endOpenEdit();
 
@@ -89,12 +90,9 @@ private:
     bool gridInputMethod_ = true;
     bool gridInputMethodKept_ = false;
 
-    QGroupBox* group_ = nullptr;
+    ServerPageForm form_;
     CFtpServerGrid* grid_ = nullptr;
     std::optional<GridRows> rows_;
-    QLabel* requiredNote_ = nullptr;
-    QLabel* detailTitle_ = nullptr;
-    QPlainTextEdit* detailText_ = nullptr;
     ServerProbeButton* testButton_ = nullptr;
     QStyle* passwordStyle_ = nullptr;
     // What the detail title and text show, to leave them alone when a refresh

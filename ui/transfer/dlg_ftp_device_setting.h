@@ -16,6 +16,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "res/forms/device_panel.h"
 #include "res/ids.h"
 #include "rules/message.h"
 #include "ui/kit/ui_seams.h"
@@ -47,14 +48,8 @@ struct DevicePartRefusal {
 class CDlgFtpDeviceSetting : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kDevicePanel;
-
     explicit CDlgFtpDeviceSetting(const UiSeams& seams, QWidget* parent = nullptr);
     ~CDlgFtpDeviceSetting() override;
-
-    // False when the template or one of its controls is missing: the panel
-    // then shows nothing and every operation does nothing.
-    bool initialised() const { return initialised_; }
 
     void LoadFileNameOptions(const FtpFileTransSetting& e);
     void LoadDevicePart(const FtpFileTransSetting& e);
@@ -75,7 +70,7 @@ public:
 private:
     struct PartTexts;
 
-    bool createControls();
+    void createControls();
     void connectControls();
     void fillFormats(std::span<const std::uint8_t> codes, std::size_t selected, bool hasExtra);
     std::vector<std::uint8_t> listedFormats() const;
@@ -91,19 +86,11 @@ private:
     void onFormatChosen();
 
     UiSeams seams_;
-    CFtpDevEntry* send_;
-    CFtpDevEntry* reference_;
-    bool initialised_ = false;
+    DevicePanelForm form_;
+    CFtpDevEntry* send_ = nullptr;
+    CFtpDevEntry* reference_ = nullptr;
     bool hasExtraFormat_ = false;
 
-    QComboBox* dataFormat_ = nullptr;
-    QLineEdit* wordCount_ = nullptr;
-    UpDownControl* wordCountSpin_ = nullptr;
-    QLineEdit* continuousCount_ = nullptr;
-    UpDownControl* continuousCountSpin_ = nullptr;
-    QLineEdit* sendFileName_ = nullptr;
-    QCheckBox* addDeviceValue_ = nullptr;
-    QLineEdit* preview_ = nullptr;
     // Year, month, day, hour, minute, second: bits 1 to 6 of the options.
     std::array<QCheckBox*, 6> dateTime_{};
 };

@@ -34,85 +34,58 @@ namespace {
 
 bool isTransId(int n) { return n >= 0 && n < kFileTransCount; }
 
-// The destination group's controls, hidden for a GET of devices.
-constexpr std::initializer_list<int> kDestinationControls{
-    cid::file_transfer_dialog::kDestinationGroup, cid::file_transfer_dialog::kDestinationLabel,
-    cid::file_transfer_dialog::kDestinationFolder, cid::file_transfer_dialog::kDestinationPath};
-
 } // namespace
 
 CDlgFtpFileTransSetting::CDlgFtpFileTransSetting(FtpClientSession& session, const UiSeams& seams, int transId,
                                                  bool readOnly, QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams), transId_(transId),
-      readOnly_(readOnly || !isTransId(transId))
+      readOnly_(readOnly || !isTransId(transId)), form_(buildForm<FileTransferDialogForm>(*this))
 {
-    if (!createControls()) {
-        // Without its controls the dialog can show nothing and store nothing.
-        readOnly_ = true;
-        return;
-    }
+    createControls();
     setWindowTitle(
         toQString(formatString(sid::kFileTransDialogCaption, {session_.selectedUnitNumber(), transId_})));
     setUpEntryDialogFrame(*this);
     loadEntry();
     connectControls();
     // No server to connect to: nothing sound can be stored.
-    if (serverCombo_->count() == 0) readOnly_ = true;
+    if (form_.serverCombo->count() == 0) readOnly_ = true;
     if (readOnly_)
-        lockForViewing(*this);
+        lockForViewing(*this, *form_.cancel);
     else
         focusFirstField(*this);
 }
 
 CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
 
-bool CDlgFtpFileTransSetting::createControls()
+void CDlgFtpFileTransSetting::createControls()
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, cid::file_transfer_dialog::kServerCombo);
-    objectFile_ = control<QRadioButton>(this, cid::file_transfer_dialog::kObjectFile);
-    objectDevice_ = control<QRadioButton>(this, cid::file_transfer_dialog::kObjectDevice);
-    put_ = control<QRadioButton>(this, cid::file_transfer_dialog::kDirectionPut);
-    get_ = control<QRadioButton>(this, cid::file_transfer_dialog::kDirectionGet);
-    destinationGroup_ = findControl(this, cid::file_transfer_dialog::kDestinationGroup);
-    panelPlace_ = findControl(this, cid::file_transfer_dialog::kPanelPlace);
-    auto* folderEdit = control<CWexEdit>(this, cid::file_transfer_dialog::kDestinationFolder);
-    auto* display = control<QLineEdit>(this, cid::file_transfer_dialog::kDestinationPath);
-    auto* ok = control<QPushButton>(this, cid::file_transfer_dialog::kOk);
-    auto* cancel = control<QPushButton>(this, cid::file_transfer_dialog::kCancel);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{serverCombo_, objectFile_, objectDevice_,
-                                                                  put_, get_, destinationGroup_, panelPlace_,
-                                                                  folderEdit, display, ok, cancel})
-        if (w == nullptr) return false;
-    folderEdit->setByteLimit(static_cast<int>(rules::kPathLimit));
-    folder_ = makeChild<PathField>(this, *folderEdit, *display);
+    form_.destinationFolder->setByteLimit(static_cast<int>(rules::kPathLimit));
+    folder_ = makeChild<PathField>(this, *form_.destinationFolder, *form_.destinationPath);
 
     source_ = makeChild<CDlgFtpSourceFileSetting>(this);
     device_ = makeChild<CDlgFtpDeviceSetting>(this, seams_);
-    if (!source_->isBuilt() || !device_->initialised()) return false;
     for (QWidget* panel : {static_cast<QWidget*>(source_), static_cast<QWidget*>(device_)}) {
         panel->hide();
-        panel->move(panelPlace_->pos());
+        panel->move(form_.panelPlace->pos());
     }
     AnchorLayout::of(*this).follow(*source_, {0, std::nullopt, false});
     // Both panels come right after the destination display in the tab order:
     // the buttons, made before them, go behind them.
-    moveToEnd(*ok);
-    moveToEnd(*cancel);
-    connect(ok, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::reject);
-    return true;
+    moveToEnd(*form_.ok);
+    moveToEnd(*form_.cancel);
+    connect(form_.ok, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::accept);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::reject);
 }
 
 void CDlgFtpFileTransSetting::connectControls()
 {
-    connect(serverCombo_, &QComboBox::currentIndexChanged, this, [this] { updatePathDisplays(); });
-    for (QRadioButton* direction : {put_, get_})
+    connect(form_.serverCombo, &QComboBox::currentIndexChanged, this, [this] { updatePathDisplays(); });
+    for (QRadioButton* direction : {form_.directionPut, form_.directionGet})
         connect(direction, &QRadioButton::clicked, this, [this] {
             switchPanels();
             updatePathDisplays();
         });
-    for (QRadioButton* object : {objectFile_, objectDevice_})
+    for (QRadioButton* object : {form_.objectFile, form_.objectDevice})
         connect(object, &QRadioButton::clicked, this, [this] { switchPanels(); });
 }
 
@@ -120,11 +93,11 @@ void CDlgFtpFileTransSetting::loadEntry()
 {
     const FtpClientUnitParam& rec = session_.selectedRecord();
     const FtpFileTransSetting entry = isTransId(transId_) ? fileTrans(rec, transId_) : defaultFileTrans();
-    fillServerCombo(*serverCombo_, rec.serverBlock, serverNumber(entry));
-    get_->setChecked(wexftp::isGet(entry));
-    put_->setChecked(!wexftp::isGet(entry));
-    objectDevice_->setChecked(wexftp::isDevice(entry));
-    objectFile_->setChecked(!wexftp::isDevice(entry));
+    fillServerCombo(*form_.serverCombo, rec.serverBlock, serverNumber(entry));
+    form_.directionGet->setChecked(wexftp::isGet(entry));
+    form_.directionPut->setChecked(!wexftp::isGet(entry));
+    form_.objectDevice->setChecked(wexftp::isDevice(entry));
+    form_.objectFile->setChecked(!wexftp::isDevice(entry));
 
     device_->LoadFileNameOptions(entry);
     folder_->setRoot(destinationRoot(), !isGet());
@@ -136,12 +109,12 @@ void CDlgFtpFileTransSetting::loadEntry()
     switchPanels();
 }
 
-bool CDlgFtpFileTransSetting::isGet() const { return get_->isChecked(); }
-bool CDlgFtpFileTransSetting::isDevice() const { return objectDevice_->isChecked(); }
+bool CDlgFtpFileTransSetting::isGet() const { return form_.directionGet->isChecked(); }
+bool CDlgFtpFileTransSetting::isDevice() const { return form_.objectDevice->isChecked(); }
 
 std::string CDlgFtpFileTransSetting::serverRoot() const
 {
-    return std::string(selectedServerRoot(*serverCombo_, session_.selectedRecord().serverBlock));
+    return std::string(selectedServerRoot(*form_.serverCombo, session_.selectedRecord().serverBlock));
 }
 
 std::string CDlgFtpFileTransSetting::destinationRoot() const
@@ -164,11 +137,13 @@ void CDlgFtpFileTransSetting::switchPanels()
 {
     const bool getOfDevices = isDevice() && isGet();
     const Panel panel = isDevice() && !isGet() ? Panel::Device : Panel::Source;
-    const QPoint pos = getOfDevices ? destinationGroup_->pos() : panelPlace_->pos();
+    const QPoint pos = getOfDevices ? form_.destinationGroup->pos() : form_.panelPlace->pos();
     if (panelPos_ == pos && panel_ == panel) return;
 
-    for (const int id : kDestinationControls)
-        if (QWidget* w = findControl(this, id)) w->setVisible(!getOfDevices);
+    // The destination group's controls are hidden for a GET of devices.
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.destinationGroup, form_.destinationLabel,
+                                                      form_.destinationFolder, form_.destinationPath})
+        w->setVisible(!getOfDevices);
     QWidget& shown = panel == Panel::Source ? static_cast<QWidget&>(*source_) : *device_;
     QWidget& hidden = panel == Panel::Source ? static_cast<QWidget&>(*device_) : *source_;
     if (panel == Panel::Source) source_->move(pos);
@@ -181,9 +156,8 @@ void CDlgFtpFileTransSetting::switchPanels()
 
 void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
 {
-    const QWidget* cancel = findControl(this, cid::file_transfer_dialog::kCancel);
     const int v = DialogUnits::of(*this).y(4);
-    const int height = panel.geometry().bottom() + 1 + 3 * v + (cancel != nullptr ? cancel->height() : 0);
+    const int height = panel.geometry().bottom() + 1 + 3 * v + form_.cancel->height();
     if (!minimumWidth_) minimumWidth_ = width();
     setMinimumSize(*minimumWidth_, height);
     resize(width(), height);
@@ -191,7 +165,7 @@ void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
 
 void CDlgFtpFileTransSetting::accept()
 {
-    if (readOnly_ || selectedServer(*serverCombo_) < 0) {
+    if (readOnly_ || selectedServer(*form_.serverCombo) < 0) {
         reject();
         return;
     }
@@ -242,7 +216,7 @@ QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
 {
     switch (field) {
     case rules::Field::DestinationFolder:
-        return findControl(this, cid::file_transfer_dialog::kDestinationFolder);
+        return form_.destinationFolder;
     case rules::Field::SourceFile:
         return source_->sourceEdit();
     default:
@@ -253,7 +227,7 @@ QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
 void CDlgFtpFileTransSetting::store()
 {
     FtpFileTransSetting entry = defaultFileTrans();
-    int flags = selectedServer(*serverCombo_);
+    int flags = selectedServer(*form_.serverCombo);
     if (isGet()) flags |= FTP_TRANS_GET;
     if (isDevice()) flags |= FTP_TRANS_DEVICE;
     entry.transferFlags = static_cast<std::uint8_t>(flags);

@@ -6,7 +6,6 @@
 #include "rules/path_text.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/entry/path_field.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/rule_message_box.h"
@@ -15,41 +14,35 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <initializer_list>
+
 namespace wexftp::ui {
 
-CDlgFtpSourceFileSetting::CDlgFtpSourceFileSetting(QWidget* parent) : QWidget(parent)
+CDlgFtpSourceFileSetting::CDlgFtpSourceFileSetting(QWidget* parent)
+    : QWidget(parent), form_(buildForm<SourceFilePanelForm>(*this))
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return;
     hide();
-    edit_ = control<CWexEdit>(this, cid::source_file_panel::kSourceFile);
-    auto* display = control<QLineEdit>(this, cid::source_file_panel::kSourcePath);
-    deleteSource_ = control<QCheckBox>(this, cid::source_file_panel::kDeleteSource);
-    if (edit_ == nullptr || display == nullptr || deleteSource_ == nullptr) return;
-    edit_->setByteLimit(static_cast<int>(rules::kPathLimit));
-    path_ = makeChild<PathField>(this, *edit_, *display);
+    form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
+    path_ = makeChild<PathField>(this, *form_.sourceFile, *form_.sourcePath);
 }
 
 CDlgFtpSourceFileSetting::~CDlgFtpSourceFileSetting() = default;
 
 void CDlgFtpSourceFileSetting::load(const FtpFileTransSetting& entry, std::string_view root)
 {
-    if (!isBuilt()) return;
-    edit_->setByteLimit(static_cast<int>(rules::kPathLimit));
+    form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_->setRoot(root, serverSide_);
     path_->load(sourcePath(entry));
-    deleteSource_->setChecked(deletesSource(entry));
+    form_.deleteSource->setChecked(deletesSource(entry));
 }
 
 void CDlgFtpSourceFileSetting::setRoot(std::string_view root, bool serverSide)
 {
     serverSide_ = serverSide;
-    if (isBuilt()) path_->setRoot(root, serverSide);
+    path_->setRoot(root, serverSide);
 }
 
-std::string CDlgFtpSourceFileSetting::fullSourcePath() const
-{
-    return isBuilt() ? path_->fullPath() : std::string();
-}
+std::string CDlgFtpSourceFileSetting::fullSourcePath() const { return path_->fullPath(); }
 
 std::string CDlgFtpSourceFileSetting::fileNamePart() const
 {
@@ -58,13 +51,12 @@ std::string CDlgFtpSourceFileSetting::fileNamePart() const
 
 bool CDlgFtpSourceFileSetting::validate(Prompter& prompter, bool get)
 {
-    if (!isBuilt()) return false;
     const rules::FieldOutcome outcome = rules::checkSourceFile(path_->root(), path_->typed(), get);
     path_->setTyped(outcome.text);
     if (outcome.report) showRuleMessage(prompter, window(), *outcome.report);
     if (outcome.refusal) {
         showRuleMessage(prompter, window(), outcome.refusal->message);
-        focusField(*edit_);
+        focusField(*form_.sourceFile);
         return false;
     }
     return true;
@@ -72,17 +64,15 @@ bool CDlgFtpSourceFileSetting::validate(Prompter& prompter, bool get)
 
 void CDlgFtpSourceFileSetting::store(FtpFileTransSetting& entry) const
 {
-    if (!isBuilt()) return;
     setSourcePath(entry, path_->fullPath());
-    if (deleteSource_->isChecked()) entry.transferFlags |= FTP_TRANS_DELETE_SOURCE;
+    if (form_.deleteSource->isChecked()) entry.transferFlags |= FTP_TRANS_DELETE_SOURCE;
 }
 
 void CDlgFtpSourceFileSetting::setControlsEnabled(bool enabled)
 {
-    for (const int id : {cid::source_file_panel::kSourceFile, cid::source_file_panel::kSourcePath,
-                         cid::source_file_panel::kSourceLabel, cid::source_file_panel::kDeleteSource,
-                         cid::source_file_panel::kWildcardNote})
-        if (QWidget* w = findControl(this, id)) w->setEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.sourceFile, form_.sourcePath, form_.sourceLabel,
+                                                      form_.deleteSource, form_.wildcardNote})
+        w->setEnabled(enabled);
 }
 
 } // namespace wexftp::ui

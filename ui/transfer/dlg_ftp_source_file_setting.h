@@ -4,7 +4,7 @@
 // successful transfer.
 #pragma once
 
-#include "res/ids.h"
+#include "res/forms/source_file_panel.h"
 
 #include "WexFTPClient.h"
 
@@ -23,13 +23,9 @@ class Prompter;
 class CDlgFtpSourceFileSetting : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kSourceFilePanel;
-
-    // Built from its template, hidden; isBuilt() says whether that worked.
+    // Built from its template, hidden.
     explicit CDlgFtpSourceFileSetting(QWidget* parent = nullptr);
     ~CDlgFtpSourceFileSetting() override;
-
-    bool isBuilt() const { return path_ != nullptr; }
 
     // The stored source path below root (as stored when it does not begin
     // with root) and the delete bit.
@@ -49,11 +45,10 @@ public:
 
     // Enables or disables every control of the panel.
     void setControlsEnabled(bool enabled);
-    CWexEdit* sourceEdit() const { return edit_; }
+    CWexEdit* sourceEdit() const { return form_.sourceFile; }
 
 private:
-    CWexEdit* edit_ = nullptr;
-    QCheckBox* deleteSource_ = nullptr;
+    SourceFilePanelForm form_;
     PathField* path_ = nullptr;
     bool serverSide_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/transfer/page_ftp_file_trans.h"
 
 #include "model/unit_param.h"
+#include "res/forms/file_transfer_page.h"
 #include "text/transfer_text.h"
 #include "ui/transfer/dlg_ftp_file_trans_setting.h"
 
@@ -9,13 +10,8 @@ namespace wexftp::ui {
 namespace {
 
 const EntryTableIds kIds{
-    CPageFtpFileTrans::kTemplateId,
-    cid::file_transfer_page::kIntro,
-    cid::file_transfer_page::kGrid,
-    cid::file_transfer_page::kSetButton,
-    cid::file_transfer_page::kDeleteButton,
-    cid::file_transfer_page::kDetailTitle,
-    cid::file_transfer_page::kDetailText,
+    FileTransferPageForm::kTemplateId,
+    &buildEntryTable<FileTransferPageForm>,
     {sid::kTransferEnableHeader, sid::kTransferIdHeader, sid::kTransferServerHeader},
     sid::kTransferDetailTitle,
 };

@@ -29,7 +29,7 @@ protected:
     {
         window.resize(600, 200);
         panel = new CDlgFtpSourceFileSetting(&window); // NOLINT: owned by window
-        ASSERT_TRUE(panel->isBuilt());
+        ASSERT_NE(panel->sourceEdit(), nullptr);
         panel->show();
         window.show();
         window.activateWindow();
