@@ -17,6 +17,9 @@ int controlIdOf(const QObject& widget);
 // one found deeper down (inside child panels). nullptr when there is none.
 QWidget* findControl(const QWidget* root, int id);
 
+// Puts the keyboard focus into the control numbered id below root, when there is one.
+void focusControl(const QWidget& root, int id);
+
 // The control numbered id as a T, or nullptr when it is missing or of another class.
 template <class T> T* control(const QWidget* root, int id) { return dynamic_cast<T*>(findControl(root, id)); }
 

@@ -125,14 +125,15 @@ void CSheetFtpMain::onTabChanged(int index)
 void CSheetFtpMain::requestPageSwitch(int pageIndex, int controlId)
 {
     if (!activatePage(pageIndex)) return;
-    if (QWidget* target = control<QWidget>(page(pageIndex), controlId))
-        target->setFocus(Qt::OtherFocusReason);
+    if (const QWidget* target = page(pageIndex)) focusControl(*target, controlId);
 }
 
 void CSheetFtpMain::showServerPage()
 {
     if (!activatePage(kServerPageIndex)) return;
-    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), cid::server_page::kGrid);
+    // The server page's one grid.
+    const QWidget* serverPage = page(kServerPageIndex);
+    auto* grid = serverPage ? serverPage->findChild<CVSFlexGrid*>() : nullptr;
     if (!grid) return;
     grid->setFocus(Qt::OtherFocusReason);
     grid->SelectCell(grid->HeaderRowCount(), grid->HeaderColumnCount());
@@ -140,7 +141,7 @@ void CSheetFtpMain::showServerPage()
 
 void CSheetFtpMain::loadUnit()
 {
-    functionCheck_->setChecked(session_.selectedRecord().functionSwitch == 1);
+    layout_.functionCheck->setChecked(session_.selectedRecord().functionSwitch == 1);
     for (CFtpPropertyPage* page : pages_) page->LoadFromUnit();
     enablePages();
     applyReadOnly();
@@ -149,7 +150,7 @@ void CSheetFtpMain::loadUnit()
 void CSheetFtpMain::enablePages()
 {
     if (!readOnly_) {
-        const bool enabled = functionCheck_->isChecked();
+        const bool enabled = layout_.functionCheck->isChecked();
         const int active = activePageIndex();
         for (int i = 0; i < kSheetPageCount; ++i) page(i)->SetFunctionEnabled(&enabled, i == active);
     }
@@ -159,9 +160,9 @@ void CSheetFtpMain::enablePages()
 void CSheetFtpMain::applyReadOnly()
 {
     if (!initialized_ || !readOnly_) return;
-    functionCheck_->setEnabled(false);
-    saveButton_->setEnabled(false);
-    readButton_->setEnabled(false);
+    layout_.functionCheck->setEnabled(false);
+    layout_.saveButton->setEnabled(false);
+    layout_.readButton->setEnabled(false);
     okButton_->setEnabled(false);
     for (CFtpPropertyPage* page : pages_) page->ApplyReadOnly();
 }
@@ -170,7 +171,7 @@ void CSheetFtpMain::storeUnit()
 {
     // A read-only window leaves the switch as the host gave it: the user
     // cannot change it there, so writing it back could only alter the record.
-    if (!readOnly_) session_.selectedRecord().functionSwitch = functionCheck_->isChecked() ? 1 : 0;
+    if (!readOnly_) session_.selectedRecord().functionSwitch = layout_.functionCheck->isChecked() ? 1 : 0;
     for (CFtpPropertyPage* page : pages_) page->SaveToUnit();
 }
 
@@ -187,8 +188,8 @@ void CSheetFtpMain::onUnitActivated(int index)
     const auto current = static_cast<int>(session_.selectedUnit());
     if (index < 0 || index == current) return;
     if (!checkPages()) {
-        const QSignalBlocker block(unitSelector_);
-        unitSelector_->setCurrentIndex(current);
+        const QSignalBlocker block(layout_.unitSelector);
+        layout_.unitSelector->setCurrentIndex(current);
         return;
     }
     storeUnit();

@@ -2,6 +2,7 @@
 // buttons, the three pages, OK and Cancel.
 #pragma once
 
+#include "res/forms/sheet_layout.h"
 #include "res/ids.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/sheet_navigator.h"
@@ -72,7 +73,7 @@ private:
     void createButtons();
     void firstLayout();
     void fillUnitSelector();
-    template <class T> void takeControl(T*& member, int id);
+    void takeControl(QWidget& control);
 
     void onUnitActivated(int index);
     void onTabChanged(int index);
@@ -99,11 +100,8 @@ private:
 
     std::array<CFtpPropertyPage*, kSheetPageCount> pages_{};
     QTabWidget* tabs_ = nullptr;
-    QLabel* unitLabel_ = nullptr;
-    QComboBox* unitSelector_ = nullptr;
-    QCheckBox* functionCheck_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* readButton_ = nullptr;
+    // unitLabel, unitSelector, functionCheck, saveButton, readButton.
+    SheetLayoutForm layout_;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

@@ -250,7 +250,7 @@ TEST_F(DetailDialogTest, ReadOnlyShowsTheValuesWithOnlyCancelEnabledAndStoresNot
             EXPECT_EQ(edit(d, cid::server_detail_dialog::kTimeoutEdit)->text(), QStringLiteral("45"));
             for (QWidget* child : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const int id = controlIdOf(*child);
-                EXPECT_EQ(child->isEnabled(), id == cid::server_detail_dialog::kCancel) << "control " << id;
+                EXPECT_EQ(child->isEnabled(), cid::server_detail_dialog::kCancel == id) << "control " << id;
             }
             d.accept();
         },
