@@ -55,10 +55,9 @@ void writePrintLetterTexts(const FtpFileTransSetting& e, const FtpServerBlock& s
         t.next(kLetterWordCount) += DecimalText(e.wordCount).view();
     }
     t.next(kLetterContinuousCount) += DecimalText(e.continuousCount).view();
-    t.next(kLetterDeviceValueInFileName) +=
-        words.deviceValue[(e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0];
+    t.next(kLetterDeviceValueInFileName) += words.deviceValue[fileNameOptions(e).deviceValue()];
     appendDevice(t.next(kLetterReferenceDevice), env, referenceDeviceType(e, env), e.referenceDeviceNumber);
-    appendSendFileNameText(t.next(kLetterSendFileName), sendFileName(e), e.fileNameOptions, env.clock);
+    appendSendFileNameText(t.next(kLetterSendFileName), sendFileName(e), fileNameOptions(e), env.clock);
 }
 
 } // namespace

@@ -20,10 +20,8 @@ std::string logTraceDetailText(const FtpLogTraceSetting& e, const FtpServerBlock
     std::string destination = "~";
     destination += destinationPath(e);
     appendLine(out, sid::kLogDestinationLabel, destination);
-    appendLine(out, sid::kLogDeleteLabel,
-               loadString((e.logFlags & FTP_LOG_DELETE_FILE) ? sid::kYes : sid::kNo));
-    appendLine(out, sid::kLogControlLabel,
-               loadString((e.logFlags & FTP_LOG_TRANSFER_CONTROL) ? sid::kEnabled : sid::kDisabled));
+    appendLine(out, sid::kLogDeleteLabel, loadString(deletesFile(e) ? sid::kYes : sid::kNo));
+    appendLine(out, sid::kLogControlLabel, loadString(transferControl(e) ? sid::kEnabled : sid::kDisabled));
     return out;
 }
 

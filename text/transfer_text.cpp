@@ -240,7 +240,7 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
             o += DecimalText(e.continuousCount).view();
             break;
         case DetailField::sendFileName:
-            appendSendFileNameText(o, sendFileName(e), e.fileNameOptions, env.clock);
+            appendSendFileNameText(o, sendFileName(e), fileNameOptions(e), env.clock);
             break;
         }
     });

@@ -234,13 +234,14 @@ TEST(SendFileNameText, NameOptionsAndTime)
         {"", 0x08, "_05"},         {"", 0x30, "_1020"},
         {"LOG", 0x80, "LOG"}, // bit 7 means nothing
     };
-    for (const Case& c : cases) EXPECT_EQ(sendFileNameText(c.name, c.options, clock), c.text) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(sendFileNameText(c.name, FileNameOptions::fromByte(c.options), clock), c.text) << c.text;
 }
 
 TEST(SendFileNameText, UnknownTimeLeavesOnlyTheUnderscore)
 {
     const FixedClock clock{std::nullopt};
-    EXPECT_EQ(sendFileNameText("LOG", 0x03, clock), "LOG000_");
+    EXPECT_EQ(sendFileNameText("LOG", FileNameOptions::fromByte(0x03), clock), "LOG000_");
 }
 
 TEST(SendFileNameText, SixteenByteNameWithoutNul)

@@ -67,8 +67,8 @@ void CDlgFtpLogTraceSetting::loadEntry()
     }
     applyServer();
     folder_->load(destinationPath(entry));
-    form_.deleteAfterTransfer->setChecked((entry.logFlags & FTP_LOG_DELETE_FILE) != 0);
-    const bool control = (entry.logFlags & FTP_LOG_TRANSFER_CONTROL) != 0;
+    form_.deleteAfterTransfer->setChecked(deletesFile(entry));
+    const bool control = transferControl(entry);
     form_.controlEnabled->setChecked(control);
     form_.controlDisabled->setChecked(!control);
 }
@@ -101,10 +101,10 @@ void CDlgFtpLogTraceSetting::accept()
 void CDlgFtpLogTraceSetting::store()
 {
     FtpLogTraceSetting& entry = logTrace(session_.selectedRecord(), logId_);
-    int flags = selectedServer(*form_.serverCombo);
-    if (form_.deleteAfterTransfer->isChecked()) flags |= FTP_LOG_DELETE_FILE;
-    if (form_.controlEnabled->isChecked()) flags |= FTP_LOG_TRANSFER_CONTROL;
-    entry.logFlags = static_cast<std::uint8_t>(flags);
+    clearFlags(entry);
+    setServerNumber(entry, selectedServer(*form_.serverCombo));
+    setDeletesFile(entry, form_.deleteAfterTransfer->isChecked());
+    setTransferControl(entry, form_.controlEnabled->isChecked());
     setDestinationPath(entry, folder_->fullPath());
     entry.enableFlag = 1;
 }

@@ -29,10 +29,6 @@ namespace wexftp::ui {
 
 namespace {
 
-// The option bits of the date and time boxes, in the order of dateTime_.
-constexpr std::array<std::uint8_t, 6> kDateTimeBits{FTP_NAME_YEAR, FTP_NAME_MONTH,  FTP_NAME_DAY,
-                                                    FTP_NAME_HOUR, FTP_NAME_MINUTE, FTP_NAME_SECOND};
-
 QString numberText(std::int64_t n) { return QString::number(n); }
 
 // The closed list shows its selection whole: the template's width is kept
@@ -112,9 +108,10 @@ void CDlgFtpDeviceSetting::connectControls()
 
 void CDlgFtpDeviceSetting::LoadFileNameOptions(const FtpFileTransSetting& e)
 {
-    form_.addDeviceValue->setChecked((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0);
-    for (std::size_t i = 0; i < kDateTimeBits.size(); ++i)
-        dateTime_[i]->setChecked((e.fileNameOptions & kDateTimeBits[i]) != 0);
+    const FileNameOptions options = fileNameOptions(e);
+    form_.addDeviceValue->setChecked(options.deviceValue());
+    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+        dateTime_[i]->setChecked(options.stamps(kNameStamps[i]));
     if (auto* name = qobject_cast<CWexEdit*>(form_.sendFileName))
         name->setByteLimit(static_cast<int>(rules::kSendFileNameLimit));
     else
@@ -136,7 +133,7 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
     updateWordCount(false);
     form_.count->setText(numberText(device::loadedContinuousCount(e.continuousCount)));
     updateContinuousCount(false);
-    form_.addDeviceValue->setChecked((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0);
+    form_.addDeviceValue->setChecked(fileNameOptions(e).deviceValue());
     reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
     enableReference();
     form_.sendFileName->setText(toQString(sendFileName(e)));
@@ -240,18 +237,19 @@ void CDlgFtpDeviceSetting::enableReference()
         w->setEnabled(on);
 }
 
-std::uint8_t CDlgFtpDeviceSetting::fileNameOptions() const
+FileNameOptions CDlgFtpDeviceSetting::checkedNameOptions() const
 {
-    std::uint8_t options = form_.addDeviceValue->isChecked() ? FTP_NAME_DEVICE_VALUE : 0;
-    for (std::size_t i = 0; i < kDateTimeBits.size(); ++i)
-        if (dateTime_[i]->isChecked()) options |= kDateTimeBits[i];
+    FileNameOptions options;
+    options.setDeviceValue(form_.addDeviceValue->isChecked());
+    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+        options.setStamps(kNameStamps[i], dateTime_[i]->isChecked());
     return options;
 }
 
 void CDlgFtpDeviceSetting::updatePreview()
 {
-    form_.preview->setText(
-        toQString(sendFileNameText(toCodePage(form_.sendFileName->text()), fileNameOptions(), seams_.clock)));
+    form_.preview->setText(toQString(
+        sendFileNameText(toCodePage(form_.sendFileName->text()), checkedNameOptions(), seams_.clock)));
 }
 
 std::string CDlgFtpDeviceSetting::previewText() const
@@ -270,7 +268,7 @@ void CDlgFtpDeviceSetting::readPart(PartTexts& t)
     t.part.wordCountText = t.wordCount;
     t.part.continuousCountText = t.continuousCount;
     t.part.sendFileName = t.sendFileName;
-    t.part.fileNameOptions = fileNameOptions();
+    t.part.fileNameOptions = checkedNameOptions();
 }
 
 QWidget* CDlgFtpDeviceSetting::controlOf(rules::Field field) const

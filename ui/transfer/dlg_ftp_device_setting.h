@@ -16,6 +16,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "model/entry_flags.h"
 #include "res/forms/device_panel.h"
 #include "res/ids.h"
 #include "rules/message.h"
@@ -81,7 +82,7 @@ private:
     void refreshType(bool clampContinuousCount);
     void enableReference();
     void updatePreview();
-    std::uint8_t fileNameOptions() const;
+    FileNameOptions checkedNameOptions() const;
     void readPart(PartTexts& texts);
     void onFormatChosen();
 
@@ -91,7 +92,7 @@ private:
     CFtpDevEntry* reference_ = nullptr;
     bool hasExtraFormat_ = false;
 
-    // Year, month, day, hour, minute, second: bits 1 to 6 of the options.
+    // Year, month, day, hour, minute, second: in the order of kNameStamps.
     std::array<QCheckBox*, 6> dateTime_{};
 };
 

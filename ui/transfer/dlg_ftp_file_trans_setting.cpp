@@ -227,10 +227,10 @@ QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
 void CDlgFtpFileTransSetting::store()
 {
     FtpFileTransSetting entry = defaultFileTrans();
-    int flags = selectedServer(*form_.serverCombo);
-    if (isGet()) flags |= FTP_TRANS_GET;
-    if (isDevice()) flags |= FTP_TRANS_DEVICE;
-    entry.transferFlags = static_cast<std::uint8_t>(flags);
+    clearFlags(entry);
+    setServerNumber(entry, selectedServer(*form_.serverCombo));
+    setGet(entry, isGet());
+    setDevice(entry, isDevice());
     if (!(isDevice() && isGet())) setDestinationPath(entry, folder_->fullPath());
     if (panel_ == Panel::Source)
         source_->store(entry);

@@ -65,7 +65,7 @@ bool CDlgFtpSourceFileSetting::validate(Prompter& prompter, bool get)
 void CDlgFtpSourceFileSetting::store(FtpFileTransSetting& entry) const
 {
     setSourcePath(entry, path_->fullPath());
-    if (form_.deleteSource->isChecked()) entry.transferFlags |= FTP_TRANS_DELETE_SOURCE;
+    if (form_.deleteSource->isChecked()) setDeletesSource(entry, true);
 }
 
 void CDlgFtpSourceFileSetting::setControlsEnabled(bool enabled)
