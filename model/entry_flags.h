@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace wexftp {
 
@@ -21,6 +22,14 @@ class FileNameOptions {
 public:
     constexpr FileNameOptions() = default;
     static constexpr FileNameOptions fromByte(std::uint8_t byte) { return FileNameOptions(byte); }
+    // The device value when deviceValue, and the stamps given.
+    static constexpr FileNameOptions of(bool deviceValue, std::initializer_list<NameStamp> stamps = {})
+    {
+        FileNameOptions o;
+        o.setDeviceValue(deviceValue);
+        for (const NameStamp s : stamps) o.setStamps(s, true);
+        return o;
+    }
     constexpr std::uint8_t byte() const { return bits_; }
 
     constexpr bool deviceValue() const { return (bits_ & FTP_NAME_DEVICE_VALUE) != 0; }
@@ -42,6 +51,14 @@ public:
         return FileNameOptions(bits_ & (kStampBits | FTP_NAME_DEVICE_VALUE));
     }
 
+    // The bits no option stands for (they only travel through as they are).
+    static constexpr std::uint8_t kUnknownBits = 0x80;
+    constexpr std::uint8_t unknownBits() const { return bits_ & kUnknownBits; }
+    constexpr void setUnknownBits(std::uint8_t bits)
+    {
+        bits_ = static_cast<std::uint8_t>(known().bits_ | (bits & kUnknownBits));
+    }
+
     constexpr bool operator==(const FileNameOptions&) const = default;
 
 private:
@@ -60,6 +77,9 @@ private:
     std::uint8_t bits_ = 0;
 };
 
+// The largest value the four server number bits hold.
+inline constexpr int kServerFieldMax = 15;
+
 // A file transfer entry's byte 1. Low four bits: 0..15; only 0..3 name a server of the record.
 int serverNumber(const FtpFileTransSetting& e);
 bool isGet(const FtpFileTransSetting& e);
@@ -71,6 +91,10 @@ void setDevice(FtpFileTransSetting& e, bool on);
 void setDeletesSource(FtpFileTransSetting& e, bool on);
 // All of byte 1 cleared.
 void clearFlags(FtpFileTransSetting& e);
+// The bits of byte 1 no flag stands for.
+inline constexpr std::uint8_t kFileTransUnusedFlags = 0x80;
+std::uint8_t unusedFlags(const FtpFileTransSetting& e);
+void setUnusedFlags(FtpFileTransSetting& e, std::uint8_t bits);
 
 FileNameOptions fileNameOptions(const FtpFileTransSetting& e);
 void setFileNameOptions(FtpFileTransSetting& e, FileNameOptions options);
@@ -83,5 +107,8 @@ void setServerNumber(FtpLogTraceSetting& e, int n);
 void setDeletesFile(FtpLogTraceSetting& e, bool on);
 void setTransferControl(FtpLogTraceSetting& e, bool on);
 void clearFlags(FtpLogTraceSetting& e);
+inline constexpr std::uint8_t kLogTraceUnusedFlags = 0x30;
+std::uint8_t unusedFlags(const FtpLogTraceSetting& e);
+void setUnusedFlags(FtpLogTraceSetting& e, std::uint8_t bits);
 
 } // namespace wexftp

@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::uint16_t kMaxContinuousCount = 10000;
 constexpr std::uint8_t kDataFormatCount = 8;
-constexpr std::uint8_t kAllFileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH |
-                                             FTP_NAME_DAY | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND;
 
 class Findings {
 public:
@@ -203,7 +201,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
         f.add(where + ": memory card path", rules::checkMemoryCardCharacters(get, dst, src));
     }
     if (device && !get) {
-        const bool anyOption = (e.fileNameOptions & kAllFileNameOptions) != 0;
+        const bool anyOption = fileNameOptions(e).any();
         f.add(where + ": send file name", rules::checkSendFileName(sendFileName(e), anyOption));
         f.add(where + ": send file path", rules::checkSendFilePath(dst, sendFileNameText(e, systemClock())));
         if (e.continuousCount > kMaxContinuousCount)
