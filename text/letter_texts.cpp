@@ -48,7 +48,7 @@ void writePrintLetterTexts(const FtpFileTransSetting& e, const FtpServerBlock& s
         t.next(kLetterDeleteSource) += words.deleteSource[deletesSource(e)];
         return;
     }
-    const std::uint8_t type = deviceType(e, env);
+    const std::uint8_t type = e.deviceType;
     appendDevice(t.next(kLetterDevice), env, type, e.deviceNumber);
     if (!env.services.isBitDev(type)) {
         t.next(kLetterDataFormat) += dataFormatName(e.dataFormat);
@@ -56,25 +56,25 @@ void writePrintLetterTexts(const FtpFileTransSetting& e, const FtpServerBlock& s
     }
     t.next(kLetterContinuousCount) += DecimalText(e.continuousCount).view();
     t.next(kLetterDeviceValueInFileName) += words.deviceValue[fileNameOptions(e).deviceValue()];
-    appendDevice(t.next(kLetterReferenceDevice), env, referenceDeviceType(e, env), e.referenceDeviceNumber);
+    appendDevice(t.next(kLetterReferenceDevice), env, e.referenceDeviceType, e.referenceDeviceNumber);
     appendSendFileNameText(t.next(kLetterSendFileName), sendFileName(e), fileNameOptions(e), env.clock);
 }
 
 } // namespace
 
-void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+void makePrintLetterTexts(const FtpFileTransSetting& entry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, PrintLetterTexts& t)
 {
     t.clear();
-    writePrintLetterTexts(hostEntry, servers, env, t);
+    writePrintLetterTexts(entry, servers, env, t);
     t.close();
 }
 
-void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+void makeDetailLetterText(const FtpFileTransSetting& entry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, TextBuffer& text)
 {
     text.clear();
-    if (hostEntry.enableFlag == 1) appendTransferDetailText(text, hostEntry, servers, env);
+    if (entry.enableFlag == 1) appendTransferDetailText(text, entry, servers, env);
 }
 
 } // namespace wexftp

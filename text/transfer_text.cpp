@@ -1,6 +1,5 @@
 #include "text/transfer_text.h"
 
-#include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "res/ids.h"
 #include "text/code_page_cache.h"
@@ -136,17 +135,6 @@ const DetailTemplate& detailTemplate(const DetailLayout& layout)
 
 } // namespace
 
-std::uint8_t deviceType(const FtpFileTransSetting& e, const TransferTextEnv& env)
-{
-    return env.codes == DeviceCodes::host ? hostToLibraryDeviceCode(e.deviceType) : e.deviceType;
-}
-
-std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTextEnv& env)
-{
-    return env.codes == DeviceCodes::host ? hostToLibraryDeviceCode(e.referenceDeviceType)
-                                          : e.referenceDeviceType;
-}
-
 const std::string& objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
 const std::string& directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
 
@@ -207,7 +195,7 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
     DetailLayout layout{isDevice(e), isGet(e), deletesSource(e), false};
     std::string_view device;
     if (layout.device && !layout.get) {
-        const std::uint8_t type = deviceType(e, env);
+        const std::uint8_t type = e.deviceType;
         layout.bitDevice = env.services.isBitDev(type);
         // The host is not called again before the text is written.
         device = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);

@@ -1,6 +1,7 @@
 #include "common/gbk.h"
 #include "common/local_time.h"
 #include "fake_host.h"
+#include "host/host_services.h"
 #include "model/unit_param.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"

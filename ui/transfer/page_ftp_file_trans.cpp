@@ -1,5 +1,6 @@
 #include "ui/transfer/page_ftp_file_trans.h"
 
+#include "host/host_services.h"
 #include "model/unit_param.h"
 #include "res/forms/file_transfer_page.h"
 #include "text/transfer_text.h"
