@@ -1,10 +1,9 @@
 #include "ui/kit/template_builder.h"
 
-#include "ui/controls/ftp_num_edit.h"
-#include "ui/controls/wex_edit.h"
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
+#include "ui/kit/edit_classes.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
@@ -28,20 +27,7 @@ namespace {
 
 QString qtext(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QLineEdit* makeLineEdit(EditClass cls, QWidget& root)
-{
-    switch (cls) {
-    case EditClass::NumEdit:
-        return makeChild<CFtpNumEdit>(&root);
-    case EditClass::WexEdit:
-        return makeChild<CWexEdit>(&root);
-    case EditClass::Plain:
-        break;
-    }
-    return makeChild<QLineEdit>(&root);
-}
-
-QWidget* makeEdit(const ControlTemplate& c, QWidget& root)
+QWidget* makeTemplateEdit(const ControlTemplate& c, QWidget& root)
 {
     if (c.has(ControlStyle::MultiLine)) {
         auto* edit = makeChild<QPlainTextEdit>(&root);
@@ -57,7 +43,7 @@ QWidget* makeEdit(const ControlTemplate& c, QWidget& root)
             edit->setFrameStyle(QFrame::NoFrame);
         return edit;
     }
-    QLineEdit* edit = makeLineEdit(c.editClass, root);
+    QLineEdit* edit = makeEdit(c.editClass, root);
     edit->setText(qtext(c.text));
     edit->setReadOnly(c.has(ControlStyle::ReadOnly));
     edit->setFrame(c.has(ControlStyle::Border) || c.has(ControlStyle::StaticEdge));
@@ -96,7 +82,7 @@ QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
     case ControlKind::RadioButton:
         return makeChild<QRadioButton>(&root, qtext(c.text));
     case ControlKind::Edit:
-        return makeEdit(c, root);
+        return makeTemplateEdit(c, root);
     case ControlKind::ComboBox: {
         auto* combo = makeChild<QComboBox>(&root);
         combo->setEditable(!c.has(ControlStyle::DropDownList));
