@@ -7,7 +7,6 @@
 #include "text/string_table.h"
 #include "ui/entry/detail_scroll_fit.h"
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/grid/grid_keys.h"
 #include "ui/grid/grid_row_fit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
@@ -78,11 +77,11 @@ void CEntryTablePage::setUpGrid()
 
     g.setHooks(this);
     connect(grid_, &CVSFlexGrid::CursorMoved, this, [this] { refreshDetail(); });
-    connect(grid_, &CVSFlexGrid::MouseDown, this, [this](int button, int, float, float) {
+    connect(grid_, &CVSFlexGrid::mousePressed, this, [this](Qt::MouseButton button, QPoint) {
         lastMouseButton_ = button;
         refreshDetail();
     });
-    connect(grid_, &CVSFlexGrid::KeyUp, this, [this] { refreshDetail(); });
+    connect(grid_, &CVSFlexGrid::keyReleased, this, [this] { refreshDetail(); });
     connect(grid_, &CVSFlexGrid::DblClick, this, &CEntryTablePage::onDoubleClick);
 }
 
@@ -221,14 +220,14 @@ bool CEntryTablePage::BeforeCellEdit(int row, int column)
     return column != kCheckColumn || n < 0 || !isConfigured(session_.selectedRecord(), n);
 }
 
-bool CEntryTablePage::KeyDown(int keyCode, int)
+bool CEntryTablePage::keyPressed(Qt::Key key, Qt::KeyboardModifiers)
 {
     refreshDetail();
-    if (keyCode == kVkReturn) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         set();
         return true;
     }
-    if (keyCode == kVkDelete) {
+    if (key == Qt::Key_Delete) {
         if (form_.deleteButton->isEnabled()) remove();
         return true;
     }
@@ -237,7 +236,7 @@ bool CEntryTablePage::KeyDown(int keyCode, int)
 
 void CEntryTablePage::onDoubleClick()
 {
-    if (grid_->MouseRow() >= grid_->HeaderRowCount() && lastMouseButton_ != kRightButton) set();
+    if (grid_->MouseRow() >= grid_->HeaderRowCount() && lastMouseButton_ != Qt::RightButton) set();
 }
 
 } // namespace wexftp::ui

@@ -106,7 +106,7 @@ private:
     void onApplyReadOnly() override;
 
     bool BeforeCellEdit(int row, int column) override;
-    bool KeyDown(int keyCode, int shift) override;
+    bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 
     bool createControls();
     void setUpGrid();
@@ -119,7 +119,7 @@ private:
     FtpClientSession& session_;
     UiSeams seams_;
     bool enabled_ = false;
-    int lastMouseButton_ = 0;
+    Qt::MouseButton lastMouseButton_ = Qt::NoButton;
     // The check box each row showed when it was last loaded or stored: an
     // unchanged box leaves its entry's enable flag as the record holds it.
     std::array<bool, kEntryCount> shownChecked_{};

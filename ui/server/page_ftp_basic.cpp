@@ -10,7 +10,6 @@
 #include "text/server_text.h"
 #include "text/string_table.h"
 #include "ui/grid/ftp_server_grid.h"
-#include "ui/grid/grid_keys.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
@@ -371,10 +370,11 @@ void CPageFtpBasic::onCellButtonClicked(int row, int column)
     if (seams_.modal.run(dialog) == QDialog::Accepted) refreshDetail();
 }
 
-bool CPageFtpBasic::KeyDown(int keyCode, int shift)
+bool CPageFtpBasic::keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // The grid still sees Delete after the page cleared the selection.
-    if (keyCode == kVkDelete && shift == 0 && !readOnly()) clearSelection();
+    const bool plain = !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (key == Qt::Key_Delete && plain && !readOnly()) clearSelection();
     return false;
 }
 

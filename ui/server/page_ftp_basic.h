@@ -72,7 +72,7 @@ private:
 
     void onEditorCreated(int row, int column, QWidget* editor);
     bool ValidateCellEdit(int row, int column) override;
-    bool KeyDown(int keyCode, int shift) override;
+    bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
     void clearSelection();
