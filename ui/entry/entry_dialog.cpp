@@ -1,5 +1,9 @@
 #include "ui/entry/entry_dialog.h"
 
+#include "text/string_table.h"
+#include "ui/entry/server_combo.h"
+#include "ui/kit/field_focus.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/title_fit.h"
 #include "ui/sheet/sheet_icon.h"
 
@@ -8,11 +12,27 @@
 
 namespace wexftp::ui {
 
-void setUpEntryDialogFrame(QDialog& dialog)
+void setUpEntryDialogFrame(QDialog& dialog, int captionFormatId, int unit, int entry)
 {
+    dialog.setWindowTitle(toQString(formatString(captionFormatId, {unit, entry})));
     dialog.setWindowIcon(sheetIcon());
     widenForTitle(dialog);
     dialog.setMinimumSize(dialog.size());
+}
+
+void finishEntryDialogOpening(QDialog& dialog, bool readOnly, QPushButton& cancel)
+{
+    if (readOnly)
+        lockForViewing(dialog, cancel);
+    else
+        focusFirstField(dialog);
+}
+
+bool entryDialogMayStore(QDialog& dialog, bool readOnly, const QComboBox& serverCombo)
+{
+    if (!readOnly && selectedServer(serverCombo) >= 0) return true;
+    dialog.reject();
+    return false;
 }
 
 void lockForViewing(QDialog& dialog, QPushButton& cancel)

@@ -35,14 +35,9 @@ CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const 
       readOnly_(readOnly || !isLogId(logId)), form_(buildForm<LogTraceDialogForm>(*this))
 {
     createControls();
-    setWindowTitle(
-        toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
-    setUpEntryDialogFrame(*this);
+    setUpEntryDialogFrame(*this, sid::kLogTraceDialogCaption, session_.selectedUnitNumber(), logId_);
     loadEntry();
-    if (readOnly_)
-        lockForViewing(*this, *form_.cancel);
-    else
-        focusFirstField(*this);
+    finishEntryDialogOpening(*this, readOnly_, *form_.cancel);
 }
 
 CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
@@ -80,10 +75,7 @@ void CDlgFtpLogTraceSetting::applyServer()
 
 void CDlgFtpLogTraceSetting::accept()
 {
-    if (readOnly_ || selectedServer(*form_.serverCombo) < 0) {
-        reject();
-        return;
-    }
+    if (!entryDialogMayStore(*this, readOnly_, *form_.serverCombo)) return;
     const rules::FieldOutcome outcome =
         rules::checkDestinationFolder(folder_->root(), folder_->typed(), rules::DestinationRule::LogTrace);
     folder_->setTyped(outcome.text);

@@ -119,6 +119,12 @@ void CDlgFtpDeviceSetting::LoadFileNameOptions(const FtpFileTransSetting& e)
     form_.countSpin->setRange(device::kContinuousCountRange.lowest, device::kContinuousCountRange.highest);
 }
 
+void CDlgFtpDeviceSetting::loadEntry(const FtpFileTransSetting& entry)
+{
+    LoadFileNameOptions(entry);
+    LoadDevicePart(entry);
+}
+
 void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
 {
     send_->SetDevice(e.deviceType, e.deviceNumber);
@@ -297,6 +303,13 @@ std::optional<DevicePartRefusal> CDlgFtpDeviceSetting::findRefusal(std::string_v
                                                  destinationFullPath, previewText());
     if (!refusal) return std::nullopt;
     return DevicePartRefusal{*refusal, controlOf(refusal->focus)};
+}
+
+std::optional<rules::Refusal> CDlgFtpDeviceSetting::checkEntry(const TransferCheck& check)
+{
+    const auto refused = findRefusal(check.destinationFullPath);
+    if (!refused) return std::nullopt;
+    return refused->refusal;
 }
 
 bool CDlgFtpDeviceSetting::CheckDevicePart(std::string_view destinationFullPath)

@@ -21,6 +21,7 @@
 #include "res/ids.h"
 #include "rules/message.h"
 #include "ui/kit/ui_seams.h"
+#include "ui/transfer/transfer_panel.h"
 
 #include <QWidget>
 #include <array>
@@ -46,7 +47,7 @@ struct DevicePartRefusal {
     QWidget* focus = nullptr;
 };
 
-class CDlgFtpDeviceSetting : public QWidget {
+class CDlgFtpDeviceSetting : public QWidget, public TransferPanel {
     Q_OBJECT
 public:
     explicit CDlgFtpDeviceSetting(const UiSeams& seams, QWidget* parent = nullptr);
@@ -54,6 +55,12 @@ public:
 
     void LoadFileNameOptions(const FtpFileTransSetting& e);
     void LoadDevicePart(const FtpFileTransSetting& e);
+    // The whole panel from the entry: its file name options, then its device part.
+    void loadEntry(const FtpFileTransSetting& entry) override;
+    void storeEntry(FtpFileTransSetting& entry) override { StoreDevicePart(entry); }
+    std::optional<rules::Refusal> checkEntry(const TransferCheck& check) override;
+    QWidget* fieldControl(rules::Field field) const override { return controlOf(field); }
+    QWidget& widget() override { return *this; }
     // destinationFullPath: code-page bytes, with its root.
     bool CheckDevicePart(std::string_view destinationFullPath);
     std::optional<DevicePartRefusal> findRefusal(std::string_view destinationFullPath);

@@ -42,17 +42,12 @@ CDlgFtpFileTransSetting::CDlgFtpFileTransSetting(FtpClientSession& session, cons
       readOnly_(readOnly || !isTransId(transId)), form_(buildForm<FileTransferDialogForm>(*this))
 {
     createControls();
-    setWindowTitle(
-        toQString(formatString(sid::kFileTransDialogCaption, {session_.selectedUnitNumber(), transId_})));
-    setUpEntryDialogFrame(*this);
+    setUpEntryDialogFrame(*this, sid::kFileTransDialogCaption, session_.selectedUnitNumber(), transId_);
     loadEntry();
     connectControls();
     // No server to connect to: nothing sound can be stored.
     if (form_.serverCombo->count() == 0) readOnly_ = true;
-    if (readOnly_)
-        lockForViewing(*this, *form_.cancel);
-    else
-        focusFirstField(*this);
+    finishEntryDialogOpening(*this, readOnly_, *form_.cancel);
 }
 
 CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
@@ -99,12 +94,12 @@ void CDlgFtpFileTransSetting::loadEntry()
     form_.objectDevice->setChecked(wexftp::isDevice(entry));
     form_.objectFile->setChecked(!wexftp::isDevice(entry));
 
-    device_->LoadFileNameOptions(entry);
     folder_->setRoot(destinationRoot(), !isGet());
     folder_->load(destinationPath(entry));
     source_->setRoot(sourceRoot(), isGet());
-    source_->load(entry, sourceRoot());
-    device_->LoadDevicePart(entry);
+    // Both panels, so that switching the object keeps what the entry holds.
+    for (TransferPanel* panel : {static_cast<TransferPanel*>(source_), static_cast<TransferPanel*>(device_)})
+        panel->loadEntry(entry);
     updatePathDisplays();
     switchPanels();
 }
@@ -150,6 +145,7 @@ void CDlgFtpFileTransSetting::switchPanels()
     shown.show();
     hidden.hide();
     panel_ = panel;
+    inUse_ = panel == Panel::Source ? static_cast<TransferPanel*>(source_) : device_;
     panelPos_ = pos;
     fitHeightTo(shown);
 }
@@ -165,10 +161,7 @@ void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
 
 void CDlgFtpFileTransSetting::accept()
 {
-    if (readOnly_ || selectedServer(*form_.serverCombo) < 0) {
-        reject();
-        return;
-    }
+    if (!entryDialogMayStore(*this, readOnly_, *form_.serverCombo)) return;
     if (!checkEntry()) return;
     store();
     QDialog::accept();
@@ -190,16 +183,7 @@ bool CDlgFtpFileTransSetting::checkEntry()
         }
     }
     const std::string destination = folder_->fullPath();
-    if (panel_ == Panel::Device) return device_->CheckDevicePart(destination);
-
-    if (!source_->validate(seams_.prompter, get)) return false;
-    if (device) return true;
-    const std::string sourcePath = source_->fullSourcePath();
-    if (auto refusal = rules::checkDestinationFilePath(get, destination, sourcePath)) {
-        refuse(*refusal);
-        return false;
-    }
-    if (auto refusal = rules::checkMemoryCardCharacters(get, destination, sourcePath)) {
+    if (auto refusal = inUse_->checkEntry({seams_.prompter, destination, get, device})) {
         refuse(*refusal);
         return false;
     }
@@ -214,14 +198,7 @@ void CDlgFtpFileTransSetting::refuse(const rules::Refusal& refusal)
 
 QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
 {
-    switch (field) {
-    case rules::Field::DestinationFolder:
-        return form_.destinationFolder;
-    case rules::Field::SourceFile:
-        return source_->sourceEdit();
-    default:
-        return device_->controlOf(field);
-    }
+    return field == rules::Field::DestinationFolder ? form_.destinationFolder : inUse_->fieldControl(field);
 }
 
 void CDlgFtpFileTransSetting::store()
@@ -232,10 +209,7 @@ void CDlgFtpFileTransSetting::store()
     setGet(entry, isGet());
     setDevice(entry, isDevice());
     if (!(isDevice() && isGet())) setDestinationPath(entry, folder_->fullPath());
-    if (panel_ == Panel::Source)
-        source_->store(entry);
-    else
-        device_->StoreDevicePart(entry);
+    inUse_->storeEntry(entry);
     entry.enableFlag = 1;
     fileTrans(session_.selectedRecord(), transId_) = entry;
 }

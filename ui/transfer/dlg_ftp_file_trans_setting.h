@@ -33,6 +33,7 @@ namespace wexftp::ui {
 class CDlgFtpDeviceSetting;
 class CDlgFtpSourceFileSetting;
 class PathField;
+class TransferPanel;
 
 class CDlgFtpFileTransSetting : public QDialog {
     Q_OBJECT
@@ -84,6 +85,8 @@ private:
     PathField* folder_ = nullptr;
     CDlgFtpSourceFileSetting* source_ = nullptr;
     CDlgFtpDeviceSetting* device_ = nullptr;
+    // The one of them shown, which checks and stores its part of the entry.
+    TransferPanel* inUse_ = nullptr;
 
     // What is shown now; nothing before the first switch.
     Panel panel_ = Panel::Source;

@@ -4,6 +4,7 @@
 #include "rules/limits.h"
 #include "rules/path_sequences.h"
 #include "rules/path_text.h"
+#include "rules/transfer_checks.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/entry/path_field.h"
 #include "ui/kit/field_focus.h"
@@ -30,8 +31,13 @@ CDlgFtpSourceFileSetting::~CDlgFtpSourceFileSetting() = default;
 
 void CDlgFtpSourceFileSetting::load(const FtpFileTransSetting& entry, std::string_view root)
 {
-    form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_->setRoot(root, serverSide_);
+    loadEntry(entry);
+}
+
+void CDlgFtpSourceFileSetting::loadEntry(const FtpFileTransSetting& entry)
+{
+    form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_->load(sourcePath(entry));
     form_.deleteSource->setChecked(deletesSource(entry));
 }
@@ -51,15 +57,34 @@ std::string CDlgFtpSourceFileSetting::fileNamePart() const
 
 bool CDlgFtpSourceFileSetting::validate(Prompter& prompter, bool get)
 {
+    const auto refusal = checkSourceFile(prompter, get);
+    if (!refusal) return true;
+    showRuleMessage(prompter, window(), refusal->message);
+    focusField(*form_.sourceFile);
+    return false;
+}
+
+std::optional<rules::Refusal> CDlgFtpSourceFileSetting::checkSourceFile(Prompter& prompter, bool get)
+{
     const rules::FieldOutcome outcome = rules::checkSourceFile(path_->root(), path_->typed(), get);
     path_->setTyped(outcome.text);
     if (outcome.report) showRuleMessage(prompter, window(), *outcome.report);
-    if (outcome.refusal) {
-        showRuleMessage(prompter, window(), outcome.refusal->message);
-        focusField(*form_.sourceFile);
-        return false;
-    }
-    return true;
+    return outcome.refusal;
+}
+
+std::optional<rules::Refusal> CDlgFtpSourceFileSetting::checkEntry(const TransferCheck& check)
+{
+    if (auto refusal = checkSourceFile(check.prompter, check.get)) return refusal;
+    if (check.device) return std::nullopt;
+    const std::string sourcePath = fullSourcePath();
+    if (auto refusal = rules::checkDestinationFilePath(check.get, check.destinationFullPath, sourcePath))
+        return refusal;
+    return rules::checkMemoryCardCharacters(check.get, check.destinationFullPath, sourcePath);
+}
+
+QWidget* CDlgFtpSourceFileSetting::fieldControl(rules::Field field) const
+{
+    return field == rules::Field::SourceFile ? form_.sourceFile : nullptr;
 }
 
 void CDlgFtpSourceFileSetting::store(FtpFileTransSetting& entry) const
