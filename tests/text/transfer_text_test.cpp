@@ -3,6 +3,7 @@
 #include "fake_host.h"
 #include "host/host_services.h"
 #include "model/unit_param.h"
+#include "support/entry_builder.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
 #include "text/server_label.h"
@@ -36,17 +37,12 @@ protected:
 
     FtpFileTransSetting putDevice(std::uint8_t type)
     {
-        FtpFileTransSetting e = defaultFileTrans();
-        e.transferFlags = 0x12; // server 2, device, PUT
-        setDestinationPath(e, "/data/");
-        e.deviceType = type;
-        e.deviceNumber = 100;
-        e.dataFormat = 1;
-        e.wordCount = 2;
-        e.continuousCount = 5;
-        setSendFileName(e, "LOG");
-        e.fileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_SECOND;
-        return e;
+        return test::TransferEntry::devicePut(type, 100)
+            .server(2)
+            .destination("/data/")
+            .words(1, 2)
+            .count(5)
+            .sendFileName("LOG", FileNameOptions::of(true, {NameStamp::Year, NameStamp::Second}));
     }
 
     FtpHostServices services;

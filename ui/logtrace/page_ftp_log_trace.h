@@ -11,7 +11,6 @@ namespace wexftp::ui {
 class CPageFtpLogTrace : public CEntryTablePage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kLogTracePage;
     // Control numbers of the page's template.
 
     CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);

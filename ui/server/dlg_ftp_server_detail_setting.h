@@ -25,7 +25,6 @@ class UpDownControl;
 class CDlgFtpServerDetailSetting : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kServerDetailDialog;
     // Control numbers of the dialog's template.
 
     // The control that holds a field a rule refused; kNoControlId for a

@@ -61,7 +61,7 @@ void returnToStart(QPlainTextEdit& edit)
 } // namespace
 
 CPageFtpBasic::CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent)
-    : CFtpPropertyPage(kTemplateId, parent), session_(session), seams_(seams)
+    : CFtpPropertyPage(ServerPageForm::kTemplateId, parent), session_(session), seams_(seams)
 {
 }
 

@@ -33,7 +33,6 @@ class ServerProbeButton;
 class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kServerPage;
     // Control numbers of the page's template.
     // Grid columns.
     static constexpr int kNumberColumn = 0;

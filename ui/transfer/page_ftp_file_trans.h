@@ -11,7 +11,6 @@ namespace wexftp::ui {
 class CPageFtpFileTrans : public CEntryTablePage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kFileTransferPage;
     // Control numbers of the page's template.
 
     CPageFtpFileTrans(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 // The file transfer dialog: its panels in the four cases, the path displays,
 // loading (also of entries the dialog never wrote), storing, read-only.
+#include "support/entry_builder.h"
 #include "transfer_dialog_fixture.h"
 
 #include "rules/path_text.h"
@@ -257,14 +258,8 @@ TEST_F(TransferDialogTest, GetOfDevicesStoresNoDestinationAndOnlyTheSourceFile)
 
 TEST_F(TransferDialogTest, SwitchingFromADevicePutToAFileClearsTheDevicePart)
 {
-    FtpFileTransSetting& e = entry(6);
-    e.transferFlags = FTP_TRANS_DEVICE;
-    setDestinationPath(e, "/dev");
-    e.deviceType = 6;
-    e.deviceNumber = 100;
-    e.continuousCount = 10;
-    setSendFileName(e, "PROD");
-    e.fileNameOptions = FTP_NAME_YEAR;
+    entry(6) = wexftp::test::TransferEntry::devicePut(6, 100).destination("/dev").count(10).sendFileName(
+        "PROD", FileNameOptions::of(false, {NameStamp::Year}));
     run(6, [](Dialog& d) {
         click(d, cid::file_transfer_dialog::kObjectFile);
         retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("a.csv"));
