@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -127,7 +128,13 @@ void CDlgFtpDeviceSetting::loadEntry(const FtpFileTransSetting& entry)
 
 void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
 {
-    send_->SetDevice(e.deviceType, e.deviceNumber);
+    // The entries write their number boxes while they show the stored devices;
+    // the panel takes the whole part once, at the end (refreshType), instead of
+    // on each write.
+    {
+        const QSignalBlocker quiet(send_->numberBox());
+        send_->SetDevice(e.deviceType, e.deviceNumber);
+    }
     const std::uint8_t type = send_->currentType();
     const bool bit = send_->IsBitDevice();
     // A stored format the list does not offer stays, as an extra item, until
@@ -140,7 +147,10 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
     form_.count->setText(numberText(device::loadedContinuousCount(e.continuousCount)));
     updateContinuousCount(false);
     form_.addDeviceValue->setChecked(fileNameOptions(e).deviceValue());
-    reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
+    {
+        const QSignalBlocker quiet(reference_->numberBox());
+        reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
+    }
     enableReference();
     form_.sendFileName->setText(toQString(sendFileName(e)));
     updatePreview();
