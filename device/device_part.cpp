@@ -15,8 +15,6 @@ namespace wexftp::device {
 
 namespace {
 
-constexpr std::uint8_t kAllNameOptions = 0x7F;
-
 // The names of the items a list offers, as the refusal of an unlisted one names them.
 template <class Name> std::string joinedNames(std::span<const std::uint8_t> codes, Name name)
 {
@@ -82,7 +80,7 @@ std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& re
     if (!spanFits(sent.number(), deviceSpan(*count, *wordCount, kind), send.services().devRange(type)))
         return Refusal{rules::deviceOutOfRangeMessage(), Field::SendDevice};
 
-    if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0) {
+    if (part.fileNameOptions.deviceValue()) {
         if (auto refusal = unlistedType(reference, RowSet::Reference, part.reference.type,
                                         Field::ReferenceDeviceType, sid::kReferenceDeviceTypeField))
             return refusal;
@@ -90,8 +88,7 @@ std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& re
             return Refusal{rules::invalidDeviceMessage(), Field::ReferenceDevice};
     }
 
-    if (auto refusal =
-            rules::checkSendFileName(part.sendFileName, (part.fileNameOptions & kAllNameOptions) != 0))
+    if (auto refusal = rules::checkSendFileName(part.sendFileName, part.fileNameOptions.any()))
         return refusal;
     return rules::checkSendFilePath(destinationFullPath, previewText);
 }
@@ -110,12 +107,12 @@ void storeDevicePart(FtpFileTransSetting& e, DeviceEntry& send, DeviceEntry& ref
     }
     e.continuousCount =
         static_cast<std::uint16_t>(readSignedBox(part.continuousCountText).value_or(0) & 0xFFFF);
-    if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0) {
+    if (part.fileNameOptions.deviceValue()) {
         e.referenceDeviceType = part.reference.type;
         e.referenceDeviceNumber = reference.read(part.reference).number();
     }
     setSendFileName(e, part.sendFileName);
-    e.fileNameOptions = part.fileNameOptions & kAllNameOptions;
+    setFileNameOptions(e, part.fileNameOptions.known());
 }
 
 std::int64_t loadedContinuousCount(std::uint16_t stored) { return stored == 0 ? 1 : stored; }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ui/controls/code_page_edit.h"
+#include "ui/kit/edit_classes.h"
+#include "ui/kit/make_child.h"
 
 namespace wexftp::ui {
 
@@ -44,5 +46,10 @@ QString droppedCharactersNotice(const QString& dropped);
 // dropped (when given) receives the removed characters but NUL.
 QString codePageCharactersOnly(const QString& text, int cursor, int& removedBeforeCursor,
                                QString* dropped = nullptr);
+
+// Templates naming "CWexEdit" get one: registered wherever this header is included
+// (the forms of such templates include it).
+inline const bool kWexEditRegistered = registerEditClass(
+    EditClass::WexEdit, [](QWidget& parent) -> QLineEdit* { return makeChild<CWexEdit>(&parent); });
 
 } // namespace wexftp::ui
