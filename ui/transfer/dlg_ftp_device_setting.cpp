@@ -113,10 +113,7 @@ void CDlgFtpDeviceSetting::LoadFileNameOptions(const FtpFileTransSetting& e)
     form_.addDeviceValue->setChecked(options.deviceValue());
     for (std::size_t i = 0; i < kNameStamps.size(); ++i)
         dateTime_[i]->setChecked(options.stamps(kNameStamps[i]));
-    if (auto* name = qobject_cast<CWexEdit*>(form_.sendFileName))
-        name->setByteLimit(static_cast<int>(rules::kSendFileNameLimit));
-    else
-        form_.sendFileName->setMaxLength(static_cast<int>(rules::kSendFileNameLimit));
+    form_.sendFileName->setByteLimit(static_cast<int>(rules::kSendFileNameLimit));
     form_.countSpin->setRange(device::kContinuousCountRange.lowest, device::kContinuousCountRange.highest);
 }
 
@@ -152,7 +149,8 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
         reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
     }
     enableReference();
-    form_.sendFileName->setText(toQString(sendFileName(e)));
+    // Its bytes, not its text: a stored byte the code page cannot show is kept.
+    form_.sendFileName->setBytes(sendFileName(e));
     updatePreview();
     refreshType(false);
 }
@@ -264,20 +262,17 @@ FileNameOptions CDlgFtpDeviceSetting::checkedNameOptions() const
 
 void CDlgFtpDeviceSetting::updatePreview()
 {
-    form_.preview->setText(toQString(
-        sendFileNameText(toCodePage(form_.sendFileName->text()), checkedNameOptions(), seams_.clock)));
+    previewBytes_ = sendFileNameText(form_.sendFileName->bytes(), checkedNameOptions(), seams_.clock);
+    form_.preview->setText(toQString(previewBytes_));
 }
 
-std::string CDlgFtpDeviceSetting::previewText() const
-{
-    return form_.preview ? toCodePage(form_.preview->text()) : std::string();
-}
+std::string CDlgFtpDeviceSetting::previewText() const { return previewBytes_; }
 
 void CDlgFtpDeviceSetting::readPart(PartTexts& t)
 {
     t.wordCount = toCodePage(form_.wordCount->text());
     t.continuousCount = toCodePage(form_.count->text());
-    t.sendFileName = toCodePage(form_.sendFileName->text());
+    t.sendFileName = form_.sendFileName->bytes();
     t.part.send = send_->controls();
     t.part.reference = reference_->controls();
     t.part.dataFormat = selectedFormat();

@@ -183,6 +183,23 @@ TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferIsShownButRefusedUntilTh
     }
 }
 
+TEST_F(DevicePanelTest, AnUntouchedSendFileNameKeepsItsStoredBytes)
+{
+    // 0xFF is no GBK character; 0xA1 0x40 is a lead byte with no trail it takes.
+    for (const char* name : {"AB\xFF", "A\xA1\x40"}) {
+        SCOPED_TRACE(name);
+        FtpFileTransSetting e = devicePut();
+        setSendFileName(e, name);
+        open(e);
+        const FtpFileTransSetting stored = pressOk();
+        EXPECT_TRUE(seams.prompter.boxes().empty());
+        EXPECT_FALSE(dialog->isVisible()) << "OK accepted the entry";
+        EXPECT_EQ(sendFileName(stored), name);
+        EXPECT_EQ(std::memcmp(&stored, &e, sizeof e), 0);
+        seams.prompter.reset();
+    }
+}
+
 TEST_F(DevicePanelTest, TheContinuousCountFollowsTheRestOfTheRange)
 {
     open();
