@@ -99,8 +99,13 @@ void CDlgFtpDeviceSetting::connectControls()
                                       device::deviceKind(seams_.host.services, send_->currentType()));
         return false;
     });
-    connect(send_->numberBox(), &QLineEdit::textChanged, this, [this] { refreshType(true); });
-    connect(reference_->numberBox(), &QLineEdit::textChanged, this, [this] { reference_->GetDevice(); });
+    // Every write of a number box counts, also one that left its text as it was.
+    const auto sendNumberChanged = [this] { refreshType(true); };
+    connect(send_->numberBox(), &QLineEdit::textChanged, this, sendNumberChanged);
+    connect(send_, &CFtpDevEntry::numberRewritten, this, sendNumberChanged);
+    const auto referenceNumberChanged = [this] { reference_->GetDevice(); };
+    connect(reference_->numberBox(), &QLineEdit::textChanged, this, referenceNumberChanged);
+    connect(reference_, &CFtpDevEntry::numberRewritten, this, referenceNumberChanged);
     connect(form_.addDeviceValue, &QCheckBox::clicked, this, [this] {
         enableReference();
         updatePreview();

@@ -200,6 +200,57 @@ TEST_F(DevicePanelTest, AnUntouchedSendFileNameKeepsItsStoredBytes)
     }
 }
 
+// Each way the entry writes its number box with the text it already holds.
+struct RewriteCase {
+    const char* name;
+    const char* number; // the send device number first typed
+    const char* count;  // then the continuous count, beyond what the number leaves
+    std::function<void(DevicePanelTest&)> act;
+    const char* clamped; // the count after act
+};
+
+class NumberRewrites : public DevicePanelTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(NumberRewrites, ReapplyTheRangeAndClampTheCountAlsoWhenTheTextStays)
+{
+    const RewriteCase& c = GetParam();
+    open();
+    retype(edit(cid::device_panel::kDeviceNumber), c.number);
+    retype(edit(cid::device_panel::kCount), c.count);
+    c.act(*this);
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QString::fromLatin1(c.number))
+        << "the number stays";
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QString::fromLatin1(c.clamped));
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_TRUE(seams.prompter.boxes().empty()) << "OK takes the clamped count";
+    EXPECT_EQ(stored.continuousCount, QString::fromLatin1(c.clamped).toUInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberRewrites,
+                         ::testing::Values(
+                             // C is 0 .. 255 in double words: 156 numbers from 100, 312 words of format 0.
+                             RewriteCase{"TypeChosen", "100", "5000",
+                                         [](DevicePanelTest& test) {
+                                             QComboBox& type = test.typeCombo(cid::device_panel::kDeviceType);
+                                             type.setFocus();
+                                             QTest::keyClick(&type, Qt::Key_C);
+                                             EXPECT_EQ(type.currentText(), QStringLiteral("C"));
+                                         },
+                                         "312"},
+                             RewriteCase{"SpinStepAtTheRangeEnd", "12287", "5",
+                                         [](DevicePanelTest& test) {
+                                             DevicePanelTest::clickArrow(
+                                                 test.spin(cid::device_panel::kDeviceSpin), true);
+                                         },
+                                         "1"},
+                             RewriteCase{"LabelButtonReleased", "12280", "20",
+                                         [](DevicePanelTest& test) {
+                                             test.click(cid::device_panel::kDeviceUseLabel);
+                                             test.click(cid::device_panel::kDeviceUseLabel);
+                                         },
+                                         "8"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(DevicePanelTest, TheContinuousCountFollowsTheRestOfTheRange)
 {
     open();
