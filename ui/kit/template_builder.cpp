@@ -6,6 +6,7 @@
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/radio_tab_stop.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
 
@@ -162,6 +163,7 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
     std::vector<QWidget*> made;
     made.reserve(tmpl.controls.size());
     QButtonGroup* radios = nullptr;
+    std::vector<QButtonGroup*> groups;
     bool hasDefault = false;
     for (const ControlTemplate& c : tmpl.controls) {
         QWidget* w = makeWidget(c, root);
@@ -174,7 +176,10 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
         if (c.kind == ControlKind::UpDown)
             bindUpDown(*static_cast<UpDownControl*>(w), c, made.empty() ? nullptr : made.back());
         if (c.kind == ControlKind::RadioButton) {
-            if (radios == nullptr || c.has(ControlStyle::Group)) radios = makeChild<QButtonGroup>(&root);
+            if (radios == nullptr || c.has(ControlStyle::Group)) {
+                radios = makeChild<QButtonGroup>(&root);
+                groups.push_back(radios);
+            }
             radios->addButton(static_cast<QRadioButton*>(w));
         }
         if (auto* button = qobject_cast<QPushButton*>(w); button && c.has(ControlStyle::Default)) {
@@ -191,6 +196,8 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
         }
         made.push_back(w);
     }
+
+    for (QButtonGroup* group : groups) keepTabStopOnChecked(*group);
 
     // A static's mnemonic moves the focus to the next control that takes typing.
     for (std::size_t i = 0; i < made.size(); ++i) {

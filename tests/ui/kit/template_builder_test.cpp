@@ -239,6 +239,54 @@ TEST_F(TemplateBuilderTest, RadioGroupsStartAtTheirFirstButton)
     EXPECT_TRUE(device->isChecked());
 }
 
+TEST_F(TemplateBuilderTest, ARadioGroupsTabStopIsItsCheckedButton)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21006), root);
+    root.show();
+    root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    QWidget* combo = findControl(&root, 21016);
+    auto* file = control<QRadioButton>(&root, 21019);
+    auto* device = control<QRadioButton>(&root, 21020);
+    auto* put = control<QRadioButton>(&root, 21017);
+    auto* get = control<QRadioButton>(&root, 21018);
+    ASSERT_TRUE(combo && file && device && put && get);
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(focused(), key, mods);
+    };
+    // None checked: Tab reaches each group's first button.
+    combo->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), file);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), put);
+
+    device->setChecked(true);
+    get->setChecked(true);
+    combo->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), device);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), get);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), device);
+    // An arrow moves and ticks; the tab stop follows the tick.
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused(), file);
+    EXPECT_TRUE(file->isChecked());
+    EXPECT_TRUE(get->isChecked()) << "the other group is not touched";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), get);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), file);
+    // A click still focuses and checks any button.
+    QTest::mouseClick(put, Qt::LeftButton);
+    EXPECT_TRUE(put->isChecked());
+    EXPECT_EQ(focused(), put);
+}
+
 TEST_F(TemplateBuilderTest, LabelMnemonicsFocusTheirField)
 {
     QDialog root;
