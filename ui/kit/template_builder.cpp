@@ -2,6 +2,7 @@
 
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/controls/wex_edit.h"
+#include "ui/kit/accessible_names.h"
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
@@ -209,6 +210,7 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
             break;
         }
     }
+    nameControls(tmpl, made);
     // Enter presses OK when no button is marked as the default one.
     if (!hasDefault)
         if (auto* ok = control<QPushButton>(&root, 1)) ok->setDefault(true);
