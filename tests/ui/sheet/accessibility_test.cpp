@@ -190,6 +190,14 @@ TEST_F(AccessibilityTest, TabReachesEachRadioGroupAtItsCheckedButton)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), object);
         EXPECT_TRUE(object->isChecked() && direction->isChecked()) << "Tab ticks nothing";
+        // An arrow key moves to the other object and ticks it, which switches the panel
+        // (a GET takes the source file panel either way).
+        QTest::keyClick(object, c.device ? Qt::Key_Left : Qt::Key_Right);
+        QRadioButton* other = buttons[c.device ? 0 : 1];
+        EXPECT_EQ(QApplication::focusWidget(), other);
+        EXPECT_TRUE(other->isChecked());
+        using Panel = CDlgFtpFileTransSetting::Panel;
+        EXPECT_EQ(dialog.shownPanel(), !c.device && !c.get ? Panel::Device : Panel::Source);
     }
 }
 
