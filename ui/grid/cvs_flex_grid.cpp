@@ -399,9 +399,9 @@ void CVSFlexGrid::SetColumnButtonList(int column, std::string_view list)
     viewport()->update();
 }
 
-void CVSFlexGrid::SetRowLabelColumn(int column) { rowLabelColumn_ = column; }
+void CVSFlexGrid::setRowLabelColumn(int column) { rowLabelColumn_ = column; }
 
-int CVSFlexGrid::RowLabelColumn() const
+int CVSFlexGrid::rowLabelColumn() const
 {
     const int column = rowLabelColumn_.value_or(headerColumns_ - 1);
     return column >= 0 && column < ColumnCount() ? column : -1;
@@ -710,7 +710,9 @@ void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int keyCode = virtualKeyCode(*event);
-    if (keyCode != 0 && hooks_ && hooks_->KeyDown(keyCode, shiftState(event->modifiers()))) {
+    if (keyCode != 0 && hooks_ &&
+        (hooks_->KeyDown(keyCode, shiftState(event->modifiers())) ||
+         hooks_->keyPressed(static_cast<Qt::Key>(event->key()), event->modifiers()))) {
         event->accept();
         return;
     }
@@ -765,7 +767,10 @@ void CVSFlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat() && !editor_) {
         const int keyCode = virtualKeyCode(*event);
-        if (keyCode != 0) emit KeyUp(keyCode, shiftState(event->modifiers()));
+        if (keyCode != 0) {
+            emit KeyUp(keyCode, shiftState(event->modifiers()));
+            emit keyReleased(static_cast<Qt::Key>(event->key()), event->modifiers());
+        }
     }
     QTableWidget::keyReleaseEvent(event);
 }
@@ -779,6 +784,7 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
     const QPoint inGrid = viewport()->mapTo(this, pos);
     emit MouseDown(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(inGrid.x(), logicalDpiX()), pixelsToTwips(inGrid.y(), logicalDpiY()));
+    emit mousePressed(event->button(), inGrid);
     event->accept();
     // A refused edit keeps the editor and the cursor where they are. When the
     // click took the focus from the editor, that already ended (or refused) it.

@@ -124,11 +124,11 @@ public:
     // "..." gives every data cell of column a button raising CellButtonClicked;
     // any other text removes the buttons.
     void SetColumnButtonList(int column, std::string_view list);
-    // The column whose text tells the rows apart (an ID column): assistive
-    // technology names a check cell after it ("传输ID 0 使能"). The last
-    // header column unless set; -1 for none.
-    void SetRowLabelColumn(int column);
-    int RowLabelColumn() const;
+    // Ours, beside the properties: the column whose text tells the rows
+    // apart (an ID column); assistive technology names a check cell after it
+    // ("传输ID 0 使能"). The last header column unless set; -1 for none.
+    void setRowLabelColumn(int column);
+    int rowLabelColumn() const;
 
     // Typed overloads of the properties above.
     void SetEnabledLook(bool enabled) { SetEnabledLook(enabled ? 1 : 0); }
@@ -195,6 +195,10 @@ signals:
     void KeyUp(int keyCode, int shift);
     // button 1 left, 2 right, 4 middle; x, y in twips from the grid's top left.
     void MouseDown(int button, int shift, float x, float y);
+    // The typed faces of KeyUp and MouseDown that our own pages use, sent
+    // right after them; position in pixels from the grid's top left.
+    void keyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void mousePressed(Qt::MouseButton button, QPoint position);
 
 protected:
     // Called for every key press of the grid and its editor before anything

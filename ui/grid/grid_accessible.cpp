@@ -211,7 +211,7 @@ private:
     QString checkName(const CVSFlexGrid& g) const
     {
         QStringList parts;
-        const int label = g.RowLabelColumn();
+        const int label = g.rowLabelColumn();
         if (label >= 0 && label != column_) parts << headerText(g, label) << g.CellDisplayText(row_, label);
         parts << headerText(g, column_);
         parts.removeAll(QString());
@@ -330,7 +330,7 @@ public:
     }
     QString rowDescription(int row) const override
     {
-        const int label = grid().RowLabelColumn();
+        const int label = grid().rowLabelColumn();
         return label >= 0 ? grid().CellDisplayText(row + grid().HeaderRowCount(), label) : QString();
     }
     int selectedColumnCount() const override { return 0; }
@@ -394,7 +394,7 @@ QList<QAccessibleInterface*> GridCellAccessible::rowHeaderCells() const
 {
     const CVSFlexGrid* g = live();
     GridAccessible* table = tableOf();
-    const int label = g ? g->RowLabelColumn() : -1;
+    const int label = g ? g->rowLabelColumn() : -1;
     QAccessibleInterface* header =
         table && label >= 0 && label != column_ ? table->cell(row_, label) : nullptr;
     if (header == nullptr) return {};

@@ -36,7 +36,7 @@ Grid& fillEntryGrid(Grid& grid)
     for (int column = 0; column < 3; ++column) grid.SetCellText(0, column, gbk(headers[column]));
     grid.SetColumnKind(0, GridColumnKind::CheckBox);
     for (int row = 1; row < grid.RowCount(); ++row) grid.SetCellText(row, 1, std::to_string(row - 1));
-    grid.SetRowLabelColumn(1);
+    grid.setRowLabelColumn(1);
     grid.SetEditMode(GridEditMode::Edit);
     return grid;
 }
