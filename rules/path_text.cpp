@@ -160,7 +160,10 @@ bool liesBelow(std::string_view path, std::string_view root)
 
 std::string_view pathBelowRoot(std::string_view path, std::string_view root)
 {
-    return liesBelow(path, root) ? path.substr(root.size()) : path;
+    if (liesBelow(path, root)) return path.substr(root.size());
+    // "/data" is the root "/data/" itself, not a folder "data" below it.
+    if (!path.empty() && endsWithSlash(root) && trimTrailingSlashes(root) == path) return {};
+    return path;
 }
 
 std::string_view fitToBytes(std::string_view text, std::size_t maxBytes)

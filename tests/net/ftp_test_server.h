@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/scratch_dir.h"
-#include "net/server_process.h"
+#include "demo/server_process.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +12,8 @@
 #include <string_view>
 
 namespace wexftp::net::test {
+
+using demo::ServerProcess;
 
 class FtpTestServer {
 public:
