@@ -1,6 +1,6 @@
 #include "demo/project_file.h"
 
-#include "file/file_descriptor.h"
+#include "file/posix/file_descriptor.h"
 #include "file/replace_file.h"
 #include "model/unit_param.h"
 

@@ -1,6 +1,6 @@
 #include "tools/file_io.h"
 
-#include "file/file_descriptor.h"
+#include "file/posix/file_descriptor.h"
 #include "file/replace_file.h"
 #include "tools/temp_file_signals.h"
 #include "tools/tool_error.h"
