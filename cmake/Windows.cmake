@@ -26,6 +26,13 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(WEXFTP_WINDOWS_LEFT_OUT_letters_exports_tests LettersExports.FailurePartWayLeavesTheArraysAsTheyWere)
 endif()
 
+# Test programs not built on Windows yet: the file transfer window test links
+# the reference host's project file (POSIX reads); the kit and application
+# tests want Qt's Chinese translations and a font with Chinese glyphs, which
+# the static Qt under Wine lacks; the transfer dialog tests hang under Wine.
+set(WEXFTP_WINDOWS_UNBUILT_TESTS ui_file_transfer_window_tests ui_kit_tests ui_application_exit_tests
+    ui_transfer_tests)
+
 # GoogleTest from Debian's source package, built with the cross compiler.
 function(wexftp_windows_googletest)
   if(TARGET GTest::gtest)

@@ -32,7 +32,7 @@ bash scripts/install-windows-deps.sh --build
 # The toolchain file goes into the cache with the build: Qt's CMake package
 # names it, so it must outlive this work tree.
 toolchain=$cache/toolchain-mingw-$arch.cmake
-cp cmake/toolchains/mingw-"$arch".cmake "$toolchain"
+sed -e "s/\${WEXFTP_MINGW_ARCH}/$arch/g" cmake/toolchains/mingw.cmake >"$toolchain"
 
 # Fetches and unpacks Debian's source package $1 at version $2 into $work/src,
 # through an apt configuration of its own made from the machine's binary

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, in three stages:
+# Builds everything and runs every test, in four stages:
 #   1. release build of everything (warnings are errors), all tests;
 #   2. the core alone with AddressSanitizer and UndefinedBehaviorSanitizer, its tests;
-#   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh).
+#   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh);
+#   4. the Windows DLL (i686, MinGW-w64) and its tests under Wine (scripts/run-windows-tests.sh).
 # Benchmarks are built in stage 1 but not run. Ends with "N passed, M failed".
 #   JOBS  parallel build and test jobs (default: all cores)
+#   WEXFTP_WINDOWS=0  leaves stage 4 out
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -56,6 +58,20 @@ if [ -f scripts/run-fuzz.sh ]; then
   rc=0
   JOBS=$jobs bash scripts/run-fuzz.sh 2>&1 | tee "$fuzz_log" || rc=$?
   line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$fuzz_log" | tail -n 1 || true)
+  if [ -n "$line" ]; then
+    passed=$((passed + $(cut -d' ' -f1 <<<"$line")))
+    failed=$((failed + $(cut -d' ' -f3 <<<"$line")))
+  elif [ "$rc" -ne 0 ]; then
+    failed=$((failed + 1))
+  fi
+  [ "$rc" -eq 0 ] || stage_failed=1
+fi
+
+if [ "${WEXFTP_WINDOWS:-1}" != 0 ]; then
+  echo "== stage 4: Windows DLL under Wine"
+  rc=0
+  JOBS=$jobs bash scripts/run-windows-tests.sh 2>&1 | tee build/windows-summary.log || rc=$?
+  line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' build/windows-summary.log | tail -n 1 || true)
   if [ -n "$line" ]; then
     passed=$((passed + $(cut -d' ' -f1 <<<"$line")))
     failed=$((failed + $(cut -d' ' -f3 <<<"$line")))

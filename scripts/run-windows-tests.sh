@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows DLL (i686, as the 32-bit host loads it) and its tests
+# with MinGW-w64 and runs them under 32-bit Wine. With Qt for Windows in the
+# cache (scripts/build-windows-deps.sh) the DLL has its window and the widget
+# tests run too; without it the window is skipped, and the Qt build is started
+# here only on a machine with at least 8 cores. Ends with "N passed, M failed".
+#   JOBS  parallel build and test jobs (default: all cores)
+#   WEXFTP_WINDOWS_CACHE  cache folder (default ~/.cache/wexftp)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+arch=i686
+jobs=${JOBS:-$(nproc)}
+cache=${WEXFTP_WINDOWS_CACHE:-$HOME/.cache/wexftp}
+bash scripts/install-windows-deps.sh
+
+# libcurl takes well under a minute; Qt about 90 CPU-minutes.
+JOBS=$jobs bash scripts/build-windows-deps.sh --arch "$arch" curl
+qt=$cache/qt6-mingw-$arch
+if [ ! -f "$qt/.complete" ] && [ "$(nproc)" -ge 8 ]; then
+  JOBS=$jobs bash scripts/build-windows-deps.sh --arch "$arch" qt
+fi
+ui=OFF
+prefixes="$cache/curl-mingw-$arch"
+if [ -f "$qt/.complete" ]; then
+  ui=ON
+  prefixes="$qt;$prefixes"
+else
+  echo "window skipped: no Qt for Windows in $qt, and this machine has fewer than 8 cores to build it" \
+       "(bash scripts/build-windows-deps.sh qt builds it)"
+fi
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+build=build/windows-$arch
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-$arch.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_WERROR=ON -DWEXFTP_BUILD_BENCH=OFF -DWEXFTP_BUILD_UI=$ui \
+  -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DQT_HOST_PATH=/usr "${launcher[@]}"
+cmake --build "$build" -j "$jobs"
+
+# A Wine prefix of its own, made once; one Wine server for the whole run.
+export WINEPREFIX=$cache/wine-$arch WINEARCH=win32 WINEDEBUG=-all
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+wineserver -p 60
+log=$build/ctest.log
+rc=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
+wineserver -k || true
+line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
+if [ -n "$line" ]; then
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  fails=$(sed -E 's/.* ([0-9]+) tests failed.*/\1/' <<<"$line")
+  echo "$((total - fails)) passed, $fails failed"
+else
+  echo "0 passed, 1 failed"
+fi
+exit "$rc"
