@@ -25,13 +25,19 @@ endfunction()
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(WEXFTP_WINDOWS_LEFT_OUT_letters_exports_tests LettersExports.FailurePartWayLeavesTheArraysAsTheyWere)
 endif()
+# The static Qt has neither Qt's Chinese translations nor, on the offscreen
+# platform under Wine, a font with Chinese glyphs: the tests that look for them.
+set(WEXFTP_WINDOWS_LEFT_OUT_ui_kit_tests
+    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.*")
+# Under Wine: waits for ever once the label list is opened by a click; two
+# clicks on the device panel check boxes do not reach them.
+set(WEXFTP_WINDOWS_LEFT_OUT_ui_transfer_tests
+    "SamplePanelTest.TheUserEditsADevicePutOfTheSampleProject:DevicePanelTest.ThePreviewFollowsTheNameTheBoxesAndTheClock:DevicePanelTest.EveryRefusalInItsOrderWithItsFocus")
 
-# Test programs not built on Windows yet: the file transfer window test links
-# the reference host's project file (POSIX reads); the kit and application
-# tests want Qt's Chinese translations and a font with Chinese glyphs, which
-# the static Qt under Wine lacks; the transfer dialog tests hang under Wine.
-set(WEXFTP_WINDOWS_UNBUILT_TESTS ui_file_transfer_window_tests ui_kit_tests ui_application_exit_tests
-    ui_transfer_tests)
+# Test programs not built on Windows: the file transfer window test links the
+# reference host's project file, which reads through POSIX calls; the
+# application exit test crashes in Qt's exit handlers under the static Qt.
+set(WEXFTP_WINDOWS_UNBUILT_TESTS ui_file_transfer_window_tests ui_application_exit_tests)
 
 # GoogleTest from Debian's source package, built with the cross compiler.
 function(wexftp_windows_googletest)

@@ -37,10 +37,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mi
   -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DQT_HOST_PATH=/usr "${launcher[@]}"
 cmake --build "$build" -j "$jobs"
 
-# A Wine prefix of its own, made once; one Wine server for the whole run.
+# A Wine prefix of its own, made once; one Wine server for the whole run, and
+# Wine's own services started here: started by a test, they would inherit its
+# output and hold ctest waiting for them until the server ends.
 export WINEPREFIX=$cache/wine-$arch WINEARCH=win32 WINEDEBUG=-all
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
 wineserver -p 60
+wineboot >/dev/null 2>&1 </dev/null
 log=$build/ctest.log
 rc=0
 ctest --test-dir "$build" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
