@@ -38,15 +38,19 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mi
 cmake --build "$build" -j "$jobs"
 
 # A Wine prefix of its own, made once; one Wine server for the whole run, and
-# Wine's own services started here: started by a test, they would inherit its
-# output and hold ctest waiting for them until the server ends.
+# Wine's own services started first: started by a test, they would inherit its
+# output and hold ctest waiting for them until the server ends. The window
+# smoke test needs a display: the whole run gets a virtual one.
 export WINEPREFIX=$cache/wine-$arch WINEARCH=win32 WINEDEBUG=-all
-wineserver -p 60
-wineboot >/dev/null 2>&1 </dev/null
 log=$build/ctest.log
 rc=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
-wineserver -k || true
+BUILD=$build JOBS=$jobs xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  wineserver -p 60
+  wineboot >/dev/null 2>&1 </dev/null
+  rc=0
+  ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" || rc=$?
+  wineserver -k || true
+  exit $rc' 2>&1 | tee "$log" || rc=$?
 line=$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
 if [ -n "$line" ]; then
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
