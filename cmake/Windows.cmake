@@ -34,10 +34,9 @@ set(WEXFTP_WINDOWS_LEFT_OUT_ui_kit_tests
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_transfer_tests
     "SamplePanelTest.TheUserEditsADevicePutOfTheSampleProject:DevicePanelTest.ThePreviewFollowsTheNameTheBoxesAndTheClock:DevicePanelTest.EveryRefusalInItsOrderWithItsFocus")
 
-# Test programs not built on Windows: the file transfer window test links the
-# reference host's project file, which reads through POSIX calls; the
-# application exit test crashes in Qt's exit handlers under the static Qt.
-set(WEXFTP_WINDOWS_UNBUILT_TESTS ui_file_transfer_window_tests ui_application_exit_tests)
+# Test programs not built on Windows: the application exit test crashes in
+# Qt's exit handlers under the static Qt.
+set(WEXFTP_WINDOWS_UNBUILT_TESTS ui_application_exit_tests)
 
 # GoogleTest from Debian's source package, built with the cross compiler.
 function(wexftp_windows_googletest)
