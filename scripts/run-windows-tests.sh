@@ -28,8 +28,13 @@ else
   echo "window skipped: no Qt for Windows in $qt, and this machine has fewer than 8 cores to build it" \
        "(bash scripts/build-windows-deps.sh qt builds it)"
 fi
+# ccache where there is one; paths taken relative to the work tree, so that
+# a fresh clone in another folder finds what an earlier one compiled.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+fi
 
 build=build/windows-$arch
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-$arch.cmake" \
