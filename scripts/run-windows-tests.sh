@@ -4,11 +4,20 @@
 # cache (scripts/build-windows-deps.sh) the DLL has its window and the widget
 # tests run too; without it the window is skipped, and the Qt build is started
 # here only on a machine with at least 8 cores. Ends with "N passed, M failed".
+# Usage: run-windows-tests.sh [--arch i686|x86_64]   (x86_64 runs under 64-bit Wine)
 #   JOBS  parallel build and test jobs (default: all cores)
 #   WEXFTP_WINDOWS_CACHE  cache folder (default ~/.cache/wexftp)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arch=i686
+if [ "${1:-}" = "--arch" ]; then
+  arch=$2
+fi
+case $arch in
+  i686) winearch=win32 ;;
+  x86_64) winearch=win64 ;;
+  *) echo "usage: $0 [--arch i686|x86_64]" >&2; exit 2 ;;
+esac
 jobs=${JOBS:-$(nproc)}
 cache=${WEXFTP_WINDOWS_CACHE:-$HOME/.cache/wexftp}
 bash scripts/install-windows-deps.sh
@@ -46,7 +55,7 @@ cmake --build "$build" -j "$jobs"
 # Wine's own services started first: started by a test, they would inherit its
 # output and hold ctest waiting for them until the server ends. The window
 # smoke test needs a display: the whole run gets a virtual one.
-export WINEPREFIX=$cache/wine-$arch WINEARCH=win32 WINEDEBUG=-all
+export WINEPREFIX=$cache/wine-$arch WINEARCH=$winearch WINEDEBUG=-all
 log=$build/ctest.log
 rc=0
 BUILD=$build JOBS=$jobs xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
