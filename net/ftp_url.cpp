@@ -15,6 +15,13 @@ bool isHostNameChar(char c)
 
 bool isUnreserved(char c) { return isHostNameChar(c) || c == '~'; }
 
+// What an IPv6 address may hold, an embedded IPv4 one included; inet_pton
+// would stop at a NUL and take what came before it.
+bool isIpv6Char(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.';
+}
+
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
@@ -26,6 +33,7 @@ std::optional<std::string> urlHost(std::string_view address)
         std::string_view bare = address;
         if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']')
             bare = bare.substr(1, bare.size() - 2);
+        if (!std::all_of(bare.begin(), bare.end(), isIpv6Char)) return std::nullopt;
         if (!isIpv6Address(bare)) return std::nullopt;
         return "[" + std::string(bare) + "]";
     }

@@ -35,6 +35,11 @@ QWidget* findControl(const QWidget* root, int id)
     return root->findChild<QWidget*>(name, Qt::FindChildrenRecursively);
 }
 
+void focusControl(const QWidget& root, int id)
+{
+    if (QWidget* target = findControl(&root, id)) target->setFocus(Qt::OtherFocusReason);
+}
+
 namespace {
 
 // Puts w at the end of its parent's children: on top of its siblings and last
@@ -74,6 +79,11 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
 
     for (QWidget* w = parent; w != nullptr; w = w->parentWidget())
         if (AnchorLayout* anchors = AnchorLayout::find(*w)) anchors->transfer(*placeholder, replacement);
+    // The name, description and tooltip the template gave go on to it too.
+    if (replacement.accessibleName().isEmpty()) replacement.setAccessibleName(placeholder->accessibleName());
+    if (replacement.accessibleDescription().isEmpty())
+        replacement.setAccessibleDescription(placeholder->accessibleDescription());
+    if (replacement.toolTip().isEmpty()) replacement.setToolTip(placeholder->toolTip());
     // A static's mnemonic goes on to the control that takes the place.
     for (QLabel* label : root->findChildren<QLabel*>())
         if (label->buddy() == placeholder) label->setBuddy(&replacement);
@@ -91,6 +101,12 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
     for (QWidget* w : later) reappend(*w, parent);
     tagControl(replacement, id);
     return true;
+}
+
+void replacePlaceholder(QWidget*& placeholder, QWidget& replacement)
+{
+    replaceControl(placeholder->parentWidget(), controlIdOf(*placeholder), replacement);
+    placeholder = &replacement;
 }
 
 void moveToEnd(QWidget& widget)

@@ -35,7 +35,7 @@ int testingTextId(net::ProbeStage stage) { return stageTexts(stage).testing; }
 
 int stepNameId(net::ProbeStage stage) { return stageTexts(stage).step; }
 
-int outcomeTextId(net::ProbeOutcome outcome)
+int outcomeTextId(net::ProbeOutcome outcome, bool passive)
 {
     switch (outcome) {
     case net::ProbeOutcome::Reached:
@@ -46,6 +46,8 @@ int outcomeTextId(net::ProbeOutcome outcome)
         return sid::kOutcomeConnectionRefused;
     case net::ProbeOutcome::TimedOut:
         return sid::kOutcomeTimedOut;
+    case net::ProbeOutcome::DataConnectionFailed:
+        return passive ? sid::kOutcomeDataConnectionPassive : sid::kOutcomeDataConnectionActive;
     case net::ProbeOutcome::LoginRefused:
         return sid::kOutcomeLoginRefused;
     case net::ProbeOutcome::DirectoryMissing:
@@ -90,7 +92,8 @@ MessageBoxRequest testResultBox(int serverNumber, const net::ProbeResult& result
     if (reached) {
         text = formatString(sid::kTestReached, {serverNumber});
     } else {
-        text = formatString(sid::kTestNotReached, {serverNumber, loadString(outcomeTextId(result.outcome))});
+        text = formatString(sid::kTestNotReached,
+                            {serverNumber, loadString(outcomeTextId(result.outcome, result.passive))});
         text += "\n" + formatString(sid::kTestFailedStep, {loadString(stepNameId(result.stage))});
     }
     text += "\n";
