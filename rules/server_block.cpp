@@ -27,6 +27,8 @@ void storeServerBlock(FtpClientUnitParam& rec, const FtpServerBlock& newBlock)
     for (int s = 0; s < kServerCount; ++s) {
         const std::string o(rootDirectory(oldBlock.servers[s]));
         const std::string r(rootDirectory(incoming.servers[s]));
+        // An unchanged root leaves every path as stored, "/data" for "/data/" included.
+        if (o == r) continue;
         for (int i = 0; i < kFileTransCount; ++i) {
             FtpFileTransSetting& e = fileTrans(rec, i);
             if (serverNumber(e) != s || !isConfigured(e)) continue;

@@ -64,6 +64,7 @@ TEST(ServerBlockStore, UnchangedRootsLeaveTheRecordAsItWas)
     testing::putFile(rec, 0, 2, "/r/a", "/MMC/x");
     testing::getFile(rec, 1, 2, "/MMC/y", "/r/b");
     testing::logTo(rec, 0, 2, "/r/l/");
+    testing::logTo(rec, 1, 2, "/r"); // the root without its slash stays as stored too
     const FtpClientUnitParam before = rec;
     storeServerBlock(rec, rec.serverBlock); // the record's own block
     EXPECT_TRUE(sameBytes(rec, before));
