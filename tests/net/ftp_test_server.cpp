@@ -2,6 +2,7 @@
 
 #include "net/loopback_sockets.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -68,7 +69,8 @@ FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::pat
         problem_ = "no pipe";
         return;
     }
-    std::vector<std::string> argv{WEXFTP_TEST_PYTHON, WEXFTP_TEST_FTP_SERVER, host, home.string(), loginFile};
+    std::vector<std::string> argv{WEXFTP_TEST_PYTHON, WEXFTP_TEST_FTP_SERVER, host, home.string(),
+                                  loginFile,          loginDir_.path("log")};
     std::vector<char*> cargv;
     for (std::string& a : argv) cargv.push_back(a.data());
     cargv.push_back(nullptr);
@@ -113,6 +115,34 @@ void FtpTestServer::stop()
         usleep(10000);
     }
     pid_ = -1;
+}
+
+std::vector<std::string> FtpTestServer::logLines() const
+{
+    std::vector<std::string> lines;
+    std::ifstream in(loginDir_.path("log"), std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int FtpTestServer::logins() const
+{
+    const std::vector<std::string> lines = logLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "LOGIN"));
+}
+
+int FtpTestServer::refusedLogins() const
+{
+    const std::vector<std::string> lines = logLines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), "LOGIN-FAILED"));
+}
+
+std::vector<std::string> FtpTestServer::commands() const
+{
+    std::vector<std::string> names;
+    for (const std::string& line : logLines())
+        if (line.starts_with("COMMAND ")) names.push_back(line.substr(8));
+    return names;
 }
 
 bool loopbackAvailable(const std::string& host) { return ClosedPort(host).port() != 0; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace wexftp::net::test {
 
@@ -28,8 +29,15 @@ public:
     // Why it did not start, for the failure message.
     const std::string& problem() const { return problem_; }
 
+    // What the server has seen so far: accepted and refused logins, and the
+    // names of the commands it was sent, in order.
+    int logins() const;
+    int refusedLogins() const;
+    std::vector<std::string> commands() const;
+
 private:
     void stop();
+    std::vector<std::string> logLines() const;
 
     wexftp::test::ScratchDir loginDir_; // outside home, so that no client sees the login file
     pid_t pid_ = -1;
