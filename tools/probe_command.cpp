@@ -1,41 +1,20 @@
 #include "tools/commands.h"
-#include "tools/hex.h"
 #include "tools/settings_image.h"
+#include "tools/shown_text.h"
 #include "tools/tool_error.h"
 
 #include "model/unit_param.h"
 #include "net/server_probe.h"
-#include "text/code_page.h"
 
 namespace wexftp::tools {
-namespace {
-
-// A server's reply may hold anything; control bytes are shown as \xNN so that
-// they cannot act on the terminal.
-std::string shownReply(std::string_view reply)
-{
-    std::string out;
-    for (const char& c : reply) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F)
-            out += c;
-        else
-            out += "\\x" + toHex(std::span<const char>(&c, 1));
-    }
-    return out;
-}
-
-std::string shownText(std::string_view codePageText)
-{
-    return shownReply(activeCodePage().toUtf8(codePageText));
-}
-
-} // namespace
 
 int runTest(const CommandArgs& args, Streams io)
 {
     if (args.files.size() != 1) throw UsageError("test takes one settings file");
-    if (!args.server) throw UsageError("test needs --server N");
+    if (args.server && args.entries) throw UsageError("--server N and --entries exclude each other");
+    if (args.json && !args.entries) throw UsageError("--json goes with --entries");
+    if (args.entries) return runEntriesCheck(args, io);
+    if (!args.server) throw UsageError("test needs --server N or --entries");
     const std::string& file = args.files[0];
     const SettingsImage image = loadSettings(file);
     const FtpServerSetting& stored = server(image.record, *args.server);
