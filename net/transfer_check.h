@@ -81,7 +81,9 @@ struct EntryResult {
     CheckOutcome outcome = CheckOutcome::Other;
     // The server's last reply line for this entry; withheld when it holds the password.
     std::string lastReply;
-    std::string detail;                    // in English; empty when ok
+    std::string detail; // in English; empty when ok
+    // NotReached and LoginRefused: how reaching the server failed.
+    ProbeOutcome connection = ProbeOutcome::Reached;
     std::size_t matches = 0;               // SourceFiles and SourceFile: files that match
     std::vector<std::string> firstMatches; // up to kShownMatches names, in listing order
     bool writeTested = false;              // a file was stored and deleted (DestinationFolder with write)

@@ -30,9 +30,16 @@ EntryResult resultOf(CheckOutcome outcome, std::string detail, std::string lastR
 std::optional<EntryResult> refusedServer(const ServerSettings& s)
 {
     const std::optional<std::string> host = urlHost(s.address);
-    if (!host || isReservedInvalidName(*host))
-        return resultOf(CheckOutcome::NotReached, "the address names no host that can be reached");
-    if (s.port == 0) return resultOf(CheckOutcome::NotReached, "port 0 is no port number");
+    if (!host || isReservedInvalidName(*host)) {
+        EntryResult r = resultOf(CheckOutcome::NotReached, "the address names no host that can be reached");
+        r.connection = ProbeOutcome::AddressNotFound;
+        return r;
+    }
+    if (s.port == 0) {
+        EntryResult r = resultOf(CheckOutcome::NotReached, "port 0 is no port number");
+        r.connection = ProbeOutcome::Other;
+        return r;
+    }
     if (hasControlCharacter(s.userId))
         return resultOf(CheckOutcome::Other, "the user ID holds a control character");
     if (hasControlCharacter(s.password))
@@ -142,11 +149,15 @@ private:
     {
         if (step.code == CURLE_ABORTED_BY_CALLBACK) return resultOf(CheckOutcome::Cancelled, "cancelled");
         if (!step.loggedIn) {
-            const ProbeOutcome o = outcomeOf(step.code, ProbeStage::Connect, step.osError);
-            if (step.code == CURLE_LOGIN_DENIED)
-                return resultOf(CheckOutcome::LoginRefused, step.error, step.lastReply);
-            return resultOf(CheckOutcome::NotReached, std::string(outcomeName(o)) + ": " + step.error,
-                            step.lastReply);
+            const ProbeOutcome o = step.code == CURLE_LOGIN_DENIED
+                                       ? ProbeOutcome::LoginRefused
+                                       : outcomeOf(step.code, ProbeStage::Connect, step.osError);
+            EntryResult r = o == ProbeOutcome::LoginRefused
+                                ? resultOf(CheckOutcome::LoginRefused, step.error, step.lastReply)
+                                : resultOf(CheckOutcome::NotReached,
+                                           std::string(outcomeName(o)) + ": " + step.error, step.lastReply);
+            r.connection = o;
+            return r;
         }
         if (step.code == CURLE_REMOTE_ACCESS_DENIED)
             return resultOf(CheckOutcome::FolderMissing, std::string(what) + " does not exist",

@@ -199,6 +199,9 @@ TEST_F(TransferCheck, RefusedLoginOfOneServerLeavesTheOthersChecked)
     EXPECT_EQ(run.log(1).outcome, CheckOutcome::Ok);
     EXPECT_EQ(run.log(2).outcome, CheckOutcome::NotReached) << run.log(2).detail;
     EXPECT_TRUE(run.log(2).detail.starts_with("connection refused")) << run.log(2).detail;
+    EXPECT_EQ(run.log(2).connection, ProbeOutcome::ConnectionRefused);
+    EXPECT_EQ(run.file(0).connection, ProbeOutcome::LoginRefused);
+    EXPECT_EQ(run.file(1).connection, ProbeOutcome::Reached);
     // One attempt per server, whatever the number of its entries.
     EXPECT_EQ(server_->logins(), 1);
     EXPECT_EQ(server_->refusedLogins(), 1);
