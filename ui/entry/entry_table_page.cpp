@@ -6,6 +6,7 @@
 #include "text/server_label.h"
 #include "text/string_table.h"
 #include "ui/entry/detail_scroll_fit.h"
+#include "ui/entry/transfer_check_button.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_keys.h"
 #include "ui/grid/grid_row_fit.h"
@@ -63,6 +64,11 @@ bool CEntryTablePage::createControls()
     for (const QWidget* w : std::initializer_list<const QWidget*>{description_, setButton_, deleteButton_,
                                                                   detailTitle_, detailText_})
         if (w == nullptr) return false;
+    auto* checkButton = control<QPushButton>(this, ids_.checkButtonId);
+    if (checkButton == nullptr) return false;
+    checkButton_ = makeChild<TransferCheckButton>(
+        this, *checkButton, session_, seams_,
+        TransferCheckButton::PageHooks{ids_.checkScope, [this](int n) { openEntry(n); }});
     connect(setButton_, &QPushButton::clicked, this, &CEntryTablePage::set);
     connect(deleteButton_, &QPushButton::clicked, this, &CEntryTablePage::remove);
     return true;
@@ -179,6 +185,8 @@ void CEntryTablePage::refreshDetail()
     const QString detail = toQStringLines(detailText(rec, n));
     if (detailText_->toPlainText() != detail) detailText_->setPlainText(detail);
     deleteButton_->setEnabled(isConfigured(rec, n) && !readOnly() && enabled_);
+    // The check only reads the record: a window opened for viewing offers it.
+    checkButton_->refresh(enabled_ || readOnly());
     if (grid_->CursorColumn() != kCheckColumn) grid_->SetCursorColumn(kCheckColumn);
 }
 
@@ -197,13 +205,18 @@ int CEntryTablePage::selectedEntry() const
 void CEntryTablePage::set()
 {
     if (!hasWindow()) return;
+    openEntry(selectedEntry());
+}
+
+void CEntryTablePage::openEntry(int n)
+{
+    if (!hasWindow()) return;
     if (configuredServers(session_.selectedRecord().serverBlock).empty()) {
         seams_.prompter.show(this, {loadString(sid::kNoServer), {}, MsgIcon::Warning});
         if (SheetNavigator* sheet = navigator()) sheet->showServerPage();
         return;
     }
-    const int n = selectedEntry();
-    if (n < 0) return;
+    if (n < 0 || n >= kEntryCount) return;
     SaveToUnit();
     runEntryDialog(n);
     LoadFromUnit();

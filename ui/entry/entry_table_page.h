@@ -7,6 +7,7 @@
 // the questions about its block of the record; everything else is here.
 #pragma once
 
+#include "net/transfer_check.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
 #include "ui/kit/ui_seams.h"
@@ -30,6 +31,7 @@ class FtpClientSession;
 namespace wexftp::ui {
 
 class CVSFlexGrid;
+class TransferCheckButton;
 
 // What differs between the two pages besides their entries.
 struct EntryTableIds {
@@ -42,6 +44,8 @@ struct EntryTableIds {
     int detailTextId;
     std::array<int, 3> headerIds; // check box, ID and server columns
     int detailTitleFormatId;      // "%d" of the entry
+    int checkButtonId;            // checks the page's entries against their servers
+    net::PlanScope checkScope;    // the page's block
 };
 
 class CEntryTablePage : public CFtpPropertyPage, private GridHooks {
@@ -65,6 +69,8 @@ public:
     // Set and Delete as the buttons, Enter, the Delete key and a double click run them.
     void set();
     void remove();
+    // Set for entry n, as a row of the transfer check's results asks.
+    void openEntry(int n);
 
 protected:
     CEntryTablePage(const EntryTableIds& ids, FtpClientSession& session, const UiSeams& seams,
@@ -117,6 +123,7 @@ private:
     QPushButton* deleteButton_ = nullptr;
     QLabel* detailTitle_ = nullptr;
     QPlainTextEdit* detailText_ = nullptr;
+    TransferCheckButton* checkButton_ = nullptr;
 };
 
 } // namespace wexftp::ui

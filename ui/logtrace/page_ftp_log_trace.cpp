@@ -9,11 +9,17 @@ namespace wexftp::ui {
 namespace {
 
 const EntryTableIds kIds{
-    CPageFtpLogTrace::kTemplateId,     CPageFtpLogTrace::kDescriptionId,
-    CPageFtpLogTrace::kGridId,         CPageFtpLogTrace::kSetButtonId,
-    CPageFtpLogTrace::kDeleteButtonId, CPageFtpLogTrace::kDetailTitleId,
-    CPageFtpLogTrace::kDetailTextId,   {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
+    CPageFtpLogTrace::kTemplateId,
+    CPageFtpLogTrace::kDescriptionId,
+    CPageFtpLogTrace::kGridId,
+    CPageFtpLogTrace::kSetButtonId,
+    CPageFtpLogTrace::kDeleteButtonId,
+    CPageFtpLogTrace::kDetailTitleId,
+    CPageFtpLogTrace::kDetailTextId,
+    {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
     sid::kLogTraceDetailTitle,
+    CPageFtpLogTrace::kCheckButtonId,
+    {.fileTransfers = false, .logTraces = true},
 };
 
 } // namespace

@@ -19,6 +19,7 @@ public:
     static constexpr int kDeleteButtonId = cid::log_trace_page::kDeleteButton;
     static constexpr int kDetailTitleId = cid::log_trace_page::kDetailTitle;
     static constexpr int kDetailTextId = cid::log_trace_page::kDetailText;
+    static constexpr int kCheckButtonId = cid::log_trace_page::kCheckTransfers;
 
     CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 

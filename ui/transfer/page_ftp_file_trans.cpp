@@ -18,6 +18,8 @@ const EntryTableIds kIds{
     CPageFtpFileTrans::kDetailTextId,
     {sid::kTransferEnableHeader, sid::kTransferIdHeader, sid::kTransferServerHeader},
     sid::kTransferDetailTitle,
+    CPageFtpFileTrans::kCheckButtonId,
+    {.fileTransfers = true, .logTraces = false},
 };
 
 } // namespace

@@ -19,6 +19,7 @@ public:
     static constexpr int kDeleteButtonId = cid::file_transfer_page::kDeleteButton;
     static constexpr int kDetailTitleId = cid::file_transfer_page::kDetailTitle;
     static constexpr int kDetailTextId = cid::file_transfer_page::kDetailText;
+    static constexpr int kCheckButtonId = cid::file_transfer_page::kCheckTransfers;
 
     CPageFtpFileTrans(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 

@@ -1,0 +1,78 @@
+#include "ui/entry/dlg_transfer_check_progress.h"
+
+#include "text/string_table.h"
+#include "ui/entry/transfer_check_rows.h"
+#include "ui/entry/transfer_check_run.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/template_builder.h"
+#include "ui/sheet/sheet_icon.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <utility>
+
+namespace wexftp::ui {
+
+CDlgTransferCheckProgress::CDlgTransferCheckProgress(net::UnitCheckPlan plan, QWidget* parent)
+    : QDialog(parent), plan_(std::move(plan))
+{
+    buildFromTemplate(kTemplateId, *this);
+    setWindowIcon(sheetIcon());
+    setWindowTitle(loadQString(sid::kCheckTransfersTitle));
+    progressText_ = control<QLabel>(this, kProgressTextId);
+    entryText_ = control<QLabel>(this, kEntryTextId);
+    cancel_ = control<QPushButton>(this, kCancelId);
+    if (cancel_ != nullptr) connect(cancel_, &QPushButton::clicked, this, &CDlgTransferCheckProgress::reject);
+    run_ = makeChild<TransferCheckRun>(
+        this, TransferCheckRun::Callbacks{
+                  [this](std::size_t index) { showEntry(index); },
+                  [this](const std::vector<net::EntryResult>& results) { onFinished(results); }});
+    if (!plan_.entries.empty()) showEntry(0);
+}
+
+CDlgTransferCheckProgress::~CDlgTransferCheckProgress() = default;
+
+bool CDlgTransferCheckProgress::checkRunning() const { return run_->running(); }
+
+void CDlgTransferCheckProgress::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    run_->start(plan_);
+}
+
+void CDlgTransferCheckProgress::reject()
+{
+    if (!run_->running()) {
+        QDialog::reject();
+        return;
+    }
+    if (cancelling_) return;
+    cancelling_ = true;
+    run_->cancel();
+    if (progressText_ != nullptr) progressText_->setText(loadQString(sid::kTestCancelling));
+    if (cancel_ != nullptr) cancel_->setEnabled(false);
+}
+
+void CDlgTransferCheckProgress::showEntry(std::size_t index)
+{
+    if (cancelling_ || index >= plan_.entries.size()) return;
+    const auto n = static_cast<std::int64_t>(index + 1);
+    const auto m = static_cast<std::int64_t>(plan_.entries.size());
+    if (progressText_ != nullptr)
+        progressText_->setText(toQString(formatString(sid::kCheckingEntry, {n, m})));
+    if (entryText_ == nullptr) return;
+    const QString line = toQString(entryLineText(plan_.entries[index]));
+    // A long path must not push the rest out of sight.
+    entryText_->setText(entryText_->fontMetrics().elidedText(line, Qt::ElideMiddle, entryText_->width()));
+    entryText_->setToolTip(line);
+}
+
+void CDlgTransferCheckProgress::onFinished(const std::vector<net::EntryResult>& results)
+{
+    results_ = results;
+    accept();
+}
+
+} // namespace wexftp::ui

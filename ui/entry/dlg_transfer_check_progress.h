@@ -1,0 +1,57 @@
+// Progress of a transfer check: entry n of m, the entry being checked, and
+// Cancel. The check starts when the dialog is first shown and runs on a
+// worker thread; the dialog closes itself, accepted, when the check ends, by
+// itself or after Cancel (the entries not reached are then cancelled).
+#pragma once
+
+#include "net/transfer_check.h"
+#include "res/ids.h"
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace wexftp::ui {
+
+class TransferCheckRun;
+
+class CDlgTransferCheckProgress : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = tid::kTransferCheckProgress;
+    static constexpr int kProgressTextId = cid::transfer_check_progress::kProgressText;
+    static constexpr int kEntryTextId = cid::transfer_check_progress::kEntryText;
+    static constexpr int kCancelId = cid::transfer_check_progress::kCancel;
+
+    explicit CDlgTransferCheckProgress(net::UnitCheckPlan plan, QWidget* parent = nullptr);
+    ~CDlgTransferCheckProgress() override;
+
+    // One result per plan entry once the check has ended; nothing before.
+    const std::optional<std::vector<net::EntryResult>>& results() const { return results_; }
+    const net::UnitCheckPlan& plan() const { return plan_; }
+    bool checkRunning() const;
+
+    // Cancel, Escape and closing the window: the check is asked to stop, and
+    // the dialog closes once the worker has ended it.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showEntry(std::size_t index);
+    void onFinished(const std::vector<net::EntryResult>& results);
+
+    net::UnitCheckPlan plan_;
+    bool cancelling_ = false;
+    std::optional<std::vector<net::EntryResult>> results_;
+    QLabel* progressText_ = nullptr;
+    QLabel* entryText_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    TransferCheckRun* run_ = nullptr;
+};
+
+} // namespace wexftp::ui

@@ -1,0 +1,95 @@
+#include "ui/entry/dlg_transfer_check_result.h"
+
+#include "text/string_table.h"
+#include "ui/kit/control_lookup.h"
+#include "ui/kit/make_child.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/template_builder.h"
+#include "ui/sheet/sheet_icon.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <memory>
+
+namespace wexftp::ui {
+namespace {
+
+QColor resultColour(net::CheckOutcome outcome)
+{
+    if (outcome == net::CheckOutcome::Ok) return {0x00, 0x64, 0x00};
+    if (outcome == net::CheckOutcome::NotChecked || outcome == net::CheckOutcome::Cancelled)
+        return {0x60, 0x60, 0x60};
+    return {0xB0, 0x00, 0x00};
+}
+
+} // namespace
+
+CDlgTransferCheckResult::CDlgTransferCheckResult(const net::UnitCheckPlan& plan,
+                                                 const std::vector<net::EntryResult>& results,
+                                                 std::function<void(int entry)> openEntry, QWidget* parent)
+    : QDialog(parent), rows_(transferCheckRows(plan, results)), openEntry_(std::move(openEntry))
+{
+    buildFromTemplate(kTemplateId, *this);
+    setWindowIcon(sheetIcon());
+    setWindowTitle(loadQString(sid::kCheckResultTitle));
+    table_ = makeChild<QTableView>(this);
+    replaceControl(this, kResultsId, *table_);
+    model_ = makeChild<QStandardItemModel>(this, 0, kColumnCount);
+    if (auto* summary = control<QLabel>(this, kSummaryId))
+        summary->setText(toQString(transferCheckSummary(results)));
+    if (auto* note = control<QLabel>(this, kNoteId)) note->setText(loadQString(sid::kCheckFromThisPc));
+    open_ = control<QPushButton>(this, kOpenEntryId);
+    if (open_ != nullptr) connect(open_, &QPushButton::clicked, this, &CDlgTransferCheckResult::openSelected);
+    if (auto* close = control<QPushButton>(this, kCloseId))
+        connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    const bool logs = !plan.entries.empty() && plan.entries.front().block == net::EntryBlock::LogTrace;
+    fillTable(idHeaderId(logs ? net::EntryBlock::LogTrace : net::EntryBlock::FileTransfer));
+}
+
+void CDlgTransferCheckResult::fillTable(int idHeader)
+{
+    model_->setHorizontalHeaderLabels(
+        {loadQString(idHeader), loadQString(sid::kCheckColumnChecked), loadQString(sid::kCheckColumnResult),
+         loadQString(sid::kCheckColumnDetail), loadQString(sid::kCheckColumnReply)});
+    for (const TransferCheckRow& row : rows_) {
+        QList<QStandardItem*> items;
+        for (const std::string* text : {&row.id, &row.checked, &row.result, &row.detail, &row.reply}) {
+            auto item = std::make_unique<QStandardItem>(toQString(*text));
+            item->setEditable(false);
+            item->setToolTip(item->text());
+            items.push_back(item.release()); // the model takes it with the row
+        }
+        items[kIdColumn]->setTextAlignment(Qt::AlignCenter);
+        items[kResultColumn]->setForeground(resultColour(row.outcome));
+        model_->appendRow(items);
+    }
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    // A double click opens the entry; Enter reaches the default button, Open.
+    connect(table_, &QTableView::doubleClicked, this, [this] { openSelected(); });
+    if (!rows_.empty()) table_->selectRow(0);
+    if (open_ != nullptr) open_->setEnabled(!rows_.empty());
+    table_->setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgTransferCheckResult::openSelected()
+{
+    const QModelIndexList selected = table_->selectionModel()->selectedRows();
+    if (selected.isEmpty() || !openEntry_) return;
+    const int row = selected.front().row();
+    if (row >= 0 && static_cast<std::size_t>(row) < rows_.size())
+        openEntry_(rows_[static_cast<std::size_t>(row)].entry);
+}
+
+} // namespace wexftp::ui
