@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -65,7 +66,9 @@ FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::pat
     }
     int output[2] = {-1, -1};
     int input[2] = {-1, -1};
-    if (pipe(output) != 0 || pipe(input) != 0) {
+    // Close-on-exec: a server started while this one runs must not hold its
+    // input open, or this one would not see it close.
+    if (pipe2(output, O_CLOEXEC) != 0 || pipe2(input, O_CLOEXEC) != 0) {
         problem_ = "no pipe";
         return;
     }

@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 namespace wexftp::ui {
@@ -54,10 +55,12 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
 {
     model_->setHorizontalHeaderLabels(
         {loadQString(idHeader), loadQString(sid::kCheckColumnChecked), loadQString(sid::kCheckColumnResult),
-         loadQString(sid::kCheckColumnDetail), loadQString(sid::kCheckColumnReply)});
+         loadQString(sid::kCheckColumnDetail), loadQString(sid::kCheckColumnCardSide),
+         loadQString(sid::kCheckColumnReply)});
     for (const TransferCheckRow& row : rows_) {
         QList<QStandardItem*> items;
-        for (const std::string* text : {&row.id, &row.checked, &row.result, &row.detail, &row.reply}) {
+        for (const std::string* text :
+             {&row.id, &row.checked, &row.result, &row.detail, &row.cardSide, &row.reply}) {
             auto item = std::make_unique<QStandardItem>(toQString(*text));
             item->setEditable(false);
             item->setToolTip(item->text());
@@ -65,6 +68,8 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
         }
         items[kIdColumn]->setTextAlignment(Qt::AlignCenter);
         items[kResultColumn]->setForeground(resultColour(row.outcome));
+        items[kCardSideColumn]->setToolTip(toQString(row.cardPathNote));
+        items[kCardSideColumn]->setForeground(resultColour(net::CheckOutcome::NotChecked));
         model_->appendRow(items);
     }
     table_->setModel(model_);
@@ -75,10 +80,21 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->resizeColumnsToContents();
+    // Long paths and details give way (their whole text is the tool tip), so
+    // that the reply stays in sight.
+    const int widest = table_->fontMetrics().averageCharWidth() * 36;
+    for (const int column : {kCheckedColumn, kDetailColumn})
+        table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
+    table_->setTextElideMode(Qt::ElideMiddle);
     table_->resizeRowsToContents();
     // A double click opens the entry; Enter reaches the default button, Open.
     connect(table_, &QTableView::doubleClicked, this, [this] { openSelected(); });
-    if (!rows_.empty()) table_->selectRow(0);
+    // The first entry that needs the user's eye, else the first.
+    const auto attention = std::find_if(rows_.begin(), rows_.end(), [](const TransferCheckRow& r) {
+        return r.outcome != net::CheckOutcome::Ok && r.outcome != net::CheckOutcome::NotChecked;
+    });
+    if (!rows_.empty())
+        table_->selectRow(attention == rows_.end() ? 0 : static_cast<int>(attention - rows_.begin()));
     if (open_ != nullptr) open_->setEnabled(!rows_.empty());
     table_->setFocus(Qt::OtherFocusReason);
 }

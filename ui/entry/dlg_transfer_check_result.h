@@ -29,7 +29,15 @@ public:
     static constexpr int kOpenEntryId = cid::transfer_check_result::kOpenEntry;
     static constexpr int kCloseId = cid::transfer_check_result::kClose;
 
-    enum Column { kIdColumn, kCheckedColumn, kResultColumn, kDetailColumn, kReplyColumn, kColumnCount };
+    enum Column {
+        kIdColumn,
+        kCheckedColumn,
+        kResultColumn,
+        kDetailColumn,
+        kCardSideColumn,
+        kReplyColumn,
+        kColumnCount
+    };
 
     // openEntry runs the dialog of the entry with that ID (of the page's block).
     CDlgTransferCheckResult(const net::UnitCheckPlan& plan, const std::vector<net::EntryResult>& results,

@@ -127,8 +127,8 @@ std::vector<TransferCheckRow> transferCheckRows(const net::UnitCheckPlan& plan,
         row.result = loadString(resultTextId(r.outcome));
         row.detail = resultDetail(c, r);
         if (!c.cardPath.empty()) {
-            if (!row.detail.empty()) row.detail += "; ";
-            row.detail += formatString(sid::kCheckDetailCardSide, {shownReply(c.cardPath)});
+            row.cardSide = loadString(sid::kCheckNotChecked);
+            row.cardPathNote = formatString(sid::kCheckDetailCardSide, {shownReply(c.cardPath)});
         }
         row.reply = shownReply(r.lastReply);
         rows.push_back(std::move(row));

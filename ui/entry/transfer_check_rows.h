@@ -17,6 +17,10 @@ struct TransferCheckRow {
     std::string checked;
     std::string result;
     std::string detail;
+    // The memory card side: "未检查" for an entry with a path there, else empty;
+    // cardPathNote names the path.
+    std::string cardSide;
+    std::string cardPathNote;
     std::string reply; // control bytes shown as spaces
 };
 
