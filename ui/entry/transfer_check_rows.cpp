@@ -39,8 +39,11 @@ int resultTextId(CheckOutcome outcome)
 
 std::string matchedNames(const net::EntryResult& r)
 {
+    // Sorted, so that the same folder reads the same whatever order the server lists it in.
+    std::vector<std::string> sorted = r.firstMatches;
+    std::sort(sorted.begin(), sorted.end());
     std::string names;
-    for (const std::string& name : r.firstMatches) names += (names.empty() ? "" : ", ") + name;
+    for (const std::string& name : sorted) names += (names.empty() ? "" : ", ") + name;
     if (r.matches > r.firstMatches.size()) names += ", ...";
     return names;
 }

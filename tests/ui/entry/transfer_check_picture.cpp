@@ -1,6 +1,6 @@
 // Saves a picture of the transfer check's result dialog with a mix of
 // results, checked for real against an FTP server on 127.0.0.1.
-//   transfer_check_picture OUT_PREFIX
+//   transfer_check_picture OUT_PREFIX    (writes OUT_PREFIX-result.png)
 #include "common/gbk.h"
 #include "common/scratch_dir.h"
 #include "model/unit_param.h"
@@ -57,6 +57,6 @@ int main(int argc, char** argv)
     ui::CDlgTransferCheckResult dialog(plan, results, [](int) {});
     dialog.show();
     const bool saved =
-        wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-transfer-check-result.png");
+        wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-result.png");
     return saved ? 0 : 1;
 }
