@@ -6,6 +6,7 @@
 #include "model/unit_param.h"
 #include "net/folder_tree.h"
 #include "net/ftp_test_server.h"
+#include "net/loopback_server_entry.h"
 #include "support/rule_records.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,7 @@ const std::string kPassword = "p:@w" + wexftp::test::gbk("密");
 
 void connectTo(FtpClientUnitParam& rec, int n, std::uint16_t port, std::string_view password)
 {
-    FtpServerSetting& s = server(rec, n);
-    setAddress(s, "127.0.0.1");
-    setRootDirectory(s, "/pub/");
-    setUserId(s, kUserId);
-    setPassword(s, password);
-    s.portNumber = port;
-    s.openMode = 1;
-    s.timeout = 30;
+    net::test::connectToLoopback(rec, n, port, kUserId, password);
 }
 
 std::vector<std::string> lines(const std::string& text)

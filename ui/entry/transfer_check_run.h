@@ -1,44 +1,23 @@
-// One transfer check on a worker thread of its own. The worker only runs the
-// check; what it reports reaches the object's thread through queued calls, so
-// that the callbacks run there and may touch widgets.
+// One transfer check on a worker thread of its own (WorkerRun): the index of
+// each plan entry as it begins and the results reach the object's thread
+// through queued calls.
 #pragma once
 
 #include "net/transfer_check.h"
+#include "ui/kit/worker_run.h"
 
-#include <QObject>
-#include <functional>
-#include <thread>
+#include <cstddef>
+#include <vector>
 
 namespace wexftp::ui {
 
-class TransferCheckRun final : public QObject {
+class TransferCheckRun final : public WorkerRun<std::size_t, std::vector<net::EntryResult>> {
 public:
-    struct Callbacks {
-        std::function<void(std::size_t index)> entry; // an entry of the plan begins
-        std::function<void(const std::vector<net::EntryResult>&)> finished;
-    };
+    using WorkerRun::WorkerRun;
 
-    explicit TransferCheckRun(Callbacks callbacks, QObject* parent = nullptr);
-    TransferCheckRun(const TransferCheckRun&) = delete;
-    TransferCheckRun& operator=(const TransferCheckRun&) = delete;
-    // Stops the check and waits for the worker, which ends within about a
-    // tenth of a second; nothing it reported is delivered afterwards.
-    ~TransferCheckRun() override;
-
-    // Starts the check of plan (kept until the object goes); false when one
-    // is already running or has run.
+    // Starts the check of plan; false when one is already running or has
+    // run. Cancel ends it with the entries not yet checked cancelled.
     bool start(net::UnitCheckPlan plan, bool write = false);
-    // Asks the check to stop; finished still comes, the entries not yet
-    // checked cancelled.
-    void cancel();
-    bool running() const { return started_ && !done_; }
-
-private:
-    Callbacks callbacks_;
-    net::UnitCheckPlan plan_;
-    bool started_ = false;
-    bool done_ = false;
-    std::jthread worker_; // last: joined before the rest goes
 };
 
 } // namespace wexftp::ui

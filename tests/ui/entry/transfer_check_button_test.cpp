@@ -8,6 +8,7 @@
 #include "model/unit_param.h"
 #include "net/folder_tree.h"
 #include "net/ftp_test_server.h"
+#include "net/loopback_server_entry.h"
 #include "net/loopback_sockets.h"
 #include "support/keyboard.h"
 #include "support/one_unit_session.h"
@@ -52,14 +53,7 @@ constexpr int kUnit = 3;
 
 void connectTo(FtpClientUnitParam& rec, int s, std::uint16_t port, const std::string& password = kPassword)
 {
-    FtpServerSetting& stored = server(rec, s);
-    setAddress(stored, "127.0.0.1");
-    setRootDirectory(stored, "/pub/");
-    setUserId(stored, kUserId);
-    setPassword(stored, password);
-    stored.portNumber = port;
-    stored.openMode = 1;
-    stored.timeout = 30;
+    net::test::connectToLoopback(rec, s, port, kUserId, password);
 }
 
 class TransferCheckWindow : public wexftp::test::WidgetTest {

@@ -6,6 +6,7 @@
 #include "model/unit_param.h"
 #include "net/folder_tree.h"
 #include "net/ftp_test_server.h"
+#include "net/loopback_server_entry.h"
 #include "net/loopback_sockets.h"
 #include "support/picture_files.h"
 #include "support/rule_records.h"
@@ -32,18 +33,9 @@ int main(int argc, char** argv)
     }
     const net::test::ClosedPort closed("127.0.0.1");
     FtpClientUnitParam rec = defaultRecord();
-    for (const auto& [s, port, password] :
-         {std::tuple{0, ftp.port(), "pw"}, std::tuple{1, ftp.port(), "wrong"},
-          std::tuple{2, closed.port(), "pw"}}) {
-        FtpServerSetting& stored = server(rec, s);
-        setAddress(stored, "127.0.0.1");
-        setRootDirectory(stored, "/data/");
-        setUserId(stored, "plc");
-        setPassword(stored, password);
-        stored.portNumber = port;
-        stored.openMode = 1;
-        stored.timeout = 30;
-    }
+    net::test::connectToLoopback(rec, 0, ftp.port(), "plc", "pw", "/data/");
+    net::test::connectToLoopback(rec, 1, ftp.port(), "plc", "wrong", "/data/");
+    net::test::connectToLoopback(rec, 2, closed.port(), "plc", "pw", "/data/");
     putFile(rec, 0, 0, "/data/out", "/MMC/LOG/prod.csv");
     getFile(rec, 1, 0, "/MMC/IN", "/data/in/log?.csv");
     getFile(rec, 2, 0, "/MMC/IN", "/data/in/*.txt");
@@ -56,7 +48,6 @@ int main(int argc, char** argv)
     const std::vector<net::EntryResult> results = net::checkUnit(plan, {});
     ui::CDlgTransferCheckResult dialog(plan, results, [](int) {});
     dialog.show();
-    const bool saved =
-        wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-result.png");
+    const bool saved = wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-result.png");
     return saved ? 0 : 1;
 }
