@@ -175,6 +175,27 @@ TEST_F(TransferCheck, WriteOptionStoresAndDeletesInEveryPutDestination)
     EXPECT_EQ(server_->logins(), 1);
 }
 
+TEST_F(TransferCheck, ActiveModeListsOverOneLoginToo)
+{
+    server(rec_, 0).openMode = 0;
+    putFile(rec_, 0, 0, "/pub/out", "/MMC/a.csv");
+    getFile(rec_, 1, 0, "/MMC/in", "/pub/in/log?.csv");
+    putFile(rec_, 2, 0, "/pub/missing", "/MMC/a.csv");
+    logTo(rec_, 0, 0, "/pub/out");
+    const CheckRun run = check(rec_, true);
+    EXPECT_EQ(run.file(0).outcome, CheckOutcome::Ok) << run.file(0).detail;
+    EXPECT_TRUE(run.file(0).writeTested);
+    EXPECT_EQ(run.file(1).outcome, CheckOutcome::Ok) << run.file(1).detail;
+    EXPECT_EQ(run.file(1).matches, 3u);
+    EXPECT_EQ(run.file(2).outcome, CheckOutcome::FolderMissing);
+    EXPECT_EQ(run.log(0).outcome, CheckOutcome::Ok);
+    EXPECT_EQ(server_->logins(), 1);
+    const std::vector<std::string> commands = server_->commands();
+    EXPECT_GE(std::count(commands.begin(), commands.end(), "EPRT") +
+                  std::count(commands.begin(), commands.end(), "PORT"),
+              3);
+}
+
 TEST_F(TransferCheck, RefusedLoginOfOneServerLeavesTheOthersChecked)
 {
     connectTo(rec_, 1, server_->port(), kPassword + "x");
