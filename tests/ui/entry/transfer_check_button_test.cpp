@@ -77,7 +77,7 @@ protected:
 
     FtpClientUnitParam& rec() { return data.record; }
 
-    CEntryTablePage& open(int pageIndex, bool readOnly = false)
+    CEntryTablePage& open(int index, bool readOnly = false)
     {
         wexftp::test::holdOneUnit(session, kUnit, data);
         sheet = std::make_unique<CSheetFtpMain>(session, seams.seams);
@@ -86,16 +86,19 @@ protected:
         sheet->show();
         sheet->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
-        wexftp::test::clickPageTab(*sheet, pageIndex);
+        wexftp::test::clickPageTab(*sheet, index);
+        pageIndex = index;
         QApplication::processEvents();
-        page = dynamic_cast<CEntryTablePage*>(sheet->page(pageIndex));
+        page = dynamic_cast<CEntryTablePage*>(sheet->page(index));
         if (page == nullptr) throw std::runtime_error("no entry page");
         return *page;
     }
 
     QPushButton& checkButton() const
     {
-        return wexftp::test::requiredControl<QPushButton>(page, page->ids().checkButtonId);
+        const int id = pageIndex == kLogTracePageIndex ? cid::log_trace_page::kCheckTransfers
+                                                       : cid::file_transfer_page::kCheckTransfers;
+        return wexftp::test::requiredControl<QPushButton>(page, id);
     }
 
     // The progress dialog's action: waits (bounded) until the check ends and
@@ -161,6 +164,7 @@ protected:
     wexftp::test::TestSeams seams;
     std::unique_ptr<CSheetFtpMain> sheet;
     CEntryTablePage* page = nullptr;
+    int pageIndex = kFileTransPageIndex;
     std::vector<QString> progressLines;
 };
 
