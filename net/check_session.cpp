@@ -1,6 +1,7 @@
 #include "net/check_session.h"
 
 #include "net/ftp_url.h"
+#include "net/probe_outcome.h"
 
 #include <algorithm>
 #include <random>
@@ -13,8 +14,6 @@ using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 constexpr std::size_t kReplyLimit = 512;
 // Names enough for any folder a unit reads from; a longer listing is cut.
 constexpr std::size_t kListingLimit = 1024 * 1024;
-constexpr int kPollMilliseconds = 100;
-constexpr int kTransferTimeoutFactor = 10;
 constexpr std::string_view kCheckFileText = "FTP client settings: transfer check file\r\n";
 
 std::size_t onReplyLine(char* data, std::size_t size, std::size_t count, void* user)
@@ -23,7 +22,8 @@ std::size_t onReplyLine(char* data, std::size_t size, std::size_t count, void* u
     std::string_view line(data, size * count);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     if (line.empty()) return size * count;
-    p.lastReply.assign(line.substr(0, kReplyLimit));
+    p.lastReply = keptReply(line, p.secret, kReplyLimit);
+    if (const std::uint16_t port = offeredDataPort(line)) p.dataPort = port;
     if (line.size() >= 4 && line[3] == ' ') {
         const std::string_view code = line.substr(0, 3);
         if (code == "230" || code == "202") p.loggedIn = true;
@@ -54,8 +54,6 @@ std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* us
     return n;
 }
 
-long wholeSeconds(std::chrono::milliseconds t) { return static_cast<long>((t.count() + 999) / 1000); }
-
 std::string checkFileName()
 {
     std::random_device random;
@@ -68,27 +66,11 @@ std::string checkFileName()
 } // namespace
 
 CheckSession::CheckSession(const ServerSettings& settings, std::string host, std::stop_token stop)
-    : settings_(settings), host_(std::move(host)), stop_(std::move(stop)),
-      multi_(curl_multi_init(), curl_multi_cleanup), easy_(curl_easy_init(), curl_easy_cleanup)
+    : settings_(settings), host_(std::move(host)), progress_(settings.password), connection_(std::move(stop))
 {
     if (!ready()) return;
-    CURL* h = easy_.get();
-    const std::chrono::milliseconds timeout = std::max(settings_.timeout, std::chrono::milliseconds(1));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
-    curl_easy_setopt(h, CURLOPT_USERNAME, settings_.userId.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, settings_.password.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, wholeSeconds(timeout));
-    curl_easy_setopt(h, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, wholeSeconds(timeout));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * kTransferTimeoutFactor));
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(h, CURLOPT_FTPPORT, settings_.passive ? nullptr : "-");
+    CURL* h = connection_.easy();
+    applyServerSettings(h, settings_);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onReplyLine);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &progress_);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
@@ -98,42 +80,17 @@ CheckSession::CheckSession(const ServerSettings& settings, std::string host, std
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_.data());
 }
 
-CheckSession::~CheckSession() = default;
-
 SessionStep CheckSession::perform(const std::string& url)
 {
     SessionStep step;
-    CURLM* multi = multi_.get();
-    CURL* easy = easy_.get();
+    CURL* easy = connection_.easy();
     errorText_[0] = '\0';
     progress_.lastReply.clear();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    step.code = CURLE_FAILED_INIT;
-    if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
-        {
-            const std::stop_callback wake(stop_, [multi] { curl_multi_wakeup(multi); });
-            for (bool done = false; !done;) {
-                if (stop_.stop_requested()) {
-                    step.code = CURLE_ABORTED_BY_CALLBACK;
-                    break;
-                }
-                int running = 0;
-                if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-                int queued = 0;
-                while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
-                    if (m->msg == CURLMSG_DONE && m->easy_handle == easy) {
-                        step.code = m->data.result;
-                        done = true;
-                    }
-                }
-                if (done || running == 0) break;
-                curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
-            }
-        }
-        curl_multi_remove_handle(multi, easy);
-    }
+    step.code = connection_.perform();
     step.lastReply = progress_.lastReply;
     step.loggedIn = progress_.loggedIn;
+    step.dataPort = progress_.dataPort;
     if (step.code != CURLE_OK)
         step.error = errorText_[0] != '\0' ? std::string(errorText_.data()) : curl_easy_strerror(step.code);
     curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &step.osError);
@@ -147,7 +104,7 @@ ListingStep CheckSession::list(std::string_view folder, std::string_view command
         step.code = CURLE_FAILED_INIT;
         return step;
     }
-    CURL* h = easy_.get();
+    CURL* h = connection_.easy();
     const std::string request(command);
     curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(h, CURLOPT_DIRLISTONLY, command == "NLST" ? 1L : 0L);
@@ -170,7 +127,7 @@ StoreStep CheckSession::storeAndDelete(std::string_view folder)
         step.code = CURLE_FAILED_INIT;
         return step;
     }
-    CURL* h = easy_.get();
+    CURL* h = connection_.easy();
     step.fileName = checkFileName();
     CommandList deletion(curl_slist_append(nullptr, ("DELE " + step.fileName).c_str()), curl_slist_free_all);
     if (!deletion) {
@@ -186,7 +143,6 @@ StoreStep CheckSession::storeAndDelete(std::string_view folder)
         perform(ftpUrl(host_, settings_.port, std::string(folder) + step.fileName));
     curl_easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
     curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
-    step.stored = step.code == CURLE_OK || step.code == CURLE_QUOTE_ERROR;
     step.leftover = step.code == CURLE_QUOTE_ERROR;
     if (step.code != CURLE_OK && step.code != CURLE_QUOTE_ERROR && progress_.storeBegan)
         deleteLeftPart(folder, step.fileName, step);
@@ -197,11 +153,11 @@ StoreStep CheckSession::storeAndDelete(std::string_view folder)
 void CheckSession::deleteLeftPart(std::string_view folder, const std::string& name, StoreStep& step)
 {
     step.leftover = true;
-    if (stop_.stop_requested()) return;
+    if (connection_.stopped()) return;
     CommandList deletion(curl_slist_append(nullptr, ("DELE " + std::string(folder) + name).c_str()),
                          curl_slist_free_all);
     if (!deletion) return;
-    CURL* h = easy_.get();
+    CURL* h = connection_.easy();
     curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(h, CURLOPT_QUOTE, deletion.get());
     const SessionStep removal = perform(ftpUrl(host_, settings_.port, folder));

@@ -1,14 +1,16 @@
 // One server's connection for a transfer check: logged in once, then reused
-// for every listing and write test of that server's entries (libcurl keeps
-// the control connection between transfers of one handle).
+// for every listing and write test of that server's entries (CurlConnection
+// keeps the control connection between the transfers of its handle).
 #pragma once
 
+#include "net/curl_connection.h"
 #include "net/server_probe.h"
+#include "net/withheld_secret.h"
 
 #include <curl/curl.h>
 
 #include <array>
-#include <memory>
+#include <cstdint>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -17,10 +19,11 @@ namespace wexftp::net {
 
 struct SessionStep {
     CURLcode code = CURLE_OK;
-    std::string lastReply; // without its line end, not yet withheld
+    std::string lastReply; // without its line end; withheld when it shows the password
     std::string error;     // libcurl's text when the step failed
     bool loggedIn = false; // the server accepted the login (now or before)
     long osError = 0;
+    std::uint16_t dataPort = 0; // the port the server offered for the data connection
 };
 
 struct ListingStep : SessionStep {
@@ -29,20 +32,17 @@ struct ListingStep : SessionStep {
 };
 
 struct StoreStep : SessionStep {
-    bool stored = false;   // the file reached the server
-    bool leftover = false; // and could not be deleted again
+    bool leftover = false; // the file reached the server and could not be deleted again
     std::string fileName;
 };
 
 class CheckSession {
 public:
-    // host: the URL form of the server's address (urlHost).
+    // host: the URL form of the server's address (urlHost); the settings
+    // passed refusedSettings.
     CheckSession(const ServerSettings& settings, std::string host, std::stop_token stop);
-    CheckSession(const CheckSession&) = delete;
-    CheckSession& operator=(const CheckSession&) = delete;
-    ~CheckSession();
 
-    bool ready() const { return multi_ && easy_; }
+    bool ready() const { return connection_.valid(); }
 
     // Lists folder (ending with "/"): command "" for LIST, "MLSD", or "NLST".
     ListingStep list(std::string_view folder, std::string_view command);
@@ -51,7 +51,10 @@ public:
 
     // Filled by the libcurl callbacks.
     struct Progress {
+        explicit Progress(std::string_view password) : secret(password) {}
+        const SecretForms secret;
         std::string lastReply;
+        std::uint16_t dataPort = 0;
         bool loggedIn = false;
         bool storeBegan = false;
         std::string* body = nullptr;
@@ -65,11 +68,9 @@ private:
 
     const ServerSettings& settings_;
     std::string host_;
-    std::stop_token stop_;
     Progress progress_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_;
+    CurlConnection connection_;
 };
 
 } // namespace wexftp::net

@@ -16,6 +16,13 @@ bool isHostNameChar(char c)
 
 bool isUnreserved(char c) { return isHostNameChar(c) || c == '~'; }
 
+// What an IPv6 address may hold, an embedded IPv4 one included; inet_pton
+// would stop at a NUL and take what came before it.
+bool isIpv6Char(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.';
+}
+
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
@@ -27,6 +34,7 @@ std::optional<std::string> urlHost(std::string_view address)
         std::string_view bare = address;
         if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']')
             bare = bare.substr(1, bare.size() - 2);
+        if (!std::all_of(bare.begin(), bare.end(), isIpv6Char)) return std::nullopt;
         const std::string text(bare);
         std::array<unsigned char, 16> binary{};
         if (inet_pton(AF_INET6, text.c_str(), binary.data()) != 1) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "net/probe_outcome.h"
 
 #include <cerrno>
+#include <vector>
 
 namespace wexftp::net {
 
@@ -14,7 +15,12 @@ ProbeOutcome outcomeOf(CURLcode code, ProbeStage stage, long osError)
     case CURLE_COULDNT_RESOLVE_HOST:
         return ProbeOutcome::AddressNotFound;
     case CURLE_COULDNT_CONNECT:
+        if (stage == ProbeStage::List || stage == ProbeStage::Write)
+            return ProbeOutcome::DataConnectionFailed;
         return osError == ECONNREFUSED ? ProbeOutcome::ConnectionRefused : ProbeOutcome::Other;
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_CANT_GET_HOST:
+        return ProbeOutcome::DataConnectionFailed;
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_TIMEOUT:
         return ProbeOutcome::TimedOut;
@@ -32,11 +38,69 @@ ProbeOutcome outcomeOf(CURLcode code, ProbeStage stage, long osError)
     }
 }
 
-std::string withheldSecret(std::string reply, std::string_view password)
+namespace {
+
+std::string modeName(bool passive) { return passive ? "passive mode" : "active mode"; }
+
+std::string_view awaited(ProbeStage stage)
 {
-    if (!password.empty() && reply.find(password) != std::string::npos)
-        return "(reply withheld: it holds the password)";
-    return reply;
+    switch (stage) {
+    case ProbeStage::Connect:
+        return "the connection or the server's greeting";
+    case ProbeStage::Login:
+        return "the answer to the login";
+    case ProbeStage::RootDirectory:
+        return "the answer to the change to the root directory";
+    case ProbeStage::List:
+        return "the data connection or the listing";
+    case ProbeStage::Write:
+        return "the data connection or the answer to storing the test file";
+    }
+    return "the server";
+}
+
+} // namespace
+
+std::string timeoutDetail(CURLcode code, ProbeStage stage, bool passive, std::chrono::milliseconds timeout)
+{
+    const std::string limit = std::to_string((timeout.count() + 999) / 1000) + " s";
+    if (code == CURLE_FTP_ACCEPT_TIMEOUT)
+        return "the server did not connect back for the data connection (active mode) within " + limit;
+    std::string text = "no answer within " + limit + ": waited for " + std::string(awaited(stage));
+    if (stage == ProbeStage::List || stage == ProbeStage::Write) text += " (" + modeName(passive) + ")";
+    return text;
+}
+
+std::string dataConnectionDetail(bool passive, std::uint16_t dataPort, long osError)
+{
+    std::string text = "the data connection (" + modeName(passive) + ")";
+    if (passive && dataPort != 0) text += " to port " + std::to_string(dataPort);
+    return text + (osError == ECONNREFUSED ? " was refused" : " could not be made");
+}
+
+std::uint16_t offeredDataPort(std::string_view reply)
+{
+    const auto open = reply.find('(');
+    const auto close = reply.find(')', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return 0;
+    const std::string_view inside = reply.substr(open + 1, close - open - 1);
+    std::vector<unsigned> numbers{0};
+    for (const char c : inside) {
+        if (c >= '0' && c <= '9') {
+            numbers.back() = numbers.back() * 10 + static_cast<unsigned>(c - '0');
+            if (numbers.back() > 65535) return 0;
+        } else if (c == ',' || c == '|') {
+            numbers.push_back(0);
+        } else {
+            return 0;
+        }
+    }
+    unsigned port = 0;
+    if (reply.starts_with("227 ") && numbers.size() == 6 && numbers[4] < 256 && numbers[5] < 256)
+        port = numbers[4] * 256 + numbers[5];
+    else if (reply.starts_with("229 ") && numbers.size() == 5)
+        port = numbers[3];
+    return static_cast<std::uint16_t>(port);
 }
 
 std::string_view stageName(ProbeStage stage)
@@ -67,6 +131,8 @@ std::string_view outcomeName(ProbeOutcome outcome)
         return "connection refused";
     case ProbeOutcome::TimedOut:
         return "timed out";
+    case ProbeOutcome::DataConnectionFailed:
+        return "data connection failed";
     case ProbeOutcome::LoginRefused:
         return "login refused";
     case ProbeOutcome::DirectoryMissing:

@@ -1,8 +1,10 @@
 #include "net/server_probe.h"
 
 #include "model/unit_param.h"
+#include "net/curl_connection.h"
 #include "net/ftp_url.h"
 #include "net/probe_outcome.h"
+#include "net/withheld_secret.h"
 
 #include <curl/curl.h>
 
@@ -20,31 +22,22 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using MultiHandle = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 constexpr std::size_t kReplyLimit = 512;
 // Enough of a listing to know that listing works; an endless one is not waited for.
 constexpr std::size_t kListingLimit = 64 * 1024;
-constexpr int kPollMilliseconds = 100;
-// A server that answers each step just in time still cannot hold the test for long.
-constexpr int kTransferTimeoutFactor = 10;
 constexpr std::string_view kTestFileText = "FTP client settings: connection test file\r\n";
-
-void initialiseCurlOnce()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;
-}
 
 // What the callbacks learn while a transfer runs.
 struct Progress {
-    explicit Progress(const ProbeOptions& o) : options(o) {}
+    Progress(const ProbeOptions& o, std::string_view password) : options(o), secret(password) {}
 
     const ProbeOptions& options;
+    const SecretForms secret;
     ProbeStage stage = ProbeStage::Connect;
     std::string lastReply;
+    std::uint16_t dataPort = 0; // offered for the data connection in passive mode
     std::size_t listed = 0;
     bool listingCut = false;
     bool storeBegan = false;
@@ -78,7 +71,8 @@ std::size_t onReplyLine(char* data, std::size_t size, std::size_t count, void* u
     std::string_view line(data, size * count);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     if (line.empty()) return size * count;
-    p.lastReply.assign(line.substr(0, kReplyLimit));
+    p.lastReply = keptReply(line, p.secret, kReplyLimit);
+    if (const std::uint16_t port = offeredDataPort(line)) p.dataPort = port;
     followReply(p, line);
     return size * count;
 }
@@ -101,29 +95,9 @@ std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* us
     return n;
 }
 
-long wholeSeconds(std::chrono::milliseconds t) { return static_cast<long>((t.count() + 999) / 1000); }
-
-void setCommonOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorText)
+void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorText)
 {
-    const std::chrono::milliseconds timeout = std::max(s.timeout, std::chrono::milliseconds(1));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-    // Neither a proxy from the environment nor a .netrc entry may see the login.
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_IGNORED));
-    curl_easy_setopt(h, CURLOPT_USERNAME, s.userId.c_str());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, s.password.c_str());
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, wholeSeconds(timeout));
-    curl_easy_setopt(h, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, wholeSeconds(timeout));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * kTransferTimeoutFactor));
-    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    // The data connection goes to the address of the control connection, never
-    // to one the server names.
-    curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(h, CURLOPT_FTPPORT, s.passive ? nullptr : "-");
+    applyServerSettings(h, s);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onReplyLine);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &p);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
@@ -131,35 +105,6 @@ void setCommonOptions(CURL* h, const ServerSettings& s, Progress& p, char* error
     curl_easy_setopt(h, CURLOPT_READFUNCTION, onUpload);
     curl_easy_setopt(h, CURLOPT_READDATA, &p);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-}
-
-// Runs one transfer on the multi handle; a stop request ends it at once.
-CURLcode perform(CURLM* multi, CURL* easy, const std::stop_token& stop)
-{
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) return CURLE_FAILED_INIT;
-    CURLcode result = CURLE_FAILED_INIT;
-    {
-        const std::stop_callback wake(stop, [multi] { curl_multi_wakeup(multi); });
-        for (bool done = false; !done;) {
-            if (stop.stop_requested()) {
-                result = CURLE_ABORTED_BY_CALLBACK;
-                break;
-            }
-            int running = 0;
-            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-            int queued = 0;
-            while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
-                if (m->msg == CURLMSG_DONE && m->easy_handle == easy) {
-                    result = m->data.result;
-                    done = true;
-                }
-            }
-            if (done || running == 0) break;
-            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
-        }
-    }
-    curl_multi_remove_handle(multi, easy);
-    return result;
 }
 
 std::string testFileName()
@@ -176,24 +121,6 @@ std::string refusal(std::string_view field)
     return "the " + std::string(field) + " holds a control character";
 }
 
-// A reason to refuse the settings before anything is sent, or nothing.
-std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& s)
-{
-    const std::optional<std::string> host = urlHost(s.address);
-    if (!host)
-        return std::pair(ProbeOutcome::AddressNotFound,
-                         std::string("the address is no host name or IP address"));
-    if (isReservedInvalidName(*host))
-        return std::pair(ProbeOutcome::AddressNotFound,
-                         std::string("names in the reserved domain \"invalid\" never resolve"));
-    if (s.port == 0) return std::pair(ProbeOutcome::Other, std::string("port 0 is no port number"));
-    if (hasControlCharacter(s.rootDirectory))
-        return std::pair(ProbeOutcome::Other, refusal("root directory"));
-    if (hasControlCharacter(s.userId)) return std::pair(ProbeOutcome::Other, refusal("user ID"));
-    if (hasControlCharacter(s.password)) return std::pair(ProbeOutcome::Other, refusal("password"));
-    return std::nullopt;
-}
-
 std::string failureText(CURLcode code, const char* errorText)
 {
     return errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
@@ -202,30 +129,42 @@ std::string failureText(CURLcode code, const char* errorText)
 class ServerTest {
 public:
     ServerTest(const ServerSettings& settings, const ProbeOptions& options, std::stop_token stop)
-        : settings_(settings), stop_(std::move(stop)), progress_(options)
+        : settings_(settings), stop_(std::move(stop)), progress_(options, settings.password)
     {
     }
 
+    // The result once the connection is closed, with the time that took.
     ProbeResult run()
+    {
+        ProbeResult result = test();
+        connection_.reset();
+        result.passive = settings_.passive;
+        result.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
+        return result;
+    }
+
+private:
+    ProbeResult test()
     {
         progress_.enter(ProbeStage::Connect);
         if (const auto refused = refusedSettings(settings_)) return finish(refused->first, refused->second);
         if (stop_.stop_requested()) return finish(ProbeOutcome::Cancelled, "");
-        if (!multi_ || !easy_) return finish(ProbeOutcome::Other, "libcurl could not be set up");
-        setCommonOptions(easy_.get(), settings_, progress_, errorText_.data());
+        connection_ = std::make_unique<CurlConnection>(stop_);
+        if (!connection_->valid()) return finish(ProbeOutcome::Other, "libcurl could not be set up");
+        easy_ = connection_->easy();
+        setProbeOptions(easy_, settings_, progress_, errorText_.data());
 
         host_ = *urlHost(settings_.address);
         directory_ = directoryPath(settings_.rootDirectory);
         const std::string listUrl = ftpUrl(host_, settings_.port, directory_);
-        curl_easy_setopt(easy_.get(), CURLOPT_URL, listUrl.c_str());
-        CURLcode code = perform(multi_.get(), easy_.get(), stop_);
+        curl_easy_setopt(easy_, CURLOPT_URL, listUrl.c_str());
+        CURLcode code = connection_->perform();
         if (code == CURLE_WRITE_ERROR && progress_.listingCut) code = CURLE_OK;
         if (code != CURLE_OK) return failed(code);
         if (!progress_.options.write) return finish(ProbeOutcome::Reached, "");
         return writeTest();
     }
 
-private:
     ProbeResult writeTest()
     {
         progress_.enter(ProbeStage::Write);
@@ -234,14 +173,13 @@ private:
         CommandList deletion(curl_slist_append(nullptr, ("DELE " + name).c_str()), curl_slist_free_all);
         if (!deletion) return finish(ProbeOutcome::Other, "out of memory");
         progress_.upload = kTestFileText;
-        curl_easy_setopt(easy_.get(), CURLOPT_URL, fileUrl.c_str());
-        curl_easy_setopt(easy_.get(), CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(easy_.get(), CURLOPT_INFILESIZE_LARGE,
-                         static_cast<curl_off_t>(kTestFileText.size()));
-        curl_easy_setopt(easy_.get(), CURLOPT_POSTQUOTE, deletion.get());
+        curl_easy_setopt(easy_, CURLOPT_URL, fileUrl.c_str());
+        curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(kTestFileText.size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTQUOTE, deletion.get());
         errorText_[0] = '\0';
-        const CURLcode code = perform(multi_.get(), easy_.get(), stop_);
-        curl_easy_setopt(easy_.get(), CURLOPT_POSTQUOTE, nullptr);
+        const CURLcode code = connection_->perform();
+        curl_easy_setopt(easy_, CURLOPT_POSTQUOTE, nullptr);
         if (code == CURLE_OK) return finish(ProbeOutcome::Reached, "");
         if (code == CURLE_QUOTE_ERROR) {
             result_.leftoverFile = directory_ + name;
@@ -260,12 +198,12 @@ private:
         if (!deletion) return false;
         const std::string lastReply = progress_.lastReply;
         const std::string listUrl = ftpUrl(host_, settings_.port, directory_);
-        curl_easy_setopt(easy_.get(), CURLOPT_URL, listUrl.c_str());
-        curl_easy_setopt(easy_.get(), CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(easy_.get(), CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(easy_.get(), CURLOPT_QUOTE, deletion.get());
-        const CURLcode code = perform(multi_.get(), easy_.get(), stop_);
-        curl_easy_setopt(easy_.get(), CURLOPT_QUOTE, nullptr);
+        curl_easy_setopt(easy_, CURLOPT_URL, listUrl.c_str());
+        curl_easy_setopt(easy_, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(easy_, CURLOPT_QUOTE, deletion.get());
+        const CURLcode code = connection_->perform();
+        curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
         const bool removed = code == CURLE_OK || progress_.lastReply.starts_with("550");
         progress_.lastReply = lastReply;
         return removed;
@@ -274,19 +212,25 @@ private:
     ProbeResult failed(CURLcode code)
     {
         long osError = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_OS_ERRNO, &osError);
-        return finish(outcomeOf(code, progress_.stage, osError), failureText(code, errorText_.data()));
+        curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osError);
+        const ProbeOutcome outcome = outcomeOf(code, progress_.stage, osError);
+        // libcurl's text may be left from an earlier step, or name the control port.
+        if (outcome == ProbeOutcome::TimedOut)
+            return finish(outcome,
+                          timeoutDetail(code, progress_.stage, settings_.passive, settings_.timeout));
+        if (outcome == ProbeOutcome::DataConnectionFailed)
+            return finish(outcome, dataConnectionDetail(settings_.passive, progress_.dataPort, osError));
+        return finish(outcome, failureText(code, errorText_.data()));
     }
 
     ProbeResult finish(ProbeOutcome outcome, std::string detail)
     {
         result_.stage = progress_.stage;
         result_.outcome = outcome;
-        result_.lastReply = withheldSecret(std::move(progress_.lastReply), settings_.password);
+        result_.lastReply = withheldSecret(std::move(progress_.lastReply), progress_.secret);
         result_.detail = outcome == ProbeOutcome::Cancelled
                              ? "cancelled"
-                             : withheldSecret(std::move(detail), settings_.password);
-        result_.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
+                             : withheldSecret(std::move(detail), progress_.secret);
         return std::move(result_);
     }
 
@@ -295,14 +239,31 @@ private:
     Progress progress_;
     Clock::time_point start_ = Clock::now();
     std::array<char, CURL_ERROR_SIZE> errorText_{};
-    MultiHandle multi_{curl_multi_init(), curl_multi_cleanup};
-    EasyHandle easy_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CurlConnection> connection_;
+    CURL* easy_ = nullptr;
     std::string host_;
     std::string directory_;
     ProbeResult result_;
 };
 
 } // namespace
+
+std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& s)
+{
+    const std::optional<std::string> host = urlHost(s.address);
+    if (!host)
+        return std::pair(ProbeOutcome::AddressNotFound,
+                         std::string("the address is no host name or IP address"));
+    if (isReservedInvalidName(*host))
+        return std::pair(ProbeOutcome::AddressNotFound,
+                         std::string("names in the reserved domain \"invalid\" never resolve"));
+    if (s.port == 0) return std::pair(ProbeOutcome::Other, std::string("port 0 is no port number"));
+    if (hasControlCharacter(s.rootDirectory))
+        return std::pair(ProbeOutcome::Other, refusal("root directory"));
+    if (hasControlCharacter(s.userId)) return std::pair(ProbeOutcome::Other, refusal("user ID"));
+    if (hasControlCharacter(s.password)) return std::pair(ProbeOutcome::Other, refusal("password"));
+    return std::nullopt;
+}
 
 ServerSettings serverSettings(const FtpServerSetting& server)
 {
@@ -320,7 +281,6 @@ ServerSettings serverSettings(const FtpServerSetting& server)
 ProbeResult probeServer(const ServerSettings& settings, const ProbeOptions& options, std::stop_token stop)
 {
     try {
-        initialiseCurlOnce();
         return ServerTest(settings, options, std::move(stop)).run();
     } catch (const std::exception& e) {
         ProbeResult r;

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace wexftp::net {
 
@@ -21,6 +23,7 @@ enum class ProbeOutcome {
     AddressNotFound,
     ConnectionRefused,
     TimedOut,
+    DataConnectionFailed, // the control connection works, the data connection does not
     LoginRefused,
     DirectoryMissing,
     NotWritable,
@@ -58,10 +61,19 @@ struct ProbeResult {
     std::string lastReply;
     std::string detail;       // what went wrong, in English; empty when reached
     std::string leftoverFile; // the write test's file, when it could not be deleted again
+    bool passive = false;     // the open mode tested
+    // From the start to the connection closed (the answer to QUIT waited for
+    // kQuitLimit at most).
     std::chrono::milliseconds elapsed{0};
 };
 
-// Never throws. Returns within about a tenth of a second of a stop request.
+// Never throws. Returns within about a tenth of a second of a stop request,
+// in every stage and while the connection closes.
+// A reason to refuse the settings before anything is sent, or nothing: an
+// address that names no host (or a reserved "invalid" one), port 0, a
+// control character in the root directory, user ID or password.
+std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& settings);
+
 ProbeResult probeServer(const ServerSettings& settings, const ProbeOptions& options,
                         std::stop_token stop = {});
 

@@ -5,17 +5,12 @@
 #include "net/name_pattern.h"
 #include "net/probe_outcome.h"
 #include "net/transfer_check.h"
+#include "net/withheld_secret.h"
 
 #include <exception>
 
 namespace wexftp::net {
 namespace {
-
-void initialiseCurlOnce()
-{
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;
-}
 
 EntryResult resultOf(CheckOutcome outcome, std::string detail, std::string lastReply = {})
 {
@@ -29,22 +24,12 @@ EntryResult resultOf(CheckOutcome outcome, std::string detail, std::string lastR
 // A server whose settings could carry a command, or name no host, gets no connection.
 std::optional<EntryResult> refusedServer(const ServerSettings& s)
 {
-    const std::optional<std::string> host = urlHost(s.address);
-    if (!host || isReservedInvalidName(*host)) {
-        EntryResult r = resultOf(CheckOutcome::NotReached, "the address names no host that can be reached");
-        r.connection = ProbeOutcome::AddressNotFound;
-        return r;
-    }
-    if (s.port == 0) {
-        EntryResult r = resultOf(CheckOutcome::NotReached, "port 0 is no port number");
-        r.connection = ProbeOutcome::Other;
-        return r;
-    }
-    if (hasControlCharacter(s.userId))
-        return resultOf(CheckOutcome::Other, "the user ID holds a control character");
-    if (hasControlCharacter(s.password))
-        return resultOf(CheckOutcome::Other, "the password holds a control character");
-    return std::nullopt;
+    const auto refused = refusedSettings(s);
+    if (!refused) return std::nullopt;
+    const bool reachable = refused->first != ProbeOutcome::AddressNotFound;
+    EntryResult r = resultOf(reachable ? CheckOutcome::Other : CheckOutcome::NotReached, refused->second);
+    r.connection = refused->first;
+    return r;
 }
 
 bool isListingRefused(const SessionStep& step)
@@ -81,8 +66,7 @@ public:
                 continue;
             }
             EntryResult r = checkEntry(session, plan_.entries[i]);
-            r.lastReply = withheldSecret(std::move(r.lastReply), settings_.password);
-            r.detail = withheldSecret(std::move(r.detail), settings_.password);
+            r.detail = withheldSecret(std::move(r.detail), secret_);
             const bool serverFailed =
                 r.outcome == CheckOutcome::LoginRefused || r.outcome == CheckOutcome::NotReached;
             results_[i] = r;
@@ -154,8 +138,7 @@ private:
                                        : outcomeOf(step.code, ProbeStage::Connect, step.osError);
             EntryResult r = o == ProbeOutcome::LoginRefused
                                 ? resultOf(CheckOutcome::LoginRefused, step.error, step.lastReply)
-                                : resultOf(CheckOutcome::NotReached,
-                                           std::string(outcomeName(o)) + ": " + step.error, step.lastReply);
+                                : resultOf(CheckOutcome::NotReached, connectDetail(step, o), step.lastReply);
             r.connection = o;
             return r;
         }
@@ -165,12 +148,32 @@ private:
         if (step.code == CURLE_FTP_COULDNT_RETR_FILE && step.lastReply.starts_with("55"))
             return resultOf(CheckOutcome::FolderMissing, std::string(what) + " cannot be listed",
                             step.lastReply);
-        return resultOf(CheckOutcome::Other, step.error, step.lastReply);
+        // Logged in: what fails now is the data connection or a late answer.
+        const ProbeOutcome o = outcomeOf(step.code, ProbeStage::List, step.osError);
+        EntryResult r = resultOf(CheckOutcome::Other, step.error, step.lastReply);
+        if (o == ProbeOutcome::DataConnectionFailed) {
+            r.detail = dataConnectionDetail(settings_.passive, step.dataPort, step.osError);
+            r.connection = o;
+        } else if (o == ProbeOutcome::TimedOut) {
+            r.detail = timeoutDetail(step.code, ProbeStage::List, settings_.passive, settings_.timeout);
+            r.connection = o;
+        }
+        return r;
+    }
+
+    std::string connectDetail(const SessionStep& step, ProbeOutcome o) const
+    {
+        const std::string why =
+            o == ProbeOutcome::TimedOut
+                ? timeoutDetail(step.code, ProbeStage::Connect, settings_.passive, settings_.timeout)
+                : step.error;
+        return std::string(outcomeName(o)) + ": " + why;
     }
 
     const UnitCheckPlan& plan_;
     const ServerSettings& settings_;
     const UnitCheckOptions& options_;
+    const SecretForms secret_{settings_.password};
     std::stop_token stop_;
     std::vector<EntryResult>& results_;
 };
@@ -182,7 +185,6 @@ std::vector<EntryResult> checkUnit(const UnitCheckPlan& plan, const UnitCheckOpt
 {
     std::vector<EntryResult> results(plan.entries.size());
     try {
-        initialiseCurlOnce();
         // Whoever made the plan, no path that could carry a command is sent.
         std::vector<bool> pending(plan.entries.size(), false);
         for (std::size_t i = 0; i < plan.entries.size(); ++i) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, in three stages:
 #   1. release build of everything (warnings are errors), all tests;
-#   2. the core alone with AddressSanitizer and UndefinedBehaviorSanitizer, its tests;
+#   2. everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (gcc), every test, the window's on the headless platform;
 #   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh).
 # Benchmarks are built in stage 1 but not run. Ends with "N passed, M failed".
 #   JOBS  parallel build and test jobs (default: all cores)
@@ -40,9 +41,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_
 cmake --build build/release -j "$jobs"
 run_ctest build/release
 
-echo "== stage 2: core with AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== stage 2: everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWEXFTP_WERROR=ON \
-  -DWEXFTP_BUILD_UI=OFF -DWEXFTP_SANITIZE=ON -DWEXFTP_BUILD_BENCH=OFF
+  -DWEXFTP_SANITIZE=ON -DWEXFTP_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -1,6 +1,6 @@
 #include "tools/commands.h"
 #include "tools/settings_image.h"
-#include "tools/shown_text.h"
+#include "tools/terminal_text.h"
 #include "tools/tool_error.h"
 
 #include "model/unit_param.h"
@@ -23,17 +23,17 @@ int runTest(const CommandArgs& args, Streams io)
                        " is not configured (its address or user ID is empty)");
 
     const net::ServerSettings settings = net::serverSettings(stored);
-    io.out << "server " << *args.server << ": " << shownText(settings.address) << " port " << settings.port
-           << ", " << (settings.passive ? "passive" : "active") << ", user " << shownText(settings.userId)
+    io.out << "server " << *args.server << ": " << terminalText(settings.address) << " port " << settings.port
+           << ", " << (settings.passive ? "passive" : "active") << ", user " << terminalText(settings.userId)
            << ", time-out " << std::chrono::duration_cast<std::chrono::seconds>(settings.timeout).count()
            << " s\n";
     io.out.flush();
     const net::ProbeResult r = net::probeServer(settings, {.write = args.write, .onStage = {}});
     io.out << "stage: " << net::stageName(r.stage) << "\n"
            << "outcome: " << net::outcomeName(r.outcome) << "\n";
-    if (!r.lastReply.empty()) io.out << "reply: " << shownReply(r.lastReply) << "\n";
-    if (!r.detail.empty()) io.out << "detail: " << shownReply(r.detail) << "\n";
-    if (!r.leftoverFile.empty()) io.out << "left on the server: " << shownText(r.leftoverFile) << "\n";
+    if (!r.lastReply.empty()) io.out << "reply: " << terminalText(r.lastReply) << "\n";
+    if (!r.detail.empty()) io.out << "detail: " << terminalText(r.detail) << "\n";
+    if (!r.leftoverFile.empty()) io.out << "left on the server: " << terminalText(r.leftoverFile) << "\n";
     io.out << "time: " << r.elapsed.count() << " ms\n";
     return r.outcome == net::ProbeOutcome::Reached ? kExitOk : kExitFindings;
 }

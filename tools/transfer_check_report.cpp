@@ -1,7 +1,7 @@
 #include "tools/transfer_check_report.h"
 
 #include "text/code_page.h"
-#include "tools/shown_text.h"
+#include "tools/terminal_text.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ std::string utf8(std::string_view codePageText) { return activeCodePage().toUtf8
 
 std::string whatChecked(const net::EntryCheck& c)
 {
-    const std::string path = "~" + shownText(c.serverPath);
+    const std::string path = "~" + terminalText(c.serverPath);
     switch (c.what) {
     case CheckWhat::DestinationFolder:
         return "destination folder " + path;
@@ -30,14 +30,14 @@ std::string whatChecked(const net::EntryCheck& c)
 std::string matchList(const net::EntryResult& r)
 {
     std::string names;
-    for (const std::string& name : r.firstMatches) names += (names.empty() ? "" : ", ") + shownText(name);
+    for (const std::string& name : r.firstMatches) names += (names.empty() ? "" : ", ") + terminalText(name);
     if (r.matches > r.firstMatches.size()) names += ", ...";
     return names;
 }
 
 std::string finding(const net::EntryCheck& c, const net::EntryResult& r)
 {
-    if (r.outcome != CheckOutcome::Ok) return shownText(r.detail);
+    if (r.outcome != CheckOutcome::Ok) return terminalText(r.detail);
     if (c.what == CheckWhat::DestinationFolder)
         return r.writeTested ? "listed, a file stored and deleted again" : "listed";
     const std::string count =
@@ -53,9 +53,9 @@ std::string entryLine(const net::EntryCheck& c, const net::EntryResult& r)
                        std::string(net::outcomeWord(r.outcome)) + " server " + std::to_string(c.server) +
                        ", " + whatChecked(c);
     if (const std::string f = finding(c, r); !f.empty()) line += ": " + f;
-    if (!c.cardPath.empty()) line += "; memory card side " + shownText(c.cardPath) + " not checked";
-    if (!r.leftoverFile.empty()) line += "; left on the server: " + shownText(r.leftoverFile);
-    if (!r.lastReply.empty()) line += "; reply: " + shownText(r.lastReply);
+    if (!c.cardPath.empty()) line += "; memory card side " + terminalText(c.cardPath) + " not checked";
+    if (!r.leftoverFile.empty()) line += "; left on the server: " + terminalText(r.leftoverFile);
+    if (!r.lastReply.empty()) line += "; reply: " + terminalText(r.lastReply);
     return line;
 }
 

@@ -15,12 +15,11 @@ closes, on SIGTERM, or after MAX_SECONDS in any case. Logs nothing else.
 import logging
 import os
 import sys
-import threading
-import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
+from server_lifetime import serve_until_stopped
 
 MAX_SECONDS = 600
 
@@ -73,16 +72,7 @@ def main():
     server = FTPServer((host, 0), Handler)
     print("PORT %d" % server.socket.getsockname()[1], flush=True)
 
-    stop = threading.Event()
-
-    def watch_stdin():
-        sys.stdin.buffer.read()
-        stop.set()
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
-    deadline = time.monotonic() + MAX_SECONDS
-    while not stop.is_set() and time.monotonic() < deadline:
-        server.serve_forever(timeout=0.1, blocking=False, handle_exit=False)
+    serve_until_stopped(lambda: server.serve_forever(timeout=0.1, blocking=False, handle_exit=False), MAX_SECONDS)
     server.close_all()
 
 

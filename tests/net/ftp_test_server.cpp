@@ -3,58 +3,11 @@
 #include "net/loopback_sockets.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
 #include <fstream>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
+// -B: the servers import a module beside them, and no cache may land in the source tree.
 namespace wexftp::net::test {
-namespace {
-
-using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
-
-constexpr auto kStartLimit = 20s;
-constexpr auto kStopLimit = 5s;
-
-// Reads "PORT n\n" from fd, waiting at most kStartLimit.
-std::uint16_t readPort(int fd, std::string& problem)
-{
-    std::string text;
-    const auto deadline = Clock::now() + kStartLimit;
-    while (text.find('\n') == std::string::npos && text.size() < 64) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left <= 0ms) {
-            problem = "the FTP server did not report its port in time";
-            return 0;
-        }
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-        char chunk[64];
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n <= 0) {
-            problem = "the FTP server ended before it listened (is python3-pyftpdlib installed?)";
-            return 0;
-        }
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    if (!text.starts_with("PORT ")) {
-        problem = "the FTP server said: " + text;
-        return 0;
-    }
-    const int port = std::stoi(text.substr(5));
-    return port > 0 && port < 65536 ? static_cast<std::uint16_t>(port) : 0;
-}
-
-} // namespace
 
 FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::path& home,
                              std::string_view userId, std::string_view password)
@@ -64,60 +17,14 @@ FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::pat
         std::ofstream out(loginFile, std::ios::binary);
         out << userId << '\n' << password << '\n';
     }
-    int output[2] = {-1, -1};
-    int input[2] = {-1, -1};
-    // Close-on-exec: a server started while this one runs must not hold its
-    // input open, or this one would not see it close.
-    if (pipe2(output, O_CLOEXEC) != 0 || pipe2(input, O_CLOEXEC) != 0) {
-        problem_ = "no pipe";
-        return;
-    }
-    std::vector<std::string> argv{WEXFTP_TEST_PYTHON, WEXFTP_TEST_FTP_SERVER, host, home.string(),
-                                  loginFile,          loginDir_.path("log")};
-    std::vector<char*> cargv;
-    for (std::string& a : argv) cargv.push_back(a.data());
-    cargv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const int spawned = posix_spawn(&pid_, cargv[0], &actions, nullptr, cargv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[1]);
-    input_ = input[1];
-    if (spawned != 0) {
-        pid_ = -1;
-        close(output[0]);
-        problem_ = std::string("cannot start ") + WEXFTP_TEST_PYTHON;
-        return;
-    }
-    port_ = readPort(output[0], problem_);
-    close(output[0]);
-    if (!port_) stop();
+    process_ = std::make_unique<ServerProcess>(std::vector<std::string>{
+        WEXFTP_TEST_PYTHON, "-B", WEXFTP_TEST_FTP_SERVER, host, home.string(), loginFile, loginDir_.path("log")});
 }
 
-FtpTestServer::~FtpTestServer() { stop(); }
-
-void FtpTestServer::stop()
+ScriptedFtpServer::ScriptedFtpServer(const std::string& host, const std::string& scenario,
+                                     const std::string& argument)
+    : process_({WEXFTP_TEST_PYTHON, "-B", WEXFTP_TEST_SCRIPTED_SERVER, host, scenario, argument})
 {
-    if (input_ >= 0) close(input_);
-    input_ = -1;
-    if (pid_ <= 0) return;
-    const auto deadline = Clock::now() + kStopLimit;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
-            break;
-        }
-        usleep(10000);
-    }
-    pid_ = -1;
 }
 
 std::vector<std::string> FtpTestServer::logLines() const

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "common/scratch_dir.h"
+#include "net/server_process.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace wexftp::net::test {
@@ -20,14 +21,11 @@ public:
     // be deleted. Check started() before use.
     FtpTestServer(const std::string& host, const std::filesystem::path& home, std::string_view userId,
                   std::string_view password);
-    FtpTestServer(const FtpTestServer&) = delete;
-    FtpTestServer& operator=(const FtpTestServer&) = delete;
-    ~FtpTestServer();
 
-    bool started() const { return port_ != 0; }
-    std::uint16_t port() const { return port_; }
+    bool started() const { return port() != 0; }
+    std::uint16_t port() const { return process_->port(); }
     // Why it did not start, for the failure message.
-    const std::string& problem() const { return problem_; }
+    const std::string& problem() const { return process_->problem(); }
 
     // What the server has seen so far: accepted and refused logins, and the
     // names of the commands it was sent, in order.
@@ -36,14 +34,29 @@ public:
     std::vector<std::string> commands() const;
 
 private:
-    void stop();
     std::vector<std::string> logLines() const;
 
     wexftp::test::ScratchDir loginDir_; // outside home, so that no client sees the login file
-    pid_t pid_ = -1;
-    int input_ = -1; // the server ends when this closes
-    std::uint16_t port_ = 0;
-    std::string problem_;
+    std::unique_ptr<ServerProcess> process_;
+};
+
+// A server that plays one fault (scripted_ftp_server.py SCENARIO ARGUMENT) on
+// host, for any user and password. waitFor(verb) waits until the server has
+// received that command.
+class ScriptedFtpServer {
+public:
+    ScriptedFtpServer(const std::string& host, const std::string& scenario, const std::string& argument = {});
+
+    bool started() const { return process_.port() != 0; }
+    std::uint16_t port() const { return process_.port(); }
+    const std::string& problem() const { return process_.problem(); }
+    bool waitFor(std::string_view verb, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        return process_.waitForLine(verb, limit);
+    }
+
+private:
+    ServerProcess process_;
 };
 
 // Whether a socket can be bound on host (the IPv6 loopback may be missing).

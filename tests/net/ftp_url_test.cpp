@@ -32,6 +32,11 @@ TEST(UrlHost, TakesHostNamesAndAddressesAndNothingElse)
         {"fe80::1%eth0", std::nullopt},
         {"[::1", std::nullopt},
         {"::1]", std::nullopt},
+        {"::ffff:192.168.0.1", "[::ffff:192.168.0.1]"},
+        // inet_pton stops at a NUL: what follows it must not ride along.
+        {std::string_view("::1\0@evil", 10), std::nullopt},
+        {std::string_view("[::1\0]", 6), std::nullopt},
+        {"::1 ", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(urlHost(c.address), c.host) << c.address;
 }

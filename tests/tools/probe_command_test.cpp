@@ -4,8 +4,10 @@
 
 #include "common/gbk.h"
 #include "model/unit_param.h"
+#include "net/curl_connection.h"
 #include "net/ftp_test_server.h"
 #include "net/loopback_sockets.h"
+#include "tools/hex.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 
 namespace wexftp::tools::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 const std::string kUserId = "plc@unit:1";
 const std::string kPassword = "p:@w" + wexftp::test::gbk("密");
@@ -112,6 +116,52 @@ TEST(TestCommandWithoutServer, ClosedPortIsNotReached)
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(contains(run.out, "stage: connect\noutcome: connection refused\n")) << run.out;
     expectNoPassword(run);
+}
+
+std::string fileFor(const ScratchDir& dir, const net::test::ScriptedFtpServer& ftp, int timeout)
+{
+    FtpClientUnitParam rec = recordWith(0, ftp.port(), "/", kPassword);
+    server(rec, 0).timeout = static_cast<std::uint16_t>(timeout);
+    const std::string path = dir.path("unit.fcb");
+    writeSettingsFile(path, rec);
+    return path;
+}
+
+// What a reply carries reaches the terminal as UTF-8 text: GBK converted as
+// the other lines are, control and stray bytes escaped.
+TEST(TestCommandAgainstAScriptedServer, PrintsTheReplyAsPlainText)
+{
+    const std::string reply = "550 /" + wexftp::test::gbk("数据") + ": No such file\x9b \xff\x07";
+    std::string hex;
+    for (const char c : reply) hex += toHex(std::span<const char>(&c, 1));
+    net::test::ScriptedFtpServer server("127.0.0.1", "cwd-reply", hex);
+    ASSERT_TRUE(server.started()) << server.problem();
+    ScratchDir dir;
+    const ToolRun run = runSettingsTool({"test", fileFor(dir, server, 30), "--server", "0"});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(contains(run.out, "stage: root directory\noutcome: directory missing\n"
+                                  "reply: 550 /数据: No such file\\x9b \\xff\\x07\n"))
+        << run.out;
+}
+
+// A server that never answers QUIT holds the tool for the short limit of the
+// clean-up, not for the record's time-out, and the time printed includes it.
+TEST(TestCommandAgainstAScriptedServer, AQuitNeverAnsweredIsWaitedForBrieflyAndCounted)
+{
+    net::test::ScriptedFtpServer server("127.0.0.1", "quit-silent");
+    ASSERT_TRUE(server.started()) << server.problem();
+    ScratchDir dir;
+    const auto begin = std::chrono::steady_clock::now();
+    const ToolRun run = runSettingsTool({"test", fileFor(dir, server, 300), "--server", "0"});
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_TRUE(contains(run.out, "time-out 300 s\n")) << run.out;
+    EXPECT_LT(took, net::kQuitLimit + 3s);
+    const std::size_t at = run.out.find("\ntime: ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const long long ms = std::stoll(run.out.substr(at + 7));
+    EXPECT_GE(ms, (net::kQuitLimit - 100ms).count()) << run.out;
+    EXPECT_LE(ms, std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 }
 
 TEST(TestCommandWithoutServer, RefusesWhatItCannotTest)

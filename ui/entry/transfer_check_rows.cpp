@@ -56,7 +56,7 @@ std::string okDetail(const net::EntryCheck& c, const net::EntryResult& r)
     return loadString(r.writeTested ? sid::kCheckDetailWritten : sid::kCheckDetailFolderListed);
 }
 
-std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r)
+std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r, bool passive)
 {
     switch (r.outcome) {
     case CheckOutcome::Ok:
@@ -74,7 +74,7 @@ std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r)
     }
     case CheckOutcome::LoginRefused:
     case CheckOutcome::NotReached:
-        return loadString(outcomeTextId(r.connection));
+        return loadString(outcomeTextId(r.connection, passive));
     case CheckOutcome::Cancelled:
         return {};
     case CheckOutcome::NotChecked:
@@ -84,6 +84,8 @@ std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r)
         break;
     }
     if (net::refusedPath(c.serverPath)) return loadString(sid::kCheckDetailControlCharacter);
+    // A failed data connection or a late answer after the login.
+    if (r.connection != net::ProbeOutcome::Reached) return loadString(outcomeTextId(r.connection, passive));
     if (c.what != CheckWhat::DestinationFolder && net::listedPath(c).name.empty())
         return loadString(sid::kCheckDetailNoFileName);
     return formatString(sid::kCheckDetailOther, {r.detail});
@@ -128,7 +130,9 @@ std::vector<TransferCheckRow> transferCheckRows(const net::UnitCheckPlan& plan,
         row.id = std::to_string(c.id);
         row.checked = checkedText(c);
         row.result = loadString(resultTextId(r.outcome));
-        row.detail = resultDetail(c, r);
+        const auto s = static_cast<std::size_t>(c.server);
+        const bool passive = s < plan.servers.size() && plan.servers[s] && plan.servers[s]->passive;
+        row.detail = resultDetail(c, r, passive);
         if (!c.cardPath.empty()) {
             row.cardSide = loadString(sid::kCheckNotChecked);
             row.cardPathNote = formatString(sid::kCheckDetailCardSide, {shownReply(c.cardPath)});

@@ -4,7 +4,7 @@
 
 namespace wexftp::ui {
 
-int outcomeTextId(net::ProbeOutcome outcome)
+int outcomeTextId(net::ProbeOutcome outcome, bool passive)
 {
     switch (outcome) {
     case net::ProbeOutcome::Reached:
@@ -15,6 +15,8 @@ int outcomeTextId(net::ProbeOutcome outcome)
         return sid::kOutcomeConnectionRefused;
     case net::ProbeOutcome::TimedOut:
         return sid::kOutcomeTimedOut;
+    case net::ProbeOutcome::DataConnectionFailed:
+        return passive ? sid::kOutcomeDataConnectionPassive : sid::kOutcomeDataConnectionActive;
     case net::ProbeOutcome::LoginRefused:
         return sid::kOutcomeLoginRefused;
     case net::ProbeOutcome::DirectoryMissing:

@@ -10,8 +10,9 @@
 
 namespace wexftp::ui {
 
-// String of what an outcome means; the reached one has the success line instead.
-int outcomeTextId(net::ProbeOutcome outcome);
+// String of what an outcome means; the reached one has the success line
+// instead. passive: the open mode, which a failed data connection names.
+int outcomeTextId(net::ProbeOutcome outcome, bool passive = false);
 
 // The reply line as a box may show it: control bytes become spaces.
 std::string shownReply(std::string_view reply);

@@ -56,7 +56,8 @@ MessageBoxRequest testResultBox(int serverNumber, const net::ProbeResult& result
     if (reached) {
         text = formatString(sid::kTestReached, {serverNumber});
     } else {
-        text = formatString(sid::kTestNotReached, {serverNumber, loadString(outcomeTextId(result.outcome))});
+        text = formatString(sid::kTestNotReached,
+                            {serverNumber, loadString(outcomeTextId(result.outcome, result.passive))});
         text += "\n" + formatString(sid::kTestFailedStep, {loadString(stepNameId(result.stage))});
     }
     text += "\n";

@@ -65,9 +65,35 @@ protected:
         };
     }
 
+    // Closes the running dialog's window or clicks its Cancel; the time until it has closed.
+    static std::chrono::steady_clock::duration stopAndWaitForClose(CDlgServerProbe& dialog, bool byClose)
+    {
+        const auto asked = std::chrono::steady_clock::now();
+        if (byClose)
+            dialog.close();
+        else
+            QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+        return std::chrono::steady_clock::now() - asked;
+    }
+
     static QString stageText(const CDlgServerProbe& dialog)
     {
         return control<QLabel>(&dialog, CDlgServerProbe::kStageTextId)->text();
+    }
+
+    // Tests server 0 against ftp (passive) and gives the text of the one result box.
+    std::string resultBoxOf(const net::test::ScriptedFtpServer& ftp)
+    {
+        configure(0, ftp.port());
+        open();
+        seams.prompter.answer();
+        auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
+        probeServer(0);
+        EXPECT_TRUE(progress.accepted());
+        const auto& boxes = seams.prompter.boxes();
+        EXPECT_EQ(boxes.size(), 1U);
+        return boxes.empty() ? std::string() : boxes.front().textUtf8;
     }
 
     void expectNoPasswordInAnyBox()
@@ -239,13 +265,7 @@ TEST_F(ServerTestButtonTest, CancelOrCloseEndsAStalledConnectWithinASecondAndSho
             QTest::qWait(300);
             EXPECT_GT(ticks, 5);
             EXPECT_TRUE(dialog.isVisible());
-            const auto asked = std::chrono::steady_clock::now();
-            if (byClose)
-                dialog.close();
-            else
-                QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
-            toClose = std::chrono::steady_clock::now() - asked;
+            toClose = stopAndWaitForClose(dialog, byClose);
             EXPECT_FALSE(dialog.testRunning());
         });
         probeServer(2);
@@ -276,6 +296,78 @@ TEST_F(ServerTestButtonTest, CancelShowsThatTheTestIsStoppingUntilTheWorkerEnds)
     probeServer(0);
     EXPECT_FALSE(progress.accepted());
     EXPECT_TRUE(seams.prompter.boxes().empty());
+}
+
+// A server that never answers QUIT: the result is known, the worker still
+// closes the connection. Cancel then ends the wait and no box is shown.
+TEST_F(ServerTestButtonTest, CancelDuringAHungShutdownClosesTheDialogWithinHalfASecond)
+{
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "window closed" : "Cancel clicked");
+        SetUp();
+        net::test::ScriptedFtpServer ftp(kHost, "quit-silent");
+        ASSERT_TRUE(ftp.started()) << ftp.problem();
+        configure(0, ftp.port());
+        open();
+        std::chrono::steady_clock::duration toClose{};
+        auto progress = seams.modal.expectDialog<CDlgServerProbe>([&](CDlgServerProbe& dialog) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
+            ASSERT_TRUE(ftp.waitFor("QUIT"));
+            QTest::qWait(100);
+            ASSERT_TRUE(dialog.isVisible()) << "the dialog did not wait for the connection to close";
+            toClose = stopAndWaitForClose(dialog, byClose);
+        });
+        probeServer(0);
+        EXPECT_FALSE(progress.accepted());
+        EXPECT_LT(toClose, 500ms);
+        EXPECT_TRUE(seams.prompter.boxes().empty());
+    }
+}
+
+// Destroying the dialog while the worker waits for the answer to QUIT stops
+// the worker at once: the window's thread is not held.
+TEST_F(ServerTestButtonTest, ADialogDestroyedDuringAHungShutdownDoesNotHoldTheWindow)
+{
+    net::test::ScriptedFtpServer ftp(kHost, "quit-silent");
+    ASSERT_TRUE(ftp.started()) << ftp.problem();
+    auto dialog = std::make_unique<CDlgServerProbe>(0, net::serverSettings([&] {
+                                                        configure(0, ftp.port());
+                                                        return server(record(), 0);
+                                                    }()));
+    dialog->show();
+    ASSERT_TRUE(ftp.waitFor("QUIT"));
+    const auto asked = std::chrono::steady_clock::now();
+    dialog.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+}
+
+// The result box shows the server's reply: one that echoes the password, as
+// stored or in UTF-8, just before the reply is cut, is withheld there too.
+TEST_F(ServerTestButtonTest, AReplyEchoingThePasswordReachesNoBox)
+{
+    for (const auto& [scenario, argument] :
+         {std::pair<std::string, std::string>{"echo-password", "509"}, {"echo-password-utf8", ""}}) {
+        SCOPED_TRACE(scenario + " " + argument);
+        SetUp();
+        net::test::ScriptedFtpServer ftp(kHost, scenario, argument);
+        ASSERT_TRUE(ftp.started()) << ftp.problem();
+        const std::string text = resultBoxOf(ftp);
+        EXPECT_TRUE(contains(text, "服务器拒绝了用户ID或密码。")) << printable(text);
+        EXPECT_TRUE(contains(text, "(reply withheld: it holds the password)")) << printable(text);
+        for (const std::string& secret : {kPassword, fromGbkToUtf8(kPassword)})
+            EXPECT_FALSE(contains(text, secret.substr(0, 4))) << printable(text);
+        seams.prompter.reset();
+    }
+}
+
+TEST_F(ServerTestButtonTest, ARefusedDataConnectionIsNamedWithTheOpenMode)
+{
+    net::test::ScriptedFtpServer ftp(kHost, "refuse-data");
+    ASSERT_TRUE(ftp.started()) << ftp.problem();
+    const std::string text = resultBoxOf(ftp);
+    EXPECT_TRUE(contains(text, "原因: 无法建立数据连接(被动模式)")) << text;
+    EXPECT_TRUE(contains(text, "未完成的步骤: 列出根目录")) << text;
+    EXPECT_FALSE(contains(text, "该端口没有FTP服务器")) << text;
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(DevEntryTest, TheLabelButtonShowsTheLabelListInTheNumbersPlace)
     DevEntryDevice read = panel().sendEntry().GetDevice();
     EXPECT_TRUE(read.ok);
     EXPECT_EQ(read.number, 5u);
-    EXPECT_EQ(pressOk().deviceNumber, 5u);
+    EXPECT_EQ(std::uint32_t{pressOk().deviceNumber}, 5u);
 
     click(ids::kDeviceUseLabel);
     EXPECT_TRUE(shown(ids::kDeviceNumber));
@@ -197,7 +197,7 @@ TEST_F(DevEntryTest, ChoosingATypeByKeyboardKeepsANumberThatFitsAndClampsOneThat
     EXPECT_EQ(spin(ids::kDeviceSpin).upper(), 0x3FF);
     const FtpFileTransSetting stored = pressOk();
     EXPECT_EQ(stored.deviceType, kX);
-    EXPECT_EQ(stored.deviceNumber, 0x3FFu);
+    EXPECT_EQ(std::uint32_t{stored.deviceNumber}, 0x3FFu);
 }
 
 TEST_F(DevEntryTest, AStoredTypeTheRowSetLacksStaysUntilTheUserPicksAnother)

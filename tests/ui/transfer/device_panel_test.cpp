@@ -81,7 +81,7 @@ TEST_F(DevicePanelTest, ABitDeviceHidesFormatAndWordCountAndStoresThemAsZero)
     const FtpFileTransSetting stored = pressOk();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(stored.deviceType, kY);
-    EXPECT_EQ(stored.deviceNumber, 0x10u);
+    EXPECT_EQ(std::uint32_t{stored.deviceNumber}, 0x10u);
     EXPECT_EQ(stored.dataFormat, 0);
     EXPECT_EQ(stored.wordCount, 0);
 }

@@ -257,7 +257,7 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
     EXPECT_EQ(destinationPath(devPut), "/data/dev");
     EXPECT_EQ(sourcePath(devPut), "");
     EXPECT_EQ(devPut.deviceType, libraryToHostDeviceCode(6));
-    EXPECT_EQ(devPut.deviceNumber, 200u);
+    EXPECT_EQ(std::uint32_t{devPut.deviceNumber}, 200u);
     EXPECT_EQ(devPut.continuousCount, 5);
     EXPECT_EQ(sendFileName(devPut), "DDATA");
     EXPECT_EQ(devPut.fileNameOptions, FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY);

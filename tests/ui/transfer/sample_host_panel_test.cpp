@@ -112,7 +112,7 @@ TEST_F(SamplePanelTest, TheUserEditsADevicePutOfTheSampleProject)
     EXPECT_EQ(control<QLineEdit>(&panel, ids::kPreview)->text(), QStringLiteral("LOG000"));
     dialog.okButton().click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.entry().deviceNumber, chosen);
+    EXPECT_EQ(std::uint32_t{dialog.entry().deviceNumber}, chosen);
     EXPECT_EQ(dialog.entry().referenceDeviceType, 8);
     EXPECT_EQ(dialog.entry().referenceDeviceNumber, 19u);
     EXPECT_EQ(dialog.entry().fileNameOptions, FTP_NAME_DEVICE_VALUE);

@@ -1,0 +1,65 @@
+#include "net/curl_sockets.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wexftp::net {
+namespace {
+
+unsigned long long inodeOf(curl_socket_t fd)
+{
+    struct stat st {};
+    return fstat(fd, &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
+}
+
+} // namespace
+
+void CurlSockets::attach(CURL* easy)
+{
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlSockets::open);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &CurlSockets::close);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+}
+
+curl_socket_t CurlSockets::open(void* self, curlsocktype, curl_sockaddr* address)
+{
+    auto& sockets = *static_cast<CurlSockets*>(self);
+    const std::lock_guard lock(sockets.mutex_);
+    if (sockets.shutDown_) return CURL_SOCKET_BAD;
+    const curl_socket_t fd = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (fd != CURL_SOCKET_BAD) sockets.open_.push_back({fd, inodeOf(fd)});
+    return fd;
+}
+
+int CurlSockets::close(void* self, curl_socket_t fd)
+{
+    auto& sockets = *static_cast<CurlSockets*>(self);
+    const std::lock_guard lock(sockets.mutex_);
+    std::erase_if(sockets.open_, [fd](const Open& o) { return o.fd == fd; });
+    return ::close(fd);
+}
+
+void CurlSockets::shutDownAll()
+{
+    const std::lock_guard lock(mutex_);
+    shutDown_ = true;
+    for (const Open& o : open_)
+        if (inodeOf(o.fd) == o.inode) shutdown(o.fd, SHUT_RDWR);
+}
+
+SocketDeadline::SocketDeadline(CurlSockets& sockets, std::chrono::milliseconds limit)
+    : timer_([&sockets, limit](std::stop_token gone) {
+          std::mutex mutex;
+          std::condition_variable_any wake;
+          std::unique_lock lock(mutex);
+          wake.wait_for(lock, gone, limit, [] { return false; });
+          if (!gone.stop_requested()) sockets.shutDownAll();
+      })
+{
+}
+
+} // namespace wexftp::net

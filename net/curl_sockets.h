@@ -1,0 +1,46 @@
+// The sockets that libcurl opens for one handle, kept so that another thread
+// or a deadline can end every wait on them at once: a shut-down socket wakes
+// libcurl's polls, its blocking ones (the QUIT of its clean-up) included.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+namespace wexftp::net {
+
+class CurlSockets {
+public:
+    // Makes the handle open and close its sockets through this object, which
+    // must outlive every connection the handle makes.
+    void attach(CURL* easy);
+    // Shuts down every open socket, and every one opened later. Any thread.
+    void shutDownAll();
+
+private:
+    struct Open {
+        curl_socket_t fd;
+        unsigned long long inode; // so that a reused descriptor number is never touched
+    };
+    static curl_socket_t open(void* self, curlsocktype purpose, curl_sockaddr* address);
+    static int close(void* self, curl_socket_t fd);
+
+    std::mutex mutex_;
+    std::vector<Open> open_;
+    bool shutDown_ = false;
+};
+
+// Shuts the sockets down once limit has passed, unless it goes first.
+class SocketDeadline {
+public:
+    SocketDeadline(CurlSockets& sockets, std::chrono::milliseconds limit);
+
+private:
+    std::jthread timer_;
+};
+
+} // namespace wexftp::net

@@ -1,0 +1,41 @@
+// A test server run as a Python program on a loopback address: it prints
+// "PORT <n>" once it listens, may go on printing lines, and ends when its
+// standard input closes (forced after a few seconds when it does not).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace wexftp::net::test {
+
+class ServerProcess {
+public:
+    // args: the program and its arguments; the interpreter comes first.
+    explicit ServerProcess(const std::vector<std::string>& args);
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess();
+
+    std::uint16_t port() const { return port_; }
+    // Why it did not start, for the failure message.
+    const std::string& problem() const { return problem_; }
+    // Waits at most limit for a line the server prints after its port.
+    bool waitForLine(std::string_view line, std::chrono::milliseconds limit);
+
+private:
+    bool readSome(std::chrono::milliseconds limit);
+    void stop();
+
+    pid_t pid_ = -1;
+    int input_ = -1;  // the server ends when this closes
+    int output_ = -1; // what it prints
+    std::string printed_;
+    std::uint16_t port_ = 0;
+    std::string problem_;
+};
+
+} // namespace wexftp::net::test
