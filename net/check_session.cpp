@@ -2,9 +2,9 @@
 
 #include "net/ftp_url.h"
 #include "net/probe_outcome.h"
+#include "net/unique_file_name.h"
 
 #include <algorithm>
-#include <random>
 
 namespace wexftp::net {
 namespace {
@@ -52,15 +52,6 @@ std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* us
     std::copy_n(p.upload.data(), n, buffer);
     p.upload.remove_prefix(n);
     return n;
-}
-
-std::string checkFileName()
-{
-    std::random_device random;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string name = "wexftp-check-";
-    for (int i = 0; i < 16; ++i) name += "0123456789abcdef"[digit(random)];
-    return name + ".txt";
 }
 
 } // namespace
@@ -128,7 +119,7 @@ StoreStep CheckSession::storeAndDelete(std::string_view folder)
         return step;
     }
     CURL* h = connection_.easy();
-    step.fileName = checkFileName();
+    step.fileName = uniqueFileName("wexftp-check-");
     CommandList deletion(curl_slist_append(nullptr, ("DELE " + step.fileName).c_str()), curl_slist_free_all);
     if (!deletion) {
         step.code = CURLE_OUT_OF_MEMORY;
