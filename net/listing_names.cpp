@@ -7,11 +7,11 @@ namespace {
 
 template <typename Visit> void forEachLine(std::string_view listing, Visit visit)
 {
+    // A bare CR ends a line too: no name read here holds a line end.
     while (!listing.empty()) {
-        const std::size_t end = listing.find('\n');
-        std::string_view line = listing.substr(0, end);
+        const std::size_t end = listing.find_first_of("\r\n");
+        const std::string_view line = listing.substr(0, end);
         listing.remove_prefix(end == std::string_view::npos ? listing.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
         if (!line.empty()) visit(line);
     }
 }

@@ -25,6 +25,8 @@ TEST(ListingNames, MlsdGivesFilesOnly)
 TEST(ListingNames, NlstGivesEveryNameWithoutItsFolder)
 {
     EXPECT_EQ(nlstNames("a.csv\r\nin/b.csv\r\n.\r\n..\r\n\r\nc\n"), (Names{"a.csv", "b.csv", "c"}));
+    // A bare CR ends a name as a line end does.
+    EXPECT_EQ(nlstNames("a.csv\rb.csv\r*"), (Names{"a.csv", "b.csv", "*"}));
 }
 
 } // namespace
