@@ -41,21 +41,28 @@ FtpClientUnitParam benchRecord()
         FtpFileTransSetting& e = rec.fileTransBlock.entries[n];
         e.enableFlag = 1;
         if (n < 4) {
-            e.transferFlags = static_cast<std::uint8_t>((n % 2) | (n >= 2 ? FTP_TRANS_GET : 0));
+            setServerNumber(e, n % 2);
+            setGet(e, n >= 2);
             setDestinationPath(e, n >= 2 ? "/MMC/recv/" : "/upload/line1/");
             setSourcePath(e, n >= 2 ? "/export/report.csv" : "/MMC/log/data.csv");
         } else if (n < 7) {
-            e.transferFlags = FTP_TRANS_DEVICE | FTP_TRANS_GET | FTP_TRANS_DELETE_SOURCE;
+            setDevice(e, true);
+            setGet(e, true);
+            setDeletesSource(e, true);
             setSourcePath(e, "/recipes/recipe01.bin");
         } else {
-            e.transferFlags = FTP_TRANS_DEVICE | 1;
+            setDevice(e, true);
+            setServerNumber(e, 1);
             setDestinationPath(e, "/plc/values/");
             e.deviceType = n == 8 ? 27 : (n == 9 ? 0x30 : 6);
             e.deviceNumber = 1000u * static_cast<std::uint32_t>(n);
             e.dataFormat = 5;
             e.wordCount = 2;
             e.continuousCount = 100;
-            e.fileNameOptions = n == 9 ? 0x7F : FTP_NAME_DEVICE_VALUE;
+            setFileNameOptions(
+                e, n == 9 ? FileNameOptions::of(true, {NameStamp::Year, NameStamp::Month, NameStamp::Day,
+                                                       NameStamp::Hour, NameStamp::Minute, NameStamp::Second})
+                          : FileNameOptions::of(true));
             e.referenceDeviceNumber = 50;
             setSendFileName(e, "VALUES");
         }
@@ -248,8 +255,8 @@ public:
     FloorText& sendFileName(const FtpFileTransSetting& e, const std::tm& now)
     {
         *this << wexftp::sendFileName(e);
-        if (e.fileNameOptions & FTP_NAME_DEVICE_VALUE) *this << floorWords().placeholder;
-        if (e.fileNameOptions & ~FTP_NAME_DEVICE_VALUE)
+        if (fileNameOptions(e).deviceValue()) *this << floorWords().placeholder;
+        if (fileNameOptions(e).stampCombination() != 0)
             (*this << std::string_view("_"))
                 .two(now.tm_year % 100)
                 .two(now.tm_mon + 1)
@@ -343,7 +350,7 @@ void floorPrintLetters(const FtpClientUnitParam& rec, FtpFileTransPrintLetters* 
             (t << std::uint32_t{e.wordCount}).handTo(p.wordCount);
         }
         (t << std::uint32_t{e.continuousCount}).handTo(p.continuousCount);
-        (t << ((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) ? w.yes : w.no)).handTo(p.deviceValueInFileName);
+        (t << (fileNameOptions(e).deviceValue() ? w.yes : w.no)).handTo(p.deviceValueInFileName);
         t.device(hostToLibraryDeviceCode(e.referenceDeviceType), e.referenceDeviceNumber)
             .handTo(p.referenceDevice);
         t.sendFileName(e, now).handTo(p.sendFileName);

@@ -218,7 +218,7 @@ void BM_SheetUnitSwitch(benchmark::State& state)
     sheet.initialize();
     sheet.show();
     auto* selector =
-        sheet.findChild<QComboBox*>(QStringLiteral("c%1").arg(ui::CSheetFtpMain::kUnitSelectorId));
+        sheet.findChild<QComboBox*>(QStringLiteral("c%1").arg(ui::cid::sheet_layout::kUnitSelector));
     for (auto _ : state) {
         for (int i = 0; i < kSwitches; ++i) {
             const int index = (i + 1) % kUnits;

@@ -53,16 +53,13 @@ void describeServer(std::string& out, int n, const FtpServerSetting& s)
 std::string fileNameText(const FtpFileTransSetting& e)
 {
     std::string text = "file name \"" + utf8(sendFileName(e)) + "\"";
-    if (e.fileNameOptions & FTP_NAME_DEVICE_VALUE) text += " + device value";
-    static constexpr std::array<std::pair<int, const char*>, 6> kParts{{{FTP_NAME_YEAR, "y"},
-                                                                        {FTP_NAME_MONTH, "m"},
-                                                                        {FTP_NAME_DAY, "d"},
-                                                                        {FTP_NAME_HOUR, "H"},
-                                                                        {FTP_NAME_MINUTE, "M"},
-                                                                        {FTP_NAME_SECOND, "S"}}};
+    const FileNameOptions options = fileNameOptions(e);
+    if (options.deviceValue()) text += " + device value";
+    // A letter for each stamp, in the order of kNameStamps.
+    static constexpr std::array<const char*, 6> kLetters{"y", "m", "d", "H", "M", "S"};
     std::string parts;
-    for (const auto& [bit, letter] : kParts)
-        if (e.fileNameOptions & bit) parts += letter;
+    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+        if (options.stamps(kNameStamps[i])) parts += kLetters[i];
     if (!parts.empty()) text += " + _" + parts;
     return text;
 }
@@ -92,8 +89,8 @@ void describeLog(std::string& out, int n, const FtpLogTraceSetting& e)
     if (!isConfigured(e)) return;
     out += "  log " + std::to_string(n) + ": " + (e.enableFlag == 1 ? "enabled" : "not enabled");
     out += " via server " + std::to_string(serverNumber(e));
-    out += (e.logFlags & FTP_LOG_TRANSFER_CONTROL) ? ", transfer control on" : ", transfer control off";
-    if (e.logFlags & FTP_LOG_DELETE_FILE) out += ", file deleted after success";
+    out += transferControl(e) ? ", transfer control on" : ", transfer control off";
+    if (deletesFile(e)) out += ", file deleted after success";
     out += ", destination " + utf8(destinationPath(e)) + "\n";
 }
 

@@ -54,9 +54,11 @@ FtpFileTransSetting& startEntry(FtpClientUnitParam& rec, int id, const Flags& f)
     FtpFileTransSetting& e = fileTrans(rec, id);
     e = defaultFileTrans();
     e.enableFlag = f.enabled ? 1 : 0;
-    e.transferFlags = static_cast<std::uint8_t>(
-        (f.server & FTP_TRANS_SERVER_MASK) | (f.device ? FTP_TRANS_DEVICE : 0) | (f.get ? FTP_TRANS_GET : 0) |
-        (f.deleteSource ? FTP_TRANS_DELETE_SOURCE : 0));
+    clearFlags(e);
+    setServerNumber(e, f.server);
+    setDevice(e, f.device);
+    setGet(e, f.get);
+    setDeletesSource(e, f.deleteSource);
     return e;
 }
 
@@ -79,7 +81,7 @@ struct DeviceValues {
 
 struct SendFileNameValues {
     std::string_view name;
-    std::uint8_t options = 0;
+    FileNameOptions options{};
     std::uint8_t referenceType = 6; // library-side code
     std::uint32_t referenceNumber = 0;
 };
@@ -101,7 +103,7 @@ void putDeviceEntry(FtpClientUnitParam& rec, int id, Flags f, const DeviceValues
     FtpFileTransSetting& e = startEntry(rec, id, f);
     setDevicePart(e, d);
     setSendFileName(e, gbk(n.name));
-    e.fileNameOptions = n.options;
+    setFileNameOptions(e, n.options);
     e.referenceDeviceType = libraryToHostDeviceCode(n.referenceType);
     e.referenceDeviceNumber = n.referenceNumber;
     setDestinationPath(e, gbk(destination));
@@ -123,9 +125,10 @@ void logEntry(FtpClientUnitParam& rec, int id, int serverNo, bool control, bool 
     FtpLogTraceSetting& e = logTrace(rec, id);
     e = defaultLogTrace();
     e.enableFlag = 1;
-    e.logFlags = static_cast<std::uint8_t>((serverNo & FTP_LOG_SERVER_MASK) |
-                                           (control ? FTP_LOG_TRANSFER_CONTROL : 0) |
-                                           (deleteFile ? FTP_LOG_DELETE_FILE : 0));
+    clearFlags(e);
+    setServerNumber(e, serverNo);
+    setTransferControl(e, control);
+    setDeletesFile(e, deleteFile);
     setDestinationPath(e, gbk(destination));
 }
 
@@ -163,17 +166,18 @@ FtpClientUnitParam packingLine()
     putDeviceEntry(rec, 2, {.server = 1},
                    {.type = kD, .number = 100, .count = 10, .dataFormat = 0, .wordCount = 1},
                    {.name = "PROD",
-                    .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY,
+                    .options = FileNameOptions::of(true, {NameStamp::Year, NameStamp::Month, NameStamp::Day}),
                     .referenceType = kD,
                     .referenceNumber = 200},
                    "/data/dev");
     // Host codes '$' and '0' in the two device type bytes.
-    putDeviceEntry(rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
-                   {.name = "BITS",
-                    .options = FTP_NAME_DEVICE_VALUE | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND,
-                    .referenceType = kT,
-                    .referenceNumber = 5},
-                   "/bits");
+    putDeviceEntry(
+        rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
+        {.name = "BITS",
+         .options = FileNameOptions::of(true, {NameStamp::Hour, NameStamp::Minute, NameStamp::Second}),
+         .referenceType = kT,
+         .referenceNumber = 5},
+        "/bits");
     getDeviceEntry(rec, 4, {.server = 1}, "/data/in/timers.csv");
     fileEntry(rec, 5, {.server = 0, .enabled = false}, "/MMC/日志/报警.csv", "/alarm");
     putDeviceEntry(rec, 6, {.server = 1},
@@ -198,11 +202,13 @@ FtpClientUnitParam fillingLine()
                .retryInterval = 2,
                .retryUnit = 2,
                .retryCount = 0});
-    putDeviceEntry(rec, 0, {.server = 0}, {.type = kN, .number = 0x1A0, .count = 32},
-                   {.name = "NETBITS", .options = FTP_NAME_HOUR | FTP_NAME_MINUTE}, "/plc2/net");
-    putDeviceEntry(rec, 1, {.server = 0},
-                   {.type = kL, .number = 10, .count = 4, .dataFormat = 3, .wordCount = 2},
-                   {.name = "LONG", .options = FTP_NAME_SECOND}, "/plc2/long");
+    putDeviceEntry(
+        rec, 0, {.server = 0}, {.type = kN, .number = 0x1A0, .count = 32},
+        {.name = "NETBITS", .options = FileNameOptions::of(false, {NameStamp::Hour, NameStamp::Minute})},
+        "/plc2/net");
+    putDeviceEntry(
+        rec, 1, {.server = 0}, {.type = kL, .number = 10, .count = 4, .dataFormat = 3, .wordCount = 2},
+        {.name = "LONG", .options = FileNameOptions::of(false, {NameStamp::Second})}, "/plc2/long");
     fileEntry(rec, 2, {.server = 0, .get = true}, "/plc2/in/?.txt", "/MMC/IN");
     logEntry(rec, 0, 0, true, false, "/plc2/log");
     return rec;
@@ -220,15 +226,15 @@ FtpClientUnitParam warehouse()
     // A send file name of exactly 16 bytes fills its field without a NUL.
     putDeviceEntry(rec, 1, {.server = 1},
                    {.type = kR, .number = 500, .count = 100, .dataFormat = 4, .wordCount = 1},
-                   {.name = "WAREHOUSE_STOCK1", .options = FTP_NAME_DEVICE_VALUE, .referenceType = kU},
+                   {.name = "WAREHOUSE_STOCK1", .options = FileNameOptions::of(true), .referenceType = kU},
                    "/plc/unit5/stock");
     fileEntry(rec, 2, {.server = 1, .deleteSource = true}, "/MMC/出库记录.csv", "/plc/unit5/出库");
-    putDeviceEntry(rec, 3, {.server = 1},
-                   {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
-                   {.name = "WDATA",
-                    .options = FTP_NAME_YEAR | FTP_NAME_MONTH | FTP_NAME_DAY | FTP_NAME_HOUR |
-                               FTP_NAME_MINUTE | FTP_NAME_SECOND},
-                   "/plc/unit5/w");
+    putDeviceEntry(
+        rec, 3, {.server = 1}, {.type = kW, .number = 0x100, .count = 8, .dataFormat = 5, .wordCount = 2},
+        {.name = "WDATA",
+         .options = FileNameOptions::of(false, {NameStamp::Year, NameStamp::Month, NameStamp::Day,
+                                                NameStamp::Hour, NameStamp::Minute, NameStamp::Second})},
+        "/plc/unit5/w");
     logEntry(rec, 0, 1, true, true, "/plc/unit5/log");
     return rec;
 }

@@ -8,12 +8,6 @@
 
 namespace wexftp::device {
 
-namespace {
-
-constexpr std::uint8_t kAllNameOptions = 0x7F;
-
-} // namespace
-
 std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& reference,
                                               const DevicePart& part, std::string_view destinationFullPath,
                                               std::string_view previewText)
@@ -40,11 +34,10 @@ std::optional<rules::Refusal> checkDevicePart(DeviceEntry& send, DeviceEntry& re
     if (!spanFits(sent.number(), deviceSpan(*count, *wordCount, kind), send.services().devRange(type)))
         return Refusal{rules::deviceOutOfRangeMessage(), Field::SendDevice};
 
-    if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0 && !reference.read(part.reference).ok)
+    if (part.fileNameOptions.deviceValue() && !reference.read(part.reference).ok)
         return Refusal{rules::invalidDeviceMessage(), Field::ReferenceDevice};
 
-    if (auto refusal =
-            rules::checkSendFileName(part.sendFileName, (part.fileNameOptions & kAllNameOptions) != 0))
+    if (auto refusal = rules::checkSendFileName(part.sendFileName, part.fileNameOptions.any()))
         return refusal;
     return rules::checkSendFilePath(destinationFullPath, previewText);
 }
@@ -63,12 +56,12 @@ void storeDevicePart(FtpFileTransSetting& e, DeviceEntry& send, DeviceEntry& ref
     }
     e.continuousCount =
         static_cast<std::uint16_t>(readSignedBox(part.continuousCountText).value_or(0) & 0xFFFF);
-    if ((part.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0) {
+    if (part.fileNameOptions.deviceValue()) {
         e.referenceDeviceType = part.reference.type;
         e.referenceDeviceNumber = reference.read(part.reference).number();
     }
     setSendFileName(e, part.sendFileName);
-    e.fileNameOptions = part.fileNameOptions & kAllNameOptions;
+    setFileNameOptions(e, part.fileNameOptions.known());
 }
 
 std::int64_t loadedContinuousCount(std::uint16_t stored) { return stored == 0 ? 1 : stored; }

@@ -6,6 +6,7 @@
 #include "WexFTPClient.h"
 #include "device/device_entry.h"
 #include "device/device_types.h"
+#include "model/entry_flags.h"
 #include "rules/message.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct DevicePart {
     std::string_view wordCountText;
     std::string_view continuousCountText;
     std::string_view sendFileName;
-    std::uint8_t fileNameOptions = 0; // FTP_NAME_* bits of the checked boxes
+    FileNameOptions fileNameOptions; // the checked boxes
 };
 
 // The checks in their order; the first refusal with its message and field

@@ -23,8 +23,6 @@ constexpr std::uint8_t kFileHeadKind = 2;
 constexpr std::uint16_t kDataHeadValue = 1;
 constexpr std::uint32_t kDataHeadLength = 10248;
 constexpr std::uint32_t kDataHeadCount = 1;
-constexpr int kExtensionId = sid::kSettingsFileExtension;
-constexpr int kDescriptionId = sid::kSettingsFileDescription;
 
 static_assert(kSettingsFileRecordOffset + sizeof(FtpClientUnitParam) == kSettingsFileSize);
 static_assert(kDataHeadReservedOffset + kDataHeadReservedSize == kSettingsFileRecordOffset);
@@ -56,8 +54,8 @@ bool readAll(int fd, std::span<std::uint8_t> bytes)
 SettingsFileDialog dialogValues(bool confirmOverwrite)
 {
     SettingsFileDialog d;
-    d.filterDescription = loadString(kDescriptionId);
-    d.defaultExtension = loadString(kExtensionId);
+    d.filterDescription = loadString(sid::kSettingsFileDescription);
+    d.defaultExtension = loadString(sid::kSettingsFileExtension);
     d.filterPattern = "*" + d.defaultExtension;
     d.filter = d.filterDescription + "|" + d.filterPattern + "|";
     d.confirmOverwrite = confirmOverwrite;

@@ -6,10 +6,9 @@
 namespace wexftp {
 
 namespace {
-constexpr int kApplicationNameId = sid::kAppName;
 } // namespace
 
-Application::Application() : name_(loadString(kApplicationNameId)) {}
+Application::Application() : name_(loadString(sid::kAppName)) {}
 
 Application& application()
 {

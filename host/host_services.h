@@ -5,6 +5,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "text/device_words.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,7 @@ struct DevRange {
     std::uint32_t largest = 0;
 };
 
-class FtpHostServices {
+class FtpHostServices final : public DeviceWords {
 public:
     // Asks the resolver for services 1 to 21 in order, storing each answer at
     // once and stopping at the first null one (later slots keep their values).
@@ -35,7 +36,7 @@ public:
     void offsetDev(FtpDevRef& ref, std::int32_t steps) const;
     std::uint8_t labelDevType(std::uint8_t type) const;
     std::optional<DevRange> devRange(std::uint8_t type) const;
-    bool isBitDev(std::uint8_t type) const;
+    bool isBitDev(std::uint8_t type) const override;
     bool hasWordFormats(std::uint8_t type) const;
     bool isDoubleWordDev(std::uint8_t type) const;
     std::intptr_t labelContext() const;
@@ -43,7 +44,7 @@ public:
     std::string formatDevText(std::int32_t hostContext, std::uint8_t type, std::uint32_t number) const;
     // The host's own text, without a copy: valid only until the host is called again.
     std::string_view formatDevTextView(std::int32_t hostContext, std::uint8_t type,
-                                       std::uint32_t number) const;
+                                       std::uint32_t number) const override;
     std::string formatDevNumberAlt(std::uint8_t type, std::uint32_t number) const;
     // ParseDevText(text, ref, value preset -975, 1, 1); true when ref was filled.
     bool parseDevText(const std::string& text, FtpDevRef& ref) const;

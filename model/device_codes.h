@@ -12,7 +12,9 @@ namespace wexftp {
 std::uint8_t hostToLibraryDeviceCode(std::uint8_t code);
 std::uint8_t libraryToHostDeviceCode(std::uint8_t code);
 
-// Both device type bytes (offsets 508 and 534) of all ten transfer entries.
+// Both device type bytes (offsets 508 and 534) of one transfer entry.
+void convertHostToLibrary(FtpFileTransSetting& e);
+// Both device type bytes of all ten transfer entries.
 void convertHostToLibrary(FtpClientUnitParam& rec);
 void convertLibraryToHost(FtpClientUnitParam& rec);
 

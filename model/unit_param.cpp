@@ -114,11 +114,6 @@ std::vector<int> configuredServers(const FtpServerBlock& block)
         if (isConfigured(block.servers[s])) numbers.push_back(s);
     return numbers;
 }
-int serverNumber(const FtpFileTransSetting& e) { return e.transferFlags & FTP_TRANS_SERVER_MASK; }
-int serverNumber(const FtpLogTraceSetting& e) { return e.logFlags & FTP_LOG_SERVER_MASK; }
-bool isGet(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_GET) != 0; }
-bool isDevice(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DEVICE) != 0; }
-bool deletesSource(const FtpFileTransSetting& e) { return (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0; }
 
 const FtpServerSetting* serverFor(const FtpServerBlock& block, int n)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "model/entry_flags.h"
 
 #include <bit>
 #include <cstddef>
@@ -115,12 +116,6 @@ bool isConfiguredTransfer(std::string_view destinationPath, std::string_view sou
 bool isConfigured(const FtpLogTraceSetting& e); // destination not empty
 // Numbers of the configured servers, ascending: what an entry may connect to.
 std::vector<int> configuredServers(const FtpServerBlock& block);
-// Low four bits of byte 1: 0..15. Only 0..3 name a server of the record.
-int serverNumber(const FtpFileTransSetting& e);
-int serverNumber(const FtpLogTraceSetting& e);
-bool isGet(const FtpFileTransSetting& e);
-bool isDevice(const FtpFileTransSetting& e);
-bool deletesSource(const FtpFileTransSetting& e);
 // Server entry for a server number, or nullptr when n is not 0..3.
 const FtpServerSetting* serverFor(const FtpServerBlock& block, int n);
 

@@ -2,7 +2,7 @@
 
 namespace wexftp {
 
-std::string_view makeDeviceText(const FtpHostServices& services, std::int32_t hostContext, std::uint8_t type,
+std::string_view makeDeviceText(const DeviceWords& services, std::int32_t hostContext, std::uint8_t type,
                                 std::uint32_t number)
 {
     if (hostContext == kNoDeviceTextContext) return {};

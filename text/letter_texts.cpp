@@ -12,13 +12,6 @@ namespace wexftp {
 
 namespace {
 
-enum : int {
-    kDeleteYes = sid::kLetterDeleteYes,
-    kDeleteNo = sid::kLetterDeleteNo,
-    kDeviceValueYes = sid::kLetterDeviceValueYes,
-    kDeviceValueNo = sid::kLetterDeviceValueNo,
-};
-
 // The yes and no words of the two flag letters, by flag.
 struct FlagWords {
     std::array<std::string_view, 2> deleteSource;
@@ -29,8 +22,8 @@ const FlagWords& flagWords()
 {
     static CodePageCache<FlagWords> cache;
     return cache.get([] {
-        return FlagWords{{loadString(kDeleteNo), loadString(kDeleteYes)},
-                         {loadString(kDeviceValueNo), loadString(kDeviceValueYes)}};
+        return FlagWords{{loadString(sid::kLetterDeleteNo), loadString(sid::kLetterDeleteYes)},
+                         {loadString(sid::kLetterDeviceValueNo), loadString(sid::kLetterDeviceValueYes)}};
     });
 }
 
@@ -55,34 +48,33 @@ void writePrintLetterTexts(const FtpFileTransSetting& e, const FtpServerBlock& s
         t.next(kLetterDeleteSource) += words.deleteSource[deletesSource(e)];
         return;
     }
-    const std::uint8_t type = deviceType(e, env);
+    const std::uint8_t type = e.deviceType;
     appendDevice(t.next(kLetterDevice), env, type, e.deviceNumber);
     if (!env.services.isBitDev(type)) {
         t.next(kLetterDataFormat) += dataFormatName(e.dataFormat);
         t.next(kLetterWordCount) += DecimalText(e.wordCount).view();
     }
     t.next(kLetterContinuousCount) += DecimalText(e.continuousCount).view();
-    t.next(kLetterDeviceValueInFileName) +=
-        words.deviceValue[(e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0];
-    appendDevice(t.next(kLetterReferenceDevice), env, referenceDeviceType(e, env), e.referenceDeviceNumber);
-    appendSendFileNameText(t.next(kLetterSendFileName), sendFileName(e), e.fileNameOptions, env.clock);
+    t.next(kLetterDeviceValueInFileName) += words.deviceValue[fileNameOptions(e).deviceValue()];
+    appendDevice(t.next(kLetterReferenceDevice), env, e.referenceDeviceType, e.referenceDeviceNumber);
+    appendSendFileNameText(t.next(kLetterSendFileName), sendFileName(e), fileNameOptions(e), env.clock);
 }
 
 } // namespace
 
-void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+void makePrintLetterTexts(const FtpFileTransSetting& entry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, PrintLetterTexts& t)
 {
     t.clear();
-    writePrintLetterTexts(hostEntry, servers, env, t);
+    writePrintLetterTexts(entry, servers, env, t);
     t.close();
 }
 
-void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+void makeDetailLetterText(const FtpFileTransSetting& entry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, TextBuffer& text)
 {
     text.clear();
-    if (hostEntry.enableFlag == 1) appendTransferDetailText(text, hostEntry, servers, env);
+    if (entry.enableFlag == 1) appendTransferDetailText(text, entry, servers, env);
 }
 
 } // namespace wexftp

@@ -1,6 +1,6 @@
-// The texts of the letters handed to the host, from one file transfer entry as
-// the host holds it: env.codes is DeviceCodes::host. An empty text is not
-// handed over.
+// The texts of the letters handed to the host, from one file transfer entry
+// with the library's device codes (the exports convert a copy of the host's
+// entry). An empty text is not handed over.
 #pragma once
 
 #include "WexFTPClient.h"
@@ -71,10 +71,10 @@ private:
 // Replaces texts by the print letter texts of the entry (all empty for an entry
 // that is not configured). Callers keep one PrintLetterTexts for many entries so
 // that its buffer keeps its room.
-void makePrintLetterTexts(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+void makePrintLetterTexts(const FtpFileTransSetting& entry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, PrintLetterTexts& texts);
 // Replaces text by the detail text of a configured and enabled entry, or empties it.
-void makeDetailLetterText(const FtpFileTransSetting& hostEntry, const FtpServerBlock& servers,
+void makeDetailLetterText(const FtpFileTransSetting& entry, const FtpServerBlock& servers,
                           const TransferTextEnv& env, TextBuffer& text);
 
 } // namespace wexftp

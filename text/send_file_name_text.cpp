@@ -13,40 +13,30 @@ namespace wexftp {
 
 namespace {
 
-constexpr int kUnderscore = sid::kNameUnderscore;
-constexpr int kDeviceValuePlaceholder = sid::kDeviceValuePlaceholder;
-
-// Option bit and format string of each date/time part, in the order they are joined.
-constexpr std::array<std::pair<std::uint8_t, int>, 6> kTimeParts{{
-    {FTP_NAME_YEAR, sid::kNameYear},
-    {FTP_NAME_MONTH, sid::kNameMonth},
-    {FTP_NAME_DAY, sid::kNameDay},
-    {FTP_NAME_HOUR, sid::kNameHour},
-    {FTP_NAME_MINUTE, sid::kNameMinute},
-    {FTP_NAME_SECOND, sid::kNameSecond},
-}};
-
-constexpr std::uint8_t kTimeBits = [] {
-    std::uint8_t bits = 0;
-    for (const auto& part : kTimeParts) bits |= part.first;
-    return bits;
-}();
+// Format string of each date/time part, in the order of kNameStamps.
+constexpr std::array<int, 6> kStampFormats{sid::kNameYear, sid::kNameMonth,  sid::kNameDay,
+                                           sid::kNameHour, sid::kNameMinute, sid::kNameSecond};
 
 struct Words {
     std::string underscore;
     std::string deviceValuePlaceholder;
-    // The date/time format of every combination of the time bits, by options & kTimeBits.
-    std::array<std::string, kTimeBits + 1> timeFormats;
+    // The date/time format of every combination of stamps, by FileNameOptions::stampCombination.
+    std::array<std::string, FileNameOptions::kStampCombinations> timeFormats;
 };
 
 const Words& words()
 {
     static CodePageCache<Words> cache;
     return cache.get([] {
-        Words w{loadString(kUnderscore), loadString(kDeviceValuePlaceholder), {}};
-        for (std::size_t options = 0; options < w.timeFormats.size(); ++options)
-            for (const auto& [bit, id] : kTimeParts)
-                if (options & bit) w.timeFormats[options] += loadString(id);
+        Words w{loadString(sid::kNameUnderscore), loadString(sid::kDeviceValuePlaceholder), {}};
+        for (std::size_t combination = 0; combination < w.timeFormats.size(); ++combination) {
+            FileNameOptions options;
+            for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+                options.setStamps(kNameStamps[i], ((combination >> i) & 1) != 0);
+            for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+                if (options.stamps(kNameStamps[i]))
+                    w.timeFormats[combination] += loadString(kStampFormats[i]);
+        }
         return w;
     });
 }
@@ -62,7 +52,7 @@ void appendTime(TextBuffer& out, const std::string& fmt, const Clock& clock)
 
 } // namespace
 
-std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock)
+std::string sendFileNameText(std::string_view name, FileNameOptions options, const Clock& clock)
 {
     TextBuffer out;
     appendSendFileNameText(out, name, options, clock);
@@ -71,15 +61,16 @@ std::string sendFileNameText(std::string_view name, std::uint8_t options, const 
 
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock)
 {
-    return sendFileNameText(sendFileName(e), e.fileNameOptions, clock);
+    return sendFileNameText(sendFileName(e), fileNameOptions(e), clock);
 }
 
-void appendSendFileNameText(TextBuffer& out, std::string_view name, std::uint8_t options, const Clock& clock)
+void appendSendFileNameText(TextBuffer& out, std::string_view name, FileNameOptions options,
+                            const Clock& clock)
 {
     const Words& w = words();
     out += name;
-    if (options & FTP_NAME_DEVICE_VALUE) out += w.deviceValuePlaceholder;
-    const std::string& fmt = w.timeFormats[options & kTimeBits];
+    if (options.deviceValue()) out += w.deviceValuePlaceholder;
+    const std::string& fmt = w.timeFormats[options.stampCombination()];
     if (!fmt.empty()) {
         out += w.underscore;
         appendTime(out, fmt, clock);

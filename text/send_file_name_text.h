@@ -4,6 +4,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "model/entry_flags.h"
 #include "text/clock.h"
 #include "text/text_buffer.h"
 
@@ -13,9 +14,9 @@
 
 namespace wexftp {
 
-// options: the file name option bits (FTP_NAME_*).
-std::string sendFileNameText(std::string_view name, std::uint8_t options, const Clock& clock);
+std::string sendFileNameText(std::string_view name, FileNameOptions options, const Clock& clock);
 std::string sendFileNameText(const FtpFileTransSetting& e, const Clock& clock);
-void appendSendFileNameText(TextBuffer& out, std::string_view name, std::uint8_t options, const Clock& clock);
+void appendSendFileNameText(TextBuffer& out, std::string_view name, FileNameOptions options,
+                            const Clock& clock);
 
 } // namespace wexftp

@@ -12,8 +12,6 @@
 
 namespace wexftp {
 
-inline constexpr int kServerLabelFormat = sid::kServerLabelFormat;
-
 // Label of server n of the block. A number outside 0..3 (the low four bits of
 // an entry's flags can hold up to 15) names no server: its address is empty.
 std::string serverLabel(const FtpServerBlock& block, int serverNumber);
@@ -25,7 +23,7 @@ std::string_view serverLabelAddress(const FtpServerBlock& block, int serverNumbe
 // address going to the two given fields.
 template <class Field> void addServerLabel(TextTemplate<Field>& t, Field number, Field address)
 {
-    t.format(loadString(kServerLabelFormat),
+    t.format(loadString(sid::kServerLabelFormat),
              {{number, FormatDirective::number}, {address, FormatDirective::text}});
 }
 

@@ -9,36 +9,19 @@ namespace wexftp {
 
 namespace {
 
-enum : int {
-    kSeconds = sid::kSeconds,
-    kMinutes = sid::kMinutes,
-    kHours = sid::kHours,
-    kActive = sid::kActive,
-    kPassive = sid::kPassive,
-    kAddressLabel = sid::kAddressLabel,
-    kUserIdLabel = sid::kUserIdLabel,
-    kPasswordLabel = sid::kPasswordLabel,
-    kTimeoutLabel = sid::kTimeoutLabel,
-    kRetryCountLabel = sid::kRetryCountLabel,
-    kRetryIntervalLabel = sid::kRetryIntervalLabel,
-    kOpenModeLabel = sid::kOpenModeLabel,
-    kPortLabel = sid::kPortLabel,
-    kTimeoutFormat = sid::kTimeoutFormat,
-};
-
 } // namespace
 
-std::string timeoutText(std::uint16_t seconds) { return formatString(kTimeoutFormat, {seconds}); }
+std::string timeoutText(std::uint16_t seconds) { return formatString(sid::kTimeoutFormat, {seconds}); }
 
 std::string unitWord(std::uint8_t unit)
 {
     switch (unit) {
     case 0:
-        return loadString(kSeconds);
+        return loadString(sid::kSeconds);
     case 1:
-        return loadString(kMinutes);
+        return loadString(sid::kMinutes);
     case 2:
-        return loadString(kHours);
+        return loadString(sid::kHours);
     default:
         return {};
     }
@@ -53,9 +36,9 @@ std::string openModeWord(std::uint8_t mode)
 {
     switch (mode) {
     case 0:
-        return loadString(kActive);
+        return loadString(sid::kActive);
     case 1:
-        return loadString(kPassive);
+        return loadString(sid::kPassive);
     default:
         return {};
     }
@@ -66,14 +49,14 @@ std::string passwordMask(std::string_view password) { return std::string(passwor
 std::string serverDetailText(const FtpServerSetting& s)
 {
     std::string out;
-    appendLine(out, kAddressLabel, address(s));
-    appendLine(out, kUserIdLabel, userId(s));
-    appendLine(out, kPasswordLabel, passwordMask(password(s)));
-    appendLine(out, kTimeoutLabel, timeoutText(s.timeout));
-    appendLine(out, kRetryCountLabel, std::to_string(s.retryCount));
-    appendLine(out, kRetryIntervalLabel, retryIntervalText(s.retryInterval, s.retryIntervalUnit));
-    appendLine(out, kOpenModeLabel, openModeWord(s.openMode));
-    appendLine(out, kPortLabel, std::to_string(s.portNumber));
+    appendLine(out, sid::kAddressLabel, address(s));
+    appendLine(out, sid::kUserIdLabel, userId(s));
+    appendLine(out, sid::kPasswordLabel, passwordMask(password(s)));
+    appendLine(out, sid::kTimeoutLabel, timeoutText(s.timeout));
+    appendLine(out, sid::kRetryCountLabel, std::to_string(s.retryCount));
+    appendLine(out, sid::kRetryIntervalLabel, retryIntervalText(s.retryInterval, s.retryIntervalUnit));
+    appendLine(out, sid::kOpenModeLabel, openModeWord(s.openMode));
+    appendLine(out, sid::kPortLabel, std::to_string(s.portNumber));
     return out;
 }
 

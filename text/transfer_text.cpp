@@ -1,6 +1,5 @@
 #include "text/transfer_text.h"
 
-#include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "res/ids.h"
 #include "text/code_page_cache.h"
@@ -15,24 +14,6 @@
 namespace wexftp {
 
 namespace {
-
-enum : int {
-    kServerLabel = sid::kTransferServerLabel,
-    kDirectionLabel = sid::kTransferDirectionLabel,
-    kObjectLabel = sid::kTransferObjectLabel,
-    kDestinationLabel = sid::kTransferDestinationLabel,
-    kSourceLabel = sid::kTransferSourceLabel,
-    kDeviceLabel = sid::kTransferDeviceLabel,
-    kSendFileNameLabel = sid::kSendFileNameLabel,
-    kDelete = sid::kDeleteAfterTransfer,
-    kKeep = sid::kKeepAfterTransfer,
-    kFile = sid::kObjectFile,
-    kDevice = sid::kObjectDevice,
-    kPut = sid::kDirectionPut,
-    kGet = sid::kDirectionGet,
-    kWordCount = sid::kWordCount,
-    kContinuousCount = sid::kContinuousCount,
-};
 
 // Marks a path on the FTP server.
 constexpr std::string_view kOnServer = "~";
@@ -63,7 +44,9 @@ const EntryWords& entryWords()
 {
     static CodePageCache<EntryWords> cache;
     return cache.get([] {
-        EntryWords w{{&loadString(kFile), &loadString(kDevice)}, {&loadString(kPut), &loadString(kGet)}, {}};
+        EntryWords w{{&loadString(sid::kObjectFile), &loadString(sid::kObjectDevice)},
+                     {&loadString(sid::kDirectionPut), &loadString(sid::kDirectionGet)},
+                     {}};
         for (std::size_t i = 0; i < kDataFormatNames.size(); ++i)
             w.dataFormats[i] = &loadString(kDataFormatNames[i]);
         return w;
@@ -72,7 +55,10 @@ const EntryWords& entryWords()
 
 const std::string& objectWord(bool device) { return *entryWords().object[device]; }
 const std::string& directionWord(bool get) { return *entryWords().direction[get]; }
-const std::string& deleteWord(bool deleteSource) { return loadString(deleteSource ? kDelete : kKeep); }
+const std::string& deleteWord(bool deleteSource)
+{
+    return loadString(deleteSource ? sid::kDeleteAfterTransfer : sid::kKeepAfterTransfer);
+}
 
 // The values a detail text shows, in the places its template gives them.
 enum class DetailField {
@@ -110,26 +96,28 @@ DetailTemplate makeDetailTemplate(const DetailLayout& l)
 {
     using enum DetailField;
     DetailTemplate t;
-    addServerLabel(t.text(loadString(kServerLabel)), serverNumber, serverAddress);
+    addServerLabel(t.text(loadString(sid::kTransferServerLabel)), serverNumber, serverAddress);
     t.text(kLineEnd);
-    t.text(loadString(kObjectLabel)).text(objectWord(l.device)).text(kLineEnd);
-    t.text(loadString(kDirectionLabel)).text(directionWord(l.get)).text(kLineEnd);
+    t.text(loadString(sid::kTransferObjectLabel)).text(objectWord(l.device)).text(kLineEnd);
+    t.text(loadString(sid::kTransferDirectionLabel)).text(directionWord(l.get)).text(kLineEnd);
     if (!(l.device && l.get)) {
-        t.text(loadString(kDestinationLabel)).text(destinationOnServer(l.get) ? kOnServer : "");
+        t.text(loadString(sid::kTransferDestinationLabel)).text(destinationOnServer(l.get) ? kOnServer : "");
         t.field(destination).text(kLineEnd);
     }
     if (!l.device || l.get) {
-        t.text(loadString(kSourceLabel)).text(sourceOnServer(l.get) ? kOnServer : "");
+        t.text(loadString(sid::kTransferSourceLabel)).text(sourceOnServer(l.get) ? kOnServer : "");
         t.field(source).text(deleteWord(l.deleteSource)).text(kLineEnd);
         return t;
     }
-    t.text(loadString(kDeviceLabel)).field(sendDevice);
+    t.text(loadString(sid::kTransferDeviceLabel)).field(sendDevice);
     if (!l.bitDevice) {
-        t.text(",").field(dataFormat).format(loadString(kWordCount), {{wordCount, FormatDirective::number}});
+        t.text(",")
+            .field(dataFormat)
+            .format(loadString(sid::kWordCount), {{wordCount, FormatDirective::number}});
     }
     t.text(kLineEnd);
-    t.format(loadString(kContinuousCount), {{continuousCount, FormatDirective::number}}).text(kLineEnd);
-    t.text(loadString(kSendFileNameLabel)).field(sendFileName).text(kLineEnd);
+    t.format(loadString(sid::kContinuousCount), {{continuousCount, FormatDirective::number}}).text(kLineEnd);
+    t.text(loadString(sid::kSendFileNameLabel)).field(sendFileName).text(kLineEnd);
     return t;
 }
 
@@ -146,17 +134,6 @@ const DetailTemplate& detailTemplate(const DetailLayout& layout)
 }
 
 } // namespace
-
-std::uint8_t deviceType(const FtpFileTransSetting& e, const TransferTextEnv& env)
-{
-    return env.codes == DeviceCodes::host ? hostToLibraryDeviceCode(e.deviceType) : e.deviceType;
-}
-
-std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTextEnv& env)
-{
-    return env.codes == DeviceCodes::host ? hostToLibraryDeviceCode(e.referenceDeviceType)
-                                          : e.referenceDeviceType;
-}
 
 const std::string& objectText(const FtpFileTransSetting& e) { return objectWord(isDevice(e)); }
 const std::string& directionText(const FtpFileTransSetting& e) { return directionWord(isGet(e)); }
@@ -218,7 +195,7 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
     DetailLayout layout{isDevice(e), isGet(e), deletesSource(e), false};
     std::string_view device;
     if (layout.device && !layout.get) {
-        const std::uint8_t type = deviceType(e, env);
+        const std::uint8_t type = e.deviceType;
         layout.bitDevice = env.services.isBitDev(type);
         // The host is not called again before the text is written.
         device = makeDeviceText(env.services, env.hostContext, type, e.deviceNumber);
@@ -251,7 +228,7 @@ void appendTransferDetailText(TextBuffer& out, const FtpFileTransSetting& e, con
             o += DecimalText(e.continuousCount).view();
             break;
         case DetailField::sendFileName:
-            appendSendFileNameText(o, sendFileName(e), e.fileNameOptions, env.clock);
+            appendSendFileNameText(o, sendFileName(e), fileNameOptions(e), env.clock);
             break;
         }
     });

@@ -1,12 +1,12 @@
 // Texts of one FTP file transfer entry: the pieces the print letters use and
 // the detail text shown under the file transfer table and handed to the host.
-// Device type codes are the library's (19 and 4, not the host's 0x30 and 0x24)
-// unless the env says otherwise.
+// Device type codes are the library's (19 and 4, not the host's 0x30 and 0x24):
+// a caller with a host's entry converts a copy first.
 #pragma once
 
 #include "WexFTPClient.h"
-#include "host/host_services.h"
 #include "text/clock.h"
+#include "text/device_words.h"
 #include "text/text_buffer.h"
 
 #include <cstdint>
@@ -15,23 +15,14 @@
 
 namespace wexftp {
 
-// The codes an entry's device types are given in: the library's, or the host's
-// as in the records the letters exports get (read converted, the entry stays).
-enum class DeviceCodes { library, host };
-
 // What a transfer text needs beyond the record: the host's device services, the
-// host context value handed to FormatDevText (-1: no device text), the clock
-// of the send file name and the codes of the entries' device types.
+// host context value handed to FormatDevText (-1: no device text) and the clock
+// of the send file name.
 struct TransferTextEnv {
-    const FtpHostServices& services;
+    const DeviceWords& services;
     std::int32_t hostContext;
     const Clock& clock;
-    DeviceCodes codes = DeviceCodes::library;
 };
-
-// Library codes of an entry's send device and reference device.
-std::uint8_t deviceType(const FtpFileTransSetting& e, const TransferTextEnv& env);
-std::uint8_t referenceDeviceType(const FtpFileTransSetting& e, const TransferTextEnv& env);
 
 // objectText, directionText and dataFormatName answer the string table's own
 // texts, which stay valid until the active code page changes.

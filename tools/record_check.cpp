@@ -20,12 +20,8 @@
 namespace wexftp::tools {
 namespace {
 
-constexpr int kNoServerMessage = sid::kNoServer; // "请设定FTP服务器。"
-constexpr int kCardRootId = sid::kCardRoot;      // "/MMC/"
 constexpr std::uint16_t kMaxContinuousCount = 10000;
 constexpr std::uint8_t kDataFormatCount = 8;
-constexpr std::uint8_t kAllFileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_MONTH |
-                                             FTP_NAME_DAY | FTP_NAME_HOUR | FTP_NAME_MINUTE | FTP_NAME_SECOND;
 
 class Findings {
 public:
@@ -142,12 +138,12 @@ const FtpServerSetting* targetServer(const FtpClientUnitParam& rec, int s, const
     const FtpServerSetting* srv = serverFor(rec.serverBlock, s);
     if (!srv) {
         f.add(where + ": names server " + std::to_string(s) + ", which does not exist",
-              loadString(kNoServerMessage));
+              loadString(sid::kNoServer));
         return nullptr;
     }
     if (!isConfigured(*srv)) {
         f.add(where + ": names server " + std::to_string(s) + ", which is not configured",
-              loadString(kNoServerMessage));
+              loadString(sid::kNoServer));
     }
     return srv;
 }
@@ -170,7 +166,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
     const std::string where = "file transfer " + std::to_string(id);
     const bool get = isGet(e);
     const bool device = isDevice(e);
-    const std::string card = loadString(kCardRootId);
+    const std::string card = loadString(sid::kCardRoot);
     const int s = serverNumber(e);
     const FtpServerSetting* srv = targetServer(rec, s, where, f);
     const std::optional<std::string> serverRoot =
@@ -205,7 +201,7 @@ void checkFileTrans(const FtpClientUnitParam& rec, int id, Findings& f)
         f.add(where + ": memory card path", rules::checkMemoryCardCharacters(get, dst, src));
     }
     if (device && !get) {
-        const bool anyOption = (e.fileNameOptions & kAllFileNameOptions) != 0;
+        const bool anyOption = fileNameOptions(e).any();
         f.add(where + ": send file name", rules::checkSendFileName(sendFileName(e), anyOption));
         f.add(where + ": send file path", rules::checkSendFilePath(dst, sendFileNameText(e, systemClock())));
         if (e.continuousCount > kMaxContinuousCount)

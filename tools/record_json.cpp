@@ -15,22 +15,8 @@ constexpr std::array<std::string_view, 3> kIntervalUnits{"seconds", "minutes", "
 constexpr std::array<std::string_view, 2> kObjects{"file", "device"};
 constexpr std::array<std::string_view, 2> kActions{"PUT", "GET"};
 
-struct NamedBit {
-    std::string_view name;
-    std::uint8_t bit;
-};
-constexpr std::array<NamedBit, 7> kFileNameOptions{{{"deviceValue", FTP_NAME_DEVICE_VALUE},
-                                                    {"year", FTP_NAME_YEAR},
-                                                    {"month", FTP_NAME_MONTH},
-                                                    {"day", FTP_NAME_DAY},
-                                                    {"hour", FTP_NAME_HOUR},
-                                                    {"minute", FTP_NAME_MINUTE},
-                                                    {"second", FTP_NAME_SECOND}}};
-
-// Bits the format leaves unused; they only travel in "raw".
-constexpr std::uint8_t kTransferFlagsUnused = 0x80;
-constexpr std::uint8_t kFileNameOptionsUnused = 0x80;
-constexpr std::uint8_t kLogFlagsUnused = 0x30;
+// The names of the file name options after "deviceValue", in the order of kNameStamps.
+constexpr std::array<std::string_view, 6> kStampNames{"year", "month", "day", "hour", "minute", "second"};
 
 template <class T> T headValue(const FileHeads& heads, std::size_t offset)
 {
@@ -183,10 +169,10 @@ Json fileTransJson(const FtpFileTransSetting& e, std::size_t id, bool allRaw)
     Json j;
     j["id"] = id;
     j["enabled"] = switchJson(e.enableFlag);
-    j["serverNumber"] = e.transferFlags & FTP_TRANS_SERVER_MASK;
-    j["object"] = std::string(kObjects[(e.transferFlags & FTP_TRANS_DEVICE) ? 1 : 0]);
-    j["action"] = std::string(kActions[(e.transferFlags & FTP_TRANS_GET) ? 1 : 0]);
-    j["deleteSource"] = (e.transferFlags & FTP_TRANS_DELETE_SOURCE) != 0;
+    j["serverNumber"] = serverNumber(e);
+    j["object"] = std::string(kObjects[isDevice(e) ? 1 : 0]);
+    j["action"] = std::string(kActions[isGet(e) ? 1 : 0]);
+    j["deleteSource"] = deletesSource(e);
     j["destinationPath"] = textFieldJson(e.destinationPath, FTP_PATH_CAPACITY);
     j["sourcePath"] = textFieldJson(e.sourcePath, FTP_PATH_CAPACITY);
     j["deviceNumber"] = num(e.deviceNumber);
@@ -194,15 +180,18 @@ Json fileTransJson(const FtpFileTransSetting& e, std::size_t id, bool allRaw)
     j["deviceType"] = num(e.deviceType);
     j["dataFormat"] = num(e.dataFormat);
     j["wordCount"] = num(e.wordCount);
+    const FileNameOptions nameOptions = fileNameOptions(e);
     Json options;
-    for (const auto& o : kFileNameOptions) options[std::string(o.name)] = (e.fileNameOptions & o.bit) != 0;
+    options["deviceValue"] = nameOptions.deviceValue();
+    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+        options[std::string(kStampNames[i])] = nameOptions.stamps(kNameStamps[i]);
     j["fileNameOptions"] = options;
     j["referenceDeviceNumber"] = num(e.referenceDeviceNumber);
     j["sendFileName"] = textFieldJson(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY);
     j["referenceDeviceType"] = num(e.referenceDeviceType);
     Json raw = Json::object();
-    const std::uint8_t strayFlags = e.transferFlags & kTransferFlagsUnused;
-    const std::uint8_t strayOptions = e.fileNameOptions & kFileNameOptionsUnused;
+    const std::uint8_t strayFlags = unusedFlags(e);
+    const std::uint8_t strayOptions = nameOptions.unknownBits();
     if (allRaw || strayFlags) raw["transferFlags"] = strayFlags;
     if (allRaw || strayOptions) raw["fileNameOptions"] = strayOptions;
     if (allRaw || !allZero(e.reserved1)) raw["reserved1"] = toHex(e.reserved1);
@@ -217,11 +206,13 @@ FtpFileTransSetting fileTransFromJson(const Json& v, const std::string& path, st
     checkId(r, id);
     FtpFileTransSetting e = defaultFileTrans();
     e.enableFlag = r.switchValue("enabled");
-    std::uint8_t flags = r.number<std::uint8_t>("serverNumber");
-    if (flags > FTP_TRANS_SERVER_MASK) throw FieldError(r.fieldPath("serverNumber"), "must be 0 to 15");
-    if (r.choice("object", kObjects, 1)) flags |= FTP_TRANS_DEVICE;
-    if (r.choice("action", kActions, 1)) flags |= FTP_TRANS_GET;
-    if (r.flag("deleteSource")) flags |= FTP_TRANS_DELETE_SOURCE;
+    const std::uint8_t server = r.number<std::uint8_t>("serverNumber");
+    if (server > kServerFieldMax) throw FieldError(r.fieldPath("serverNumber"), "must be 0 to 15");
+    clearFlags(e);
+    setServerNumber(e, server);
+    setDevice(e, r.choice("object", kObjects, 1));
+    setGet(e, r.choice("action", kActions, 1));
+    setDeletesSource(e, r.flag("deleteSource"));
     r.text("destinationPath", e.destinationPath, FTP_PATH_CAPACITY);
     r.text("sourcePath", e.sourcePath, FTP_PATH_CAPACITY);
     e.deviceNumber = r.number<std::uint32_t>("deviceNumber");
@@ -229,11 +220,12 @@ FtpFileTransSetting fileTransFromJson(const Json& v, const std::string& path, st
     e.deviceType = r.number<std::uint8_t>("deviceType");
     e.dataFormat = r.number<std::uint8_t>("dataFormat");
     e.wordCount = r.number<std::uint8_t>("wordCount");
-    std::uint8_t options = 0;
+    FileNameOptions options;
     {
         ObjectReader o(r.required("fileNameOptions"), r.fieldPath("fileNameOptions"));
-        for (const auto& bit : kFileNameOptions)
-            if (o.flag(bit.name)) options |= bit.bit;
+        options.setDeviceValue(o.flag("deviceValue"));
+        for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+            options.setStamps(kNameStamps[i], o.flag(kStampNames[i]));
         o.finish();
     }
     e.referenceDeviceNumber = r.number<std::uint32_t>("referenceDeviceNumber");
@@ -241,15 +233,14 @@ FtpFileTransSetting fileTransFromJson(const Json& v, const std::string& path, st
     e.referenceDeviceType = r.number<std::uint8_t>("referenceDeviceType");
     if (const Json* rawValue = r.optional("raw")) {
         ObjectReader raw(*rawValue, r.fieldPath("raw"));
-        flags |= unusedBits(raw, "transferFlags", kTransferFlagsUnused);
-        options |= unusedBits(raw, "fileNameOptions", kFileNameOptionsUnused);
+        setUnusedFlags(e, unusedBits(raw, "transferFlags", kFileTransUnusedFlags));
+        options.setUnknownBits(unusedBits(raw, "fileNameOptions", FileNameOptions::kUnknownBits));
         raw.optionalHex("reserved1", e.reserved1);
         raw.optionalHex("reserved2", std::span<std::uint8_t>(&e.reserved2, 1));
         raw.finish();
     }
     r.finish();
-    e.transferFlags = flags;
-    e.fileNameOptions = options;
+    setFileNameOptions(e, options);
     return e;
 }
 
@@ -260,11 +251,11 @@ Json logTraceJson(const FtpLogTraceSetting& e, std::size_t id, bool allRaw)
     Json j;
     j["id"] = id;
     j["enabled"] = switchJson(e.enableFlag);
-    j["serverNumber"] = e.logFlags & FTP_LOG_SERVER_MASK;
-    j["deleteFile"] = (e.logFlags & FTP_LOG_DELETE_FILE) != 0;
-    j["transferControl"] = (e.logFlags & FTP_LOG_TRANSFER_CONTROL) != 0;
+    j["serverNumber"] = serverNumber(e);
+    j["deleteFile"] = deletesFile(e);
+    j["transferControl"] = transferControl(e);
     j["destinationPath"] = textFieldJson(e.destinationPath, FTP_PATH_CAPACITY);
-    const std::uint8_t stray = e.logFlags & kLogFlagsUnused;
+    const std::uint8_t stray = unusedFlags(e);
     if (allRaw || stray) j["raw"] = Json{{"logFlags", stray}};
     return j;
 }
@@ -275,18 +266,19 @@ FtpLogTraceSetting logTraceFromJson(const Json& v, const std::string& path, std:
     checkId(r, id);
     FtpLogTraceSetting e = defaultLogTrace();
     e.enableFlag = r.switchValue("enabled");
-    std::uint8_t flags = r.number<std::uint8_t>("serverNumber");
-    if (flags > FTP_LOG_SERVER_MASK) throw FieldError(r.fieldPath("serverNumber"), "must be 0 to 15");
-    if (r.flag("deleteFile")) flags |= FTP_LOG_DELETE_FILE;
-    if (r.flag("transferControl")) flags |= FTP_LOG_TRANSFER_CONTROL;
+    const std::uint8_t server = r.number<std::uint8_t>("serverNumber");
+    if (server > kServerFieldMax) throw FieldError(r.fieldPath("serverNumber"), "must be 0 to 15");
+    clearFlags(e);
+    setServerNumber(e, server);
+    setDeletesFile(e, r.flag("deleteFile"));
+    setTransferControl(e, r.flag("transferControl"));
     r.text("destinationPath", e.destinationPath, FTP_PATH_CAPACITY);
     if (const Json* rawValue = r.optional("raw")) {
         ObjectReader raw(*rawValue, r.fieldPath("raw"));
-        flags |= unusedBits(raw, "logFlags", kLogFlagsUnused);
+        setUnusedFlags(e, unusedBits(raw, "logFlags", kLogTraceUnusedFlags));
         raw.finish();
     }
     r.finish();
-    e.logFlags = flags;
     return e;
 }
 

@@ -16,14 +16,6 @@
 namespace wexftp::tools {
 namespace {
 
-constexpr int kServerTitle = sid::kServerDetailTitle;     // "FTP服务器设定(No.%d)"
-constexpr int kTransferTitle = sid::kTransferDetailTitle; // "详细设定(传输ID : %d)"
-constexpr int kLogTraceTitle = sid::kLogTraceDetailTitle; // "详细设定(日志ID　: %d)"
-constexpr int kRootDirectoryName = sid::kRootDirectory;
-constexpr int kEnableName = sid::kTransferEnableHeader; // "使能"
-constexpr int kYes = sid::kYes;
-constexpr int kNo = sid::kNo;
-
 // Code-page text with CR LF line ends, as the texts come, into UTF-8 with LF.
 class Output {
 public:
@@ -49,9 +41,9 @@ std::string labelled(int nameId, std::string_view value)
 
 std::string enableLine(std::uint8_t flag)
 {
-    std::string value = loadString(flag ? kYes : kNo);
+    std::string value = loadString(flag ? sid::kYes : sid::kNo);
     if (flag > 1) value += " (" + std::to_string(flag) + ")";
-    return labelled(kEnableName, value);
+    return labelled(sid::kTransferEnableHeader, value);
 }
 
 std::string notConfiguredLine(std::string_view what, const std::string& ids)
@@ -76,8 +68,8 @@ std::string settingsText(const FtpClientUnitParam& rec, const Clock& clock)
     for (int s = 0; s < kServerCount; ++s) {
         const FtpServerSetting& srv = server(rec, s);
         out.line("");
-        out.codePageText(formatString(kServerTitle, {s}), "");
-        out.codePageText(labelled(kRootDirectoryName, rootDirectory(srv)));
+        out.codePageText(formatString(sid::kServerDetailTitle, {s}), "");
+        out.codePageText(labelled(sid::kRootDirectory, rootDirectory(srv)));
         out.codePageText(serverDetailText(srv));
     }
 
@@ -92,7 +84,7 @@ std::string settingsText(const FtpClientUnitParam& rec, const Clock& clock)
             continue;
         }
         out.line("");
-        out.codePageText(formatString(kTransferTitle, {i}), "");
+        out.codePageText(formatString(sid::kTransferDetailTitle, {i}), "");
         out.codePageText(enableLine(e.enableFlag));
         out.codePageText(transferDetailText(e, rec.serverBlock, env));
         // Only PUT of a device uses the device part; the detail text leaves out its numbers.
@@ -114,7 +106,7 @@ std::string settingsText(const FtpClientUnitParam& rec, const Clock& clock)
             continue;
         }
         out.line("");
-        out.codePageText(formatString(kLogTraceTitle, {i}), "");
+        out.codePageText(formatString(sid::kLogTraceDetailTitle, {i}), "");
         out.codePageText(enableLine(e.enableFlag));
         out.codePageText(logTraceDetailText(e, rec.serverBlock));
     }

@@ -30,7 +30,7 @@ DevicePart passing()
     p.wordCountText = "1";
     p.continuousCountText = "10";
     p.sendFileName = "PROD";
-    p.fileNameOptions = FTP_NAME_DEVICE_VALUE;
+    p.fileNameOptions = FileNameOptions::fromByte(FTP_NAME_DEVICE_VALUE);
     return p;
 }
 
@@ -192,12 +192,12 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
          Field::ReferenceDevice},
         {"reference not in the name", with([](DevicePart& p) {
              p.reference.numberText = "x";
-             p.fileNameOptions = FTP_NAME_YEAR;
+             p.fileNameOptions = FileNameOptions::fromByte(FTP_NAME_YEAR);
          })},
         {"no name, no option",
          with([](DevicePart& p) {
              p.sendFileName = "";
-             p.fileNameOptions = 0;
+             p.fileNameOptions = FileNameOptions::fromByte(0);
          }),
          {},
          {},
@@ -252,7 +252,7 @@ TEST_F(DevicePartTest, StoreWritesTheControlsIntoTheEntry)
     p.dataFormat = kAsciiFormat;
     p.wordCountText = "12";
     p.continuousCountText = "300";
-    p.fileNameOptions = 0xFF;
+    p.fileNameOptions = FileNameOptions::fromByte(0xFF);
     storeDevicePart(e, send, reference, p);
     EXPECT_EQ(e.deviceType, kD);
     EXPECT_EQ(std::uint32_t{e.deviceNumber}, 100u);
@@ -276,7 +276,7 @@ TEST_F(DevicePartTest, StoreOfABitDeviceAndWithoutTheReference)
     p.send = {kY, "1F", false, std::nullopt};
     p.dataFormat = 4;
     p.wordCountText = "1";
-    p.fileNameOptions = FTP_NAME_SECOND;
+    p.fileNameOptions = FileNameOptions::fromByte(FTP_NAME_SECOND);
     p.sendFileName = "ABCDEFGHIJKLMNOP";
     storeDevicePart(e, send, reference, p);
     EXPECT_EQ(e.deviceType, kY);

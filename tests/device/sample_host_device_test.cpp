@@ -65,7 +65,7 @@ ShownPart show(const FtpFileTransSetting& e, DeviceEntry& send, DeviceEntry& ref
     s.part.wordCountText = s.wordCount;
     s.part.continuousCountText = s.continuousCount;
     s.part.sendFileName = s.name;
-    s.part.fileNameOptions = e.fileNameOptions;
+    s.part.fileNameOptions = fileNameOptions(e);
     return s;
 }
 
@@ -81,7 +81,7 @@ TEST_F(SampleHostDeviceTest, ReopenedDeviceEntriesStoreWhatWasStored)
             DeviceEntry send(services, notation);
             DeviceEntry reference(services, notation);
             const ShownPart shown = show(stored, send, reference);
-            const std::string preview = sendFileNameText(shown.name, stored.fileNameOptions, clock);
+            const std::string preview = sendFileNameText(shown.name, fileNameOptions(stored), clock);
             const auto refusal =
                 checkDevicePart(send, reference, shown.part, destinationPath(stored), preview);
             EXPECT_FALSE(refusal) << (refusal ? refusal->message.stringId : 0);

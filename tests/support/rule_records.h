@@ -13,7 +13,8 @@ inline FtpFileTransSetting& putFile(FtpClientUnitParam& rec, int id, int server,
 {
     FtpFileTransSetting& e = fileTrans(rec, id);
     e.enableFlag = 1;
-    e.transferFlags = static_cast<std::uint8_t>(server);
+    clearFlags(e);
+    setServerNumber(e, server);
     setDestinationPath(e, dst);
     setSourcePath(e, src);
     return e;
@@ -23,7 +24,7 @@ inline FtpFileTransSetting& getFile(FtpClientUnitParam& rec, int id, int server,
                                     const std::string& src)
 {
     FtpFileTransSetting& e = putFile(rec, id, server, dst, src);
-    e.transferFlags |= FTP_TRANS_GET;
+    setGet(e, true);
     return e;
 }
 
@@ -31,7 +32,8 @@ inline FtpLogTraceSetting& logTo(FtpClientUnitParam& rec, int id, int server, co
 {
     FtpLogTraceSetting& e = logTrace(rec, id);
     e.enableFlag = 1;
-    e.logFlags = static_cast<std::uint8_t>(server);
+    clearFlags(e);
+    setServerNumber(e, server);
     setDestinationPath(e, dst);
     return e;
 }

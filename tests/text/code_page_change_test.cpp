@@ -2,6 +2,7 @@
 // made again when the code page changes.
 #include "common/gbk.h"
 #include "fake_host.h"
+#include "host/host_services.h"
 #include "model/unit_param.h"
 #include "text/code_page_cache.h"
 #include "text/transfer_text.h"

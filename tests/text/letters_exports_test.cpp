@@ -4,6 +4,7 @@
 #include "demo/sample_services.h"
 #include "fake_host.h"
 #include "model/unit_param.h"
+#include "support/entry_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,19 +85,14 @@ protected:
 
     void setPutDevice(int n, std::uint8_t type, std::uint8_t referenceType)
     {
-        FtpFileTransSetting& e = entry(n);
-        e.enableFlag = 1;
-        e.transferFlags = 0x11; // server 1, device, PUT
-        setDestinationPath(e, "/plc/");
-        e.deviceType = type;
-        e.deviceNumber = 200;
-        e.dataFormat = 4;
-        e.wordCount = 1;
-        e.continuousCount = 10;
-        e.fileNameOptions = FTP_NAME_DEVICE_VALUE;
-        e.referenceDeviceType = referenceType;
-        e.referenceDeviceNumber = 7;
-        setSendFileName(e, "DATA");
+        entry(n) = test::TransferEntry::devicePut(type, 200)
+                       .enabled()
+                       .server(1)
+                       .destination("/plc/")
+                       .words(4, 1)
+                       .count(10)
+                       .referenceDevice(referenceType, 7)
+                       .sendFileName("DATA", FileNameOptions::of(true));
     }
 
     FtpClientUnitParam rec = defaultRecord();

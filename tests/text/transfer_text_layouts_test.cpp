@@ -2,6 +2,8 @@
 // and deletion of the source (which a PUT of a device does not show).
 #include "common/gbk.h"
 #include "fake_host.h"
+#include "host/host_services.h"
+#include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "text/transfer_text.h"
 
@@ -71,7 +73,10 @@ TEST(TransferTextLayouts, LibraryCodesAreAskedAsGiven)
     e.deviceType = 0x30;
     e.deviceNumber = 1;
     transferDetailText(e, rec.serverBlock, {services, 0, clock});
-    transferDetailText(e, rec.serverBlock, {services, 0, clock, DeviceCodes::host});
+    // A host's entry: its texts come from a copy with the library's codes.
+    FtpFileTransSetting converted = e;
+    convertHostToLibrary(converted);
+    transferDetailText(converted, rec.serverBlock, {services, 0, clock});
     EXPECT_EQ(fake::bitDevCalls, (std::vector<std::uint8_t>{0x30, 19}));
     ASSERT_EQ(fake::devTextCalls.size(), 2u);
     EXPECT_EQ(fake::devTextCalls[0].type, 0x30);

@@ -1,7 +1,9 @@
 #include "common/gbk.h"
 #include "common/local_time.h"
 #include "fake_host.h"
+#include "host/host_services.h"
 #include "model/unit_param.h"
+#include "support/entry_builder.h"
 #include "text/device_text.h"
 #include "text/send_file_name_text.h"
 #include "text/server_label.h"
@@ -35,17 +37,12 @@ protected:
 
     FtpFileTransSetting putDevice(std::uint8_t type)
     {
-        FtpFileTransSetting e = defaultFileTrans();
-        e.transferFlags = 0x12; // server 2, device, PUT
-        setDestinationPath(e, "/data/");
-        e.deviceType = type;
-        e.deviceNumber = 100;
-        e.dataFormat = 1;
-        e.wordCount = 2;
-        e.continuousCount = 5;
-        setSendFileName(e, "LOG");
-        e.fileNameOptions = FTP_NAME_DEVICE_VALUE | FTP_NAME_YEAR | FTP_NAME_SECOND;
-        return e;
+        return test::TransferEntry::devicePut(type, 100)
+            .server(2)
+            .destination("/data/")
+            .words(1, 2)
+            .count(5)
+            .sendFileName("LOG", FileNameOptions::of(true, {NameStamp::Year, NameStamp::Second}));
     }
 
     FtpHostServices services;
@@ -234,13 +231,14 @@ TEST(SendFileNameText, NameOptionsAndTime)
         {"", 0x08, "_05"},         {"", 0x30, "_1020"},
         {"LOG", 0x80, "LOG"}, // bit 7 means nothing
     };
-    for (const Case& c : cases) EXPECT_EQ(sendFileNameText(c.name, c.options, clock), c.text) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(sendFileNameText(c.name, FileNameOptions::fromByte(c.options), clock), c.text) << c.text;
 }
 
 TEST(SendFileNameText, UnknownTimeLeavesOnlyTheUnderscore)
 {
     const FixedClock clock{std::nullopt};
-    EXPECT_EQ(sendFileNameText("LOG", 0x03, clock), "LOG000_");
+    EXPECT_EQ(sendFileNameText("LOG", FileNameOptions::fromByte(0x03), clock), "LOG000_");
 }
 
 TEST(SendFileNameText, SixteenByteNameWithoutNul)

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ui/controls/code_page_edit.h"
+#include "ui/kit/edit_classes.h"
+#include "ui/kit/make_child.h"
 
 namespace wexftp::ui {
 
@@ -20,5 +22,10 @@ protected:
 
 // True when text holds nothing but the ASCII digits 0 to 9 (also when empty).
 bool isDigitsOnly(std::string_view text);
+
+// Templates naming "CFtpNumEdit" get one: registered wherever this header is included
+// (the forms of such templates include it).
+inline const bool kFtpNumEditRegistered = registerEditClass(
+    EditClass::NumEdit, [](QWidget& parent) -> QLineEdit* { return makeChild<CFtpNumEdit>(&parent); });
 
 } // namespace wexftp::ui

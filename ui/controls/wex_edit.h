@@ -6,6 +6,8 @@
 #pragma once
 
 #include "ui/controls/code_page_edit.h"
+#include "ui/kit/edit_classes.h"
+#include "ui/kit/make_child.h"
 
 namespace wexftp::ui {
 
@@ -30,5 +32,10 @@ protected:
 // text without the characters that the active code page cannot hold and
 // without NUL characters; removedBeforeCursor counts those before cursor.
 QString codePageCharactersOnly(const QString& text, int cursor, int& removedBeforeCursor);
+
+// Templates naming "CWexEdit" get one: registered wherever this header is included
+// (the forms of such templates include it).
+inline const bool kWexEditRegistered = registerEditClass(
+    EditClass::WexEdit, [](QWidget& parent) -> QLineEdit* { return makeChild<CWexEdit>(&parent); });
 
 } // namespace wexftp::ui

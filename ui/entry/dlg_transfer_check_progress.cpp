@@ -3,7 +3,6 @@
 #include "text/string_table.h"
 #include "ui/entry/transfer_check_rows.h"
 #include "ui/entry/transfer_check_run.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/template_builder.h"
@@ -16,15 +15,11 @@
 namespace wexftp::ui {
 
 CDlgTransferCheckProgress::CDlgTransferCheckProgress(net::UnitCheckPlan plan, QWidget* parent)
-    : QDialog(parent), plan_(std::move(plan))
+    : QDialog(parent), plan_(std::move(plan)), form_(buildForm<TransferCheckProgressForm>(*this))
 {
-    buildFromTemplate(kTemplateId, *this);
     setWindowIcon(sheetIcon());
     setWindowTitle(loadQString(sid::kCheckTransfersTitle));
-    progressText_ = control<QLabel>(this, kProgressTextId);
-    entryText_ = control<QLabel>(this, kEntryTextId);
-    cancel_ = control<QPushButton>(this, kCancelId);
-    if (cancel_ != nullptr) connect(cancel_, &QPushButton::clicked, this, &CDlgTransferCheckProgress::reject);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgTransferCheckProgress::reject);
     run_ = makeChild<TransferCheckRun>(
         this, TransferCheckRun::Callbacks{
                   [this](std::size_t index) { showEntry(index); },
@@ -51,8 +46,8 @@ void CDlgTransferCheckProgress::reject()
     if (cancelling_) return;
     cancelling_ = true;
     run_->cancel();
-    if (progressText_ != nullptr) progressText_->setText(loadQString(sid::kTestCancelling));
-    if (cancel_ != nullptr) cancel_->setEnabled(false);
+    form_.progressText->setText(loadQString(sid::kTestCancelling));
+    form_.cancel->setEnabled(false);
 }
 
 void CDlgTransferCheckProgress::showEntry(std::size_t index)
@@ -60,13 +55,12 @@ void CDlgTransferCheckProgress::showEntry(std::size_t index)
     if (cancelling_ || index >= plan_.entries.size()) return;
     const auto n = static_cast<std::int64_t>(index + 1);
     const auto m = static_cast<std::int64_t>(plan_.entries.size());
-    if (progressText_ != nullptr)
-        progressText_->setText(toQString(formatString(sid::kCheckingEntry, {n, m})));
-    if (entryText_ == nullptr) return;
+    form_.progressText->setText(toQString(formatString(sid::kCheckingEntry, {n, m})));
     const QString line = toQString(entryLineText(plan_.entries[index]));
     // A long path must not push the rest out of sight.
-    entryText_->setText(entryText_->fontMetrics().elidedText(line, Qt::ElideMiddle, entryText_->width()));
-    entryText_->setToolTip(line);
+    form_.entryText->setText(
+        form_.entryText->fontMetrics().elidedText(line, Qt::ElideMiddle, form_.entryText->width()));
+    form_.entryText->setToolTip(line);
 }
 
 void CDlgTransferCheckProgress::onFinished(const std::vector<net::EntryResult>& results)

@@ -5,14 +5,11 @@
 #pragma once
 
 #include "net/transfer_check.h"
-#include "res/ids.h"
+#include "res/forms/transfer_check_progress.h"
 
 #include <QDialog>
 #include <optional>
 #include <vector>
-
-class QLabel;
-class QPushButton;
 
 namespace wexftp::ui {
 
@@ -21,11 +18,6 @@ class TransferCheckRun;
 class CDlgTransferCheckProgress : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kTransferCheckProgress;
-    static constexpr int kProgressTextId = cid::transfer_check_progress::kProgressText;
-    static constexpr int kEntryTextId = cid::transfer_check_progress::kEntryText;
-    static constexpr int kCancelId = cid::transfer_check_progress::kCancel;
-
     explicit CDlgTransferCheckProgress(net::UnitCheckPlan plan, QWidget* parent = nullptr);
     ~CDlgTransferCheckProgress() override;
 
@@ -48,9 +40,7 @@ private:
     net::UnitCheckPlan plan_;
     bool cancelling_ = false;
     std::optional<std::vector<net::EntryResult>> results_;
-    QLabel* progressText_ = nullptr;
-    QLabel* entryText_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    TransferCheckProgressForm form_;
     TransferCheckRun* run_ = nullptr;
 };
 

@@ -32,21 +32,18 @@ QColor resultColour(net::CheckOutcome outcome)
 CDlgTransferCheckResult::CDlgTransferCheckResult(const net::UnitCheckPlan& plan,
                                                  const std::vector<net::EntryResult>& results,
                                                  std::function<void(int entry)> openEntry, QWidget* parent)
-    : QDialog(parent), rows_(transferCheckRows(plan, results)), openEntry_(std::move(openEntry))
+    : QDialog(parent), rows_(transferCheckRows(plan, results)), openEntry_(std::move(openEntry)),
+      form_(buildForm<TransferCheckResultForm>(*this))
 {
-    buildFromTemplate(kTemplateId, *this);
     setWindowIcon(sheetIcon());
     setWindowTitle(loadQString(sid::kCheckResultTitle));
     table_ = makeChild<QTableView>(this);
-    replaceControl(this, kResultsId, *table_);
+    replacePlaceholder(form_.results, *table_);
     model_ = makeChild<QStandardItemModel>(this, 0, kColumnCount);
-    if (auto* summary = control<QLabel>(this, kSummaryId))
-        summary->setText(toQString(transferCheckSummary(results)));
-    if (auto* note = control<QLabel>(this, kNoteId)) note->setText(loadQString(sid::kCheckFromThisPc));
-    open_ = control<QPushButton>(this, kOpenEntryId);
-    if (open_ != nullptr) connect(open_, &QPushButton::clicked, this, &CDlgTransferCheckResult::openSelected);
-    if (auto* close = control<QPushButton>(this, kCloseId))
-        connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    form_.summary->setText(toQString(transferCheckSummary(results)));
+    form_.note->setText(loadQString(sid::kCheckFromThisPc));
+    connect(form_.openEntry, &QPushButton::clicked, this, &CDlgTransferCheckResult::openSelected);
+    connect(form_.close, &QPushButton::clicked, this, &QDialog::reject);
     const bool logs = !plan.entries.empty() && plan.entries.front().block == net::EntryBlock::LogTrace;
     fillTable(idHeaderId(logs ? net::EntryBlock::LogTrace : net::EntryBlock::FileTransfer));
 }
@@ -95,7 +92,7 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
     });
     if (!rows_.empty())
         table_->selectRow(attention == rows_.end() ? 0 : static_cast<int>(attention - rows_.begin()));
-    if (open_ != nullptr) open_->setEnabled(!rows_.empty());
+    form_.openEntry->setEnabled(!rows_.empty());
     table_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,15 +5,13 @@
 #pragma once
 
 #include "net/transfer_check.h"
-#include "res/ids.h"
+#include "res/forms/transfer_check_result.h"
 #include "ui/entry/transfer_check_rows.h"
 
 #include <QDialog>
 #include <functional>
 #include <vector>
 
-class QLabel;
-class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
@@ -22,13 +20,6 @@ namespace wexftp::ui {
 class CDlgTransferCheckResult : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kTransferCheckResult;
-    static constexpr int kSummaryId = cid::transfer_check_result::kSummary;
-    static constexpr int kResultsId = cid::transfer_check_result::kResults;
-    static constexpr int kNoteId = cid::transfer_check_result::kNote;
-    static constexpr int kOpenEntryId = cid::transfer_check_result::kOpenEntry;
-    static constexpr int kCloseId = cid::transfer_check_result::kClose;
-
     enum Column {
         kIdColumn,
         kCheckedColumn,
@@ -52,9 +43,9 @@ private:
 
     std::vector<TransferCheckRow> rows_;
     std::function<void(int)> openEntry_;
+    TransferCheckResultForm form_;
     QTableView* table_ = nullptr;
     QStandardItemModel* model_ = nullptr;
-    QPushButton* open_ = nullptr;
 };
 
 } // namespace wexftp::ui

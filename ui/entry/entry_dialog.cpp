@@ -1,6 +1,9 @@
 #include "ui/entry/entry_dialog.h"
 
-#include "ui/kit/control_lookup.h"
+#include "text/string_table.h"
+#include "ui/entry/server_combo.h"
+#include "ui/kit/field_focus.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/title_fit.h"
 #include "ui/sheet/sheet_icon.h"
 
@@ -9,28 +12,35 @@
 
 namespace wexftp::ui {
 
-namespace {
-
-// Cancel is control 2 in every dialog.
-constexpr int kCancelId = 2;
-
-} // namespace
-
-void setUpEntryDialogFrame(QDialog& dialog)
+void setUpEntryDialogFrame(QDialog& dialog, int captionFormatId, int unit, int entry)
 {
+    dialog.setWindowTitle(toQString(formatString(captionFormatId, {unit, entry})));
     dialog.setWindowIcon(sheetIcon());
     widenForTitle(dialog);
     dialog.setMinimumSize(dialog.size());
 }
 
-void lockForViewing(QDialog& dialog)
+void finishEntryDialogOpening(QDialog& dialog, bool readOnly, QPushButton& cancel)
+{
+    if (readOnly)
+        lockForViewing(dialog, cancel);
+    else
+        focusFirstField(dialog);
+}
+
+bool entryDialogMayStore(QDialog& dialog, bool readOnly, const QComboBox& serverCombo)
+{
+    if (!readOnly && selectedServer(serverCombo) >= 0) return true;
+    dialog.reject();
+    return false;
+}
+
+void lockForViewing(QDialog& dialog, QPushButton& cancel)
 {
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (controlIdOf(*child) != kCancelId) child->setEnabled(false);
-    if (auto* cancel = control<QPushButton>(&dialog, kCancelId)) {
-        cancel->setDefault(true);
-        cancel->setFocus(Qt::OtherFocusReason);
-    }
+        if (child != &cancel) child->setEnabled(false);
+    cancel.setDefault(true);
+    cancel.setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace wexftp::ui

@@ -8,7 +8,6 @@
 #include "ui/entry/detail_scroll_fit.h"
 #include "ui/entry/transfer_check_button.h"
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/grid/grid_keys.h"
 #include "ui/grid/grid_row_fit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
@@ -49,28 +48,17 @@ bool CEntryTablePage::OnInitDialog()
 
 bool CEntryTablePage::createControls()
 {
-    if (!buildFromTemplate(ids_.templateId, *this)) return false;
-    auto* grid = makeChild<CVSFlexGrid>(this, ids_.gridId);
-    if (!replaceControl(this, ids_.gridId, *grid)) return false;
-    grid_ = grid;
+    form_ = ids_.build(*this);
+    grid_ = makeChild<CVSFlexGrid>(this, controlIdOf(*form_.grid));
+    replacePlaceholder(form_.grid, *grid_);
     rows_.emplace(*grid_, kEntryCount);
     // Ten entries fit the template's grid when the rows give up some spacing.
     fitRowsToGrid(*grid_);
-    description_ = control<QLabel>(this, ids_.descriptionId);
-    setButton_ = control<QPushButton>(this, ids_.setButtonId);
-    deleteButton_ = control<QPushButton>(this, ids_.deleteButtonId);
-    detailTitle_ = control<QLabel>(this, ids_.detailTitleId);
-    detailText_ = control<QPlainTextEdit>(this, ids_.detailTextId);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{description_, setButton_, deleteButton_,
-                                                                  detailTitle_, detailText_})
-        if (w == nullptr) return false;
-    auto* checkButton = control<QPushButton>(this, ids_.checkButtonId);
-    if (checkButton == nullptr) return false;
     checkButton_ = makeChild<TransferCheckButton>(
-        this, *checkButton, session_, seams_,
+        this, *form_.checkTransfers, session_, seams_,
         TransferCheckButton::PageHooks{ids_.checkScope, [this](int n) { openEntry(n); }});
-    connect(setButton_, &QPushButton::clicked, this, &CEntryTablePage::set);
-    connect(deleteButton_, &QPushButton::clicked, this, &CEntryTablePage::remove);
+    connect(form_.setButton, &QPushButton::clicked, this, &CEntryTablePage::set);
+    connect(form_.deleteButton, &QPushButton::clicked, this, &CEntryTablePage::remove);
     return true;
 }
 
@@ -89,15 +77,15 @@ void CEntryTablePage::setUpGrid()
         g.SetCellText(row, kIdColumn, format("%d", {row - g.HeaderRowCount()}));
     g.SetColumnAlignment(kIdColumn, Qt::AlignCenter);
     g.SetHeaderAlignment(kServerColumn, Qt::AlignCenter);
-    keepScrollBarToText(*detailText_);
+    keepScrollBarToText(*form_.detailText);
 
     g.setHooks(this);
     connect(grid_, &CVSFlexGrid::CursorMoved, this, [this] { refreshDetail(); });
-    connect(grid_, &CVSFlexGrid::MouseDown, this, [this](int button, int, float, float) {
+    connect(grid_, &CVSFlexGrid::mousePressed, this, [this](Qt::MouseButton button, QPoint) {
         lastMouseButton_ = button;
         refreshDetail();
     });
-    connect(grid_, &CVSFlexGrid::KeyUp, this, [this] { refreshDetail(); });
+    connect(grid_, &CVSFlexGrid::keyReleased, this, [this] { refreshDetail(); });
     connect(grid_, &CVSFlexGrid::DblClick, this, &CEntryTablePage::onDoubleClick);
 }
 
@@ -111,8 +99,8 @@ void CEntryTablePage::onSetFunctionEnabled(bool enabled, bool isActive)
     grid_->setEnabled(enabled_);
     grid_->SetEnabledLook(enabled_);
     if (focusGrid) grid_->setFocus(Qt::OtherFocusReason);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{description_, setButton_, deleteButton_, detailTitle_, detailText_})
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.intro, form_.setButton, form_.deleteButton,
+                                                      form_.detailTitle, form_.detailText})
         w->setEnabled(enabled_);
     refreshDetail();
 }
@@ -153,7 +141,7 @@ void CEntryTablePage::onSaveToUnit()
 void CEntryTablePage::onApplyReadOnly()
 {
     grid_->SetEditMode(GridEditMode::None);
-    deleteButton_->setEnabled(false);
+    form_.deleteButton->setEnabled(false);
 }
 
 void CEntryTablePage::OnSetActive() { LoadFromUnit(); }
@@ -181,10 +169,10 @@ void CEntryTablePage::refreshDetail()
     const int n = rows_->currentEntry();
     if (n < 0) return;
     const FtpClientUnitParam& rec = session_.selectedRecord();
-    detailTitle_->setText(toQString(formatString(ids_.detailTitleFormatId, {n})));
+    form_.detailTitle->setText(toQString(formatString(ids_.detailTitleFormatId, {n})));
     const QString detail = toQStringLines(detailText(rec, n));
-    if (detailText_->toPlainText() != detail) detailText_->setPlainText(detail);
-    deleteButton_->setEnabled(isConfigured(rec, n) && !readOnly() && enabled_);
+    if (form_.detailText->toPlainText() != detail) form_.detailText->setPlainText(detail);
+    form_.deleteButton->setEnabled(isConfigured(rec, n) && !readOnly() && enabled_);
     // The check only reads the record: a window opened for viewing offers it.
     checkButton_->refresh(enabled_ || readOnly());
     if (grid_->CursorColumn() != kCheckColumn) grid_->SetCursorColumn(kCheckColumn);
@@ -243,15 +231,15 @@ bool CEntryTablePage::BeforeCellEdit(int row, int column)
     return column != kCheckColumn || n < 0 || !isConfigured(session_.selectedRecord(), n);
 }
 
-bool CEntryTablePage::KeyDown(int keyCode, int)
+bool CEntryTablePage::keyPressed(Qt::Key key, Qt::KeyboardModifiers)
 {
     refreshDetail();
-    if (keyCode == kVkReturn) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         set();
         return true;
     }
-    if (keyCode == kVkDelete) {
-        if (deleteButton_->isEnabled()) remove();
+    if (key == Qt::Key_Delete) {
+        if (form_.deleteButton->isEnabled()) remove();
         return true;
     }
     return false;
@@ -259,7 +247,7 @@ bool CEntryTablePage::KeyDown(int keyCode, int)
 
 void CEntryTablePage::onDoubleClick()
 {
-    if (grid_->MouseRow() >= grid_->HeaderRowCount() && lastMouseButton_ != kRightButton) set();
+    if (grid_->MouseRow() >= grid_->HeaderRowCount() && lastMouseButton_ != Qt::RightButton) set();
 }
 
 } // namespace wexftp::ui

@@ -10,6 +10,7 @@
 #include "net/transfer_check.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
+#include "ui/kit/template_builder.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/ftp_property_page.h"
 
@@ -34,18 +35,31 @@ class CVSFlexGrid;
 class TransferCheckButton;
 
 // What differs between the two pages besides their entries.
+// The controls every entry page's template has.
+struct EntryTableControls {
+    QLabel* intro = nullptr; // static text above the grid
+    QWidget* grid = nullptr; // placeholder until the page's grid takes its place
+    QPushButton* setButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QLabel* detailTitle = nullptr;
+    QPlainTextEdit* detailText = nullptr;
+    QPushButton* checkTransfers = nullptr; // checks the page's entries against their servers
+};
+
+// Builds an entry page from the template of Form (a generated form with the
+// members of EntryTableControls).
+template <class Form> EntryTableControls buildEntryTable(QWidget& page)
+{
+    const Form f = buildForm<Form>(page);
+    return {f.intro, f.grid, f.setButton, f.deleteButton, f.detailTitle, f.detailText, f.checkTransfers};
+}
+
 struct EntryTableIds {
     int templateId;
-    int descriptionId; // static text above the grid
-    int gridId;
-    int setButtonId;
-    int deleteButtonId;
-    int detailTitleId;
-    int detailTextId;
+    EntryTableControls (*build)(QWidget& page);
     std::array<int, 3> headerIds; // check box, ID and server columns
     int detailTitleFormatId;      // "%d" of the entry
-    int checkButtonId;            // checks the page's entries against their servers
-    net::PlanScope checkScope;    // the page's block
+    net::PlanScope checkScope;    // the page's block, for the transfer check
 };
 
 class CEntryTablePage : public CFtpPropertyPage, private GridHooks {
@@ -98,7 +112,7 @@ private:
     void onApplyReadOnly() override;
 
     bool BeforeCellEdit(int row, int column) override;
-    bool KeyDown(int keyCode, int shift) override;
+    bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
 
     bool createControls();
     void setUpGrid();
@@ -111,18 +125,14 @@ private:
     FtpClientSession& session_;
     UiSeams seams_;
     bool enabled_ = false;
-    int lastMouseButton_ = 0;
+    Qt::MouseButton lastMouseButton_ = Qt::NoButton;
     // The check box each row showed when it was last loaded or stored: an
     // unchanged box leaves its entry's enable flag as the record holds it.
     std::array<bool, kEntryCount> shownChecked_{};
 
-    QLabel* description_ = nullptr;
+    EntryTableControls form_;
     CVSFlexGrid* grid_ = nullptr;
     std::optional<GridRows> rows_;
-    QPushButton* setButton_ = nullptr;
-    QPushButton* deleteButton_ = nullptr;
-    QLabel* detailTitle_ = nullptr;
-    QPlainTextEdit* detailText_ = nullptr;
     TransferCheckButton* checkButton_ = nullptr;
 };
 

@@ -661,7 +661,9 @@ void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int keyCode = virtualKeyCode(*event);
-    if (keyCode != 0 && hooks_ && hooks_->KeyDown(keyCode, shiftState(event->modifiers()))) {
+    if (keyCode != 0 && hooks_ &&
+        (hooks_->KeyDown(keyCode, shiftState(event->modifiers())) ||
+         hooks_->keyPressed(static_cast<Qt::Key>(event->key()), event->modifiers()))) {
         event->accept();
         return;
     }
@@ -716,7 +718,10 @@ void CVSFlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat() && !editor_) {
         const int keyCode = virtualKeyCode(*event);
-        if (keyCode != 0) emit KeyUp(keyCode, shiftState(event->modifiers()));
+        if (keyCode != 0) {
+            emit KeyUp(keyCode, shiftState(event->modifiers()));
+            emit keyReleased(static_cast<Qt::Key>(event->key()), event->modifiers());
+        }
     }
     QTableWidget::keyReleaseEvent(event);
 }
@@ -730,6 +735,7 @@ void CVSFlexGrid::mousePressEvent(QMouseEvent* event)
     const QPoint inGrid = viewport()->mapTo(this, pos);
     emit MouseDown(mouseButtonCode(event->button()), shiftState(event->modifiers()),
                    pixelsToTwips(inGrid.x(), logicalDpiX()), pixelsToTwips(inGrid.y(), logicalDpiY()));
+    emit mousePressed(event->button(), inGrid);
     event->accept();
     // A refused edit keeps the editor and the cursor where they are. When the
     // click took the focus from the editor, that already ended (or refused) it.

@@ -190,6 +190,10 @@ signals:
     void KeyUp(int keyCode, int shift);
     // button 1 left, 2 right, 4 middle; x, y in twips from the grid's top left.
     void MouseDown(int button, int shift, float x, float y);
+    // The typed faces of KeyUp and MouseDown that our own pages use, sent
+    // right after them; position in pixels from the grid's top left.
+    void keyReleased(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    void mousePressed(Qt::MouseButton button, QPoint position);
 
 protected:
     // Called for every key press of the grid and its editor before anything

@@ -4,6 +4,8 @@
 // (which a signal with an out-parameter only guarantees over a direct connection).
 #pragma once
 
+#include <Qt>
+
 namespace wexftp::ui {
 
 class GridHooks {
@@ -17,6 +19,10 @@ public:
     // KeyDown, with the Windows virtual-key code and shift bits (grid_keys.h):
     // true stops the grid's own handling of the key.
     virtual bool KeyDown(int /*keyCode*/, int /*shift*/) { return false; }
+    // The typed face of KeyDown that our own pages answer, asked after it (and
+    // only for keys that have a virtual-key code): true stops the grid's own
+    // handling of the key.
+    virtual bool keyPressed(Qt::Key /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
 
 protected:
     GridHooks() = default;

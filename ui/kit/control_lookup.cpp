@@ -35,6 +35,11 @@ QWidget* findControl(const QWidget* root, int id)
     return root->findChild<QWidget*>(name, Qt::FindChildrenRecursively);
 }
 
+void focusControl(const QWidget& root, int id)
+{
+    if (QWidget* target = findControl(&root, id)) target->setFocus(Qt::OtherFocusReason);
+}
+
 namespace {
 
 // Puts w at the end of its parent's children: on top of its siblings and last
@@ -91,6 +96,12 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
     for (QWidget* w : later) reappend(*w, parent);
     tagControl(replacement, id);
     return true;
+}
+
+void replacePlaceholder(QWidget*& placeholder, QWidget& replacement)
+{
+    replaceControl(placeholder->parentWidget(), controlIdOf(*placeholder), replacement);
+    placeholder = &replacement;
 }
 
 void moveToEnd(QWidget& widget)

@@ -17,6 +17,9 @@ int controlIdOf(const QObject& widget);
 // one found deeper down (inside child panels). nullptr when there is none.
 QWidget* findControl(const QWidget* root, int id);
 
+// Puts the keyboard focus into the control numbered id below root, when there is one.
+void focusControl(const QWidget& root, int id);
+
 // The control numbered id as a T, or nullptr when it is missing or of another class.
 template <class T> T* control(const QWidget* root, int id) { return dynamic_cast<T*>(findControl(root, id)); }
 
@@ -27,6 +30,8 @@ template <class T> T* control(const QWidget* root, int id) { return dynamic_cast
 // the keyboard focus from them. False, and nothing changed, when there is no
 // such control.
 bool replaceControl(QWidget* root, int id, QWidget& replacement);
+// replaceControl for a form's placeholder member, which then points to replacement.
+void replacePlaceholder(QWidget*& placeholder, QWidget& replacement);
 
 // Re-adds widget to its parent so that it comes last in the tab and stacking
 // order, as if it had just been made (for controls a window makes after its

@@ -1,10 +1,9 @@
 #include "ui/kit/template_builder.h"
 
-#include "ui/controls/ftp_num_edit.h"
-#include "ui/controls/wex_edit.h"
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
+#include "ui/kit/edit_classes.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
@@ -28,20 +27,7 @@ namespace {
 
 QString qtext(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QLineEdit* makeLineEdit(EditClass cls, QWidget& root)
-{
-    switch (cls) {
-    case EditClass::NumEdit:
-        return makeChild<CFtpNumEdit>(&root);
-    case EditClass::WexEdit:
-        return makeChild<CWexEdit>(&root);
-    case EditClass::Plain:
-        break;
-    }
-    return makeChild<QLineEdit>(&root);
-}
-
-QWidget* makeEdit(const ControlTemplate& c, QWidget& root)
+QWidget* makeTemplateEdit(const ControlTemplate& c, QWidget& root)
 {
     if (c.has(ControlStyle::MultiLine)) {
         auto* edit = makeChild<QPlainTextEdit>(&root);
@@ -57,7 +43,7 @@ QWidget* makeEdit(const ControlTemplate& c, QWidget& root)
             edit->setFrameStyle(QFrame::NoFrame);
         return edit;
     }
-    QLineEdit* edit = makeLineEdit(c.editClass, root);
+    QLineEdit* edit = makeEdit(c.editClass, root);
     edit->setText(qtext(c.text));
     edit->setReadOnly(c.has(ControlStyle::ReadOnly));
     edit->setFrame(c.has(ControlStyle::Border) || c.has(ControlStyle::StaticEdge));
@@ -96,7 +82,7 @@ QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
     case ControlKind::RadioButton:
         return makeChild<QRadioButton>(&root, qtext(c.text));
     case ControlKind::Edit:
-        return makeEdit(c, root);
+        return makeTemplateEdit(c, root);
     case ControlKind::ComboBox: {
         auto* combo = makeChild<QComboBox>(&root);
         combo->setEditable(!c.has(ControlStyle::DropDownList));
@@ -156,6 +142,11 @@ void applyWindowFrame(const DialogTemplate& tmpl, QWidget& root, const QSize& cl
 
 DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
 {
+    return buildControls(tmpl, root).units;
+}
+
+BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
+{
     root.setFont(dialogFont(qtext(tmpl.fontFamily), tmpl.fontPoints));
     const DialogUnits units = DialogUnits::of(root);
 
@@ -204,13 +195,17 @@ DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root)
     }
     // Enter presses OK when no button is marked as the default one.
     if (!hasDefault)
-        if (auto* ok = control<QPushButton>(&root, 1)) ok->setDefault(true);
+        for (QWidget* w : made)
+            if (auto* ok = qobject_cast<QPushButton*>(w); ok && controlIdOf(*ok) == 1) {
+                ok->setDefault(true);
+                break;
+            }
 
     const QSize client = units.size(tmpl.width, tmpl.height);
     root.resize(client);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
     if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
-    return units;
+    return {units, std::move(made)};
 }
 
 bool buildFromTemplate(int templateId, QWidget& root)

@@ -5,6 +5,9 @@
 
 #include "ui/kit/dialog_template.h"
 #include "ui/kit/dialog_units.h"
+#include "ui/kit/template_library.h"
+
+#include <vector>
 
 class QWidget;
 
@@ -31,5 +34,22 @@ inline constexpr char kDroppedHeightProperty[] = "droppedHeight";
 DialogUnits buildFromTemplate(const DialogTemplate& tmpl, QWidget& root);
 // The same with a compiled-in template; false when the number is unknown.
 bool buildFromTemplate(int templateId, QWidget& root);
+
+// What buildControls made: the widget of each control, in template order.
+struct BuiltControls {
+    DialogUnits units;
+    std::vector<QWidget*> widgets;
+};
+// buildFromTemplate, giving the widgets made.
+BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root);
+
+// Builds root from the compiled-in template of Form (a generated
+// res/forms/<template>.h) and gives its typed controls. The forms are generated
+// from the same files as the compiled-in templates, so each member is there and
+// of its class (tested for every template).
+template <class Form> Form buildForm(QWidget& root)
+{
+    return Form::from(buildControls(compiledTemplate(Form::kTemplateId), root).widgets);
+}
 
 } // namespace wexftp::ui

@@ -2,6 +2,8 @@
 
 #include "ui/kit/template_registry.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <map>
 
@@ -39,6 +41,13 @@ const DialogTemplate* findDialogTemplate(int id)
     const auto& parsed = parsedTemplates();
     const auto it = parsed.find(id);
     return it == parsed.end() ? nullptr : &it->second;
+}
+
+const DialogTemplate& compiledTemplate(int id)
+{
+    const DialogTemplate* tmpl = findDialogTemplate(id);
+    if (tmpl == nullptr) qFatal("dialog template %d is not compiled in or does not parse", id);
+    return *tmpl;
 }
 
 std::string_view embeddedTemplateText(int id)

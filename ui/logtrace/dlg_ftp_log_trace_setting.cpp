@@ -9,7 +9,6 @@
 #include "ui/entry/entry_dialog.h"
 #include "ui/entry/path_field.h"
 #include "ui/entry/server_combo.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
@@ -26,53 +25,30 @@ namespace wexftp::ui {
 
 namespace {
 
-namespace Ids = cid::log_trace_dialog;
-
 bool isLogId(int n) { return n >= 0 && n < kLogTraceCount; }
 
 } // namespace
 
 CDlgFtpLogTraceSetting::CDlgFtpLogTraceSetting(FtpClientSession& session, const UiSeams& seams, int logId,
                                                bool readOnly, QWidget* parent)
-    : QDialog(parent), session_(session), seams_(seams), logId_(logId), readOnly_(readOnly || !isLogId(logId))
+    : QDialog(parent), session_(session), seams_(seams), logId_(logId),
+      readOnly_(readOnly || !isLogId(logId)), form_(buildForm<LogTraceDialogForm>(*this))
 {
-    if (!createControls()) {
-        // Without its controls the dialog can show nothing and store nothing.
-        readOnly_ = true;
-        return;
-    }
-    setWindowTitle(
-        toQString(formatString(sid::kLogTraceDialogCaption, {session_.selectedUnitNumber(), logId_})));
-    setUpEntryDialogFrame(*this);
+    createControls();
+    setUpEntryDialogFrame(*this, sid::kLogTraceDialogCaption, session_.selectedUnitNumber(), logId_);
     loadEntry();
-    if (readOnly_)
-        lockForViewing(*this);
-    else
-        focusFirstField(*this);
+    finishEntryDialogOpening(*this, readOnly_, *form_.cancel);
 }
 
 CDlgFtpLogTraceSetting::~CDlgFtpLogTraceSetting() = default;
 
-bool CDlgFtpLogTraceSetting::createControls()
+void CDlgFtpLogTraceSetting::createControls()
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, Ids::kServerCombo);
-    auto* folderEdit = control<CWexEdit>(this, Ids::kDestinationFolder);
-    auto* display = control<QLineEdit>(this, Ids::kDestinationPath);
-    deleteFile_ = control<QCheckBox>(this, Ids::kDeleteAfterTransfer);
-    controlEnabled_ = control<QRadioButton>(this, Ids::kControlEnabled);
-    controlDisabled_ = control<QRadioButton>(this, Ids::kControlDisabled);
-    auto* ok = control<QPushButton>(this, Ids::kOk);
-    auto* cancel = control<QPushButton>(this, Ids::kCancel);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             serverCombo_, folderEdit, display, deleteFile_, controlEnabled_, controlDisabled_, ok, cancel})
-        if (w == nullptr) return false;
-    folderEdit->setByteLimit(static_cast<int>(rules::kPathLimit));
-    folder_ = makeChild<PathField>(this, *folderEdit, *display);
-    connect(ok, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::reject);
-    connect(serverCombo_, &QComboBox::currentIndexChanged, this, [this] { applyServer(); });
-    return true;
+    form_.destinationFolder->setByteLimit(static_cast<int>(rules::kPathLimit));
+    folder_ = makeChild<PathField>(this, *form_.destinationFolder, *form_.destinationPath);
+    connect(form_.ok, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::accept);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgFtpLogTraceSetting::reject);
+    connect(form_.serverCombo, &QComboBox::currentIndexChanged, this, [this] { applyServer(); });
 }
 
 void CDlgFtpLogTraceSetting::loadEntry()
@@ -81,28 +57,25 @@ void CDlgFtpLogTraceSetting::loadEntry()
     const FtpLogTraceSetting entry = isLogId(logId_) ? logTrace(rec, logId_) : defaultLogTrace();
     {
         // The root follows the selection once the entry is loaded.
-        const QSignalBlocker quiet(serverCombo_);
-        fillServerCombo(*serverCombo_, rec.serverBlock, serverNumber(entry));
+        const QSignalBlocker quiet(form_.serverCombo);
+        fillServerCombo(*form_.serverCombo, rec.serverBlock, serverNumber(entry));
     }
     applyServer();
     folder_->load(destinationPath(entry));
-    deleteFile_->setChecked((entry.logFlags & FTP_LOG_DELETE_FILE) != 0);
-    const bool control = (entry.logFlags & FTP_LOG_TRANSFER_CONTROL) != 0;
-    controlEnabled_->setChecked(control);
-    controlDisabled_->setChecked(!control);
+    form_.deleteAfterTransfer->setChecked(deletesFile(entry));
+    const bool control = transferControl(entry);
+    form_.controlEnabled->setChecked(control);
+    form_.controlDisabled->setChecked(!control);
 }
 
 void CDlgFtpLogTraceSetting::applyServer()
 {
-    folder_->setRoot(selectedServerRoot(*serverCombo_, session_.selectedRecord().serverBlock), true);
+    folder_->setRoot(selectedServerRoot(*form_.serverCombo, session_.selectedRecord().serverBlock), true);
 }
 
 void CDlgFtpLogTraceSetting::accept()
 {
-    if (readOnly_ || selectedServer(*serverCombo_) < 0) {
-        reject();
-        return;
-    }
+    if (!entryDialogMayStore(*this, readOnly_, *form_.serverCombo)) return;
     const rules::FieldOutcome outcome =
         rules::checkDestinationFolder(folder_->root(), folder_->typed(), rules::DestinationRule::LogTrace);
     folder_->setTyped(outcome.text);
@@ -120,10 +93,10 @@ void CDlgFtpLogTraceSetting::accept()
 void CDlgFtpLogTraceSetting::store()
 {
     FtpLogTraceSetting& entry = logTrace(session_.selectedRecord(), logId_);
-    int flags = selectedServer(*serverCombo_);
-    if (deleteFile_->isChecked()) flags |= FTP_LOG_DELETE_FILE;
-    if (controlEnabled_->isChecked()) flags |= FTP_LOG_TRANSFER_CONTROL;
-    entry.logFlags = static_cast<std::uint8_t>(flags);
+    clearFlags(entry);
+    setServerNumber(entry, selectedServer(*form_.serverCombo));
+    setDeletesFile(entry, form_.deleteAfterTransfer->isChecked());
+    setTransferControl(entry, form_.controlEnabled->isChecked());
     setDestinationPath(entry, folder_->fullPath());
     entry.enableFlag = 1;
 }

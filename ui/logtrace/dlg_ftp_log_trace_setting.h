@@ -5,6 +5,7 @@
 // unit's record; Cancel stores nothing.
 #pragma once
 
+#include "res/forms/log_trace_dialog.h"
 #include "res/ids.h"
 #include "ui/kit/ui_seams.h"
 
@@ -25,8 +26,6 @@ class PathField;
 class CDlgFtpLogTraceSetting : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kLogTraceDialog;
-
     // logId: 0..9 of the selected unit. readOnly: the entry is shown, every
     // control but Cancel is disabled and nothing is stored.
     CDlgFtpLogTraceSetting(FtpClientSession& session, const UiSeams& seams, int logId, bool readOnly,
@@ -39,7 +38,7 @@ public:
     void accept() override;
 
 private:
-    bool createControls();
+    void createControls();
     void loadEntry();
     void applyServer();
     void store();
@@ -49,11 +48,8 @@ private:
     int logId_;
     bool readOnly_;
 
-    QComboBox* serverCombo_ = nullptr;
+    LogTraceDialogForm form_;
     PathField* folder_ = nullptr;
-    QCheckBox* deleteFile_ = nullptr;
-    QRadioButton* controlEnabled_ = nullptr;
-    QRadioButton* controlDisabled_ = nullptr;
 };
 
 } // namespace wexftp::ui

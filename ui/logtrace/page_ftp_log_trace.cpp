@@ -1,6 +1,7 @@
 #include "ui/logtrace/page_ftp_log_trace.h"
 
 #include "model/unit_param.h"
+#include "res/forms/log_trace_page.h"
 #include "text/log_trace_text.h"
 #include "ui/logtrace/dlg_ftp_log_trace_setting.h"
 
@@ -9,16 +10,10 @@ namespace wexftp::ui {
 namespace {
 
 const EntryTableIds kIds{
-    CPageFtpLogTrace::kTemplateId,
-    CPageFtpLogTrace::kDescriptionId,
-    CPageFtpLogTrace::kGridId,
-    CPageFtpLogTrace::kSetButtonId,
-    CPageFtpLogTrace::kDeleteButtonId,
-    CPageFtpLogTrace::kDetailTitleId,
-    CPageFtpLogTrace::kDetailTextId,
+    LogTracePageForm::kTemplateId,
+    &buildEntryTable<LogTracePageForm>,
     {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
     sid::kLogTraceDetailTitle,
-    CPageFtpLogTrace::kCheckButtonId,
     {.fileTransfers = false, .logTraces = true},
 };
 

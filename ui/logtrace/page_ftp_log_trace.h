@@ -11,16 +11,6 @@ namespace wexftp::ui {
 class CPageFtpLogTrace : public CEntryTablePage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kLogTracePage;
-    // Control numbers of the page's template.
-    static constexpr int kDescriptionId = cid::log_trace_page::kIntro;
-    static constexpr int kGridId = cid::log_trace_page::kGrid;
-    static constexpr int kSetButtonId = cid::log_trace_page::kSetButton;
-    static constexpr int kDeleteButtonId = cid::log_trace_page::kDeleteButton;
-    static constexpr int kDetailTitleId = cid::log_trace_page::kDetailTitle;
-    static constexpr int kDetailTextId = cid::log_trace_page::kDetailText;
-    static constexpr int kCheckButtonId = cid::log_trace_page::kCheckTransfers;
-
     CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 
 protected:

@@ -8,7 +8,6 @@
 #include "text/server_text.h"
 #include "text/string_table.h"
 #include "ui/entry/entry_dialog.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/field_focus.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
@@ -26,10 +25,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kCaptionFormatId = sid::kServerDetailCaption;
-constexpr int kInvalidValuesQuestionId = sid::kInvalidValuesQuestion;
-constexpr int kInvalidUnitLineId = sid::kInvalidUnitLine;
-constexpr int kInvalidOpenModeLineId = sid::kInvalidOpenModeLine;
 // Retry interval units 0 seconds, 1 minutes, 2 hours; open modes 0 Active, 1 Passive.
 constexpr std::uint8_t kUnitCount = 3;
 constexpr std::uint8_t kOpenModeCount = 2;
@@ -82,115 +77,89 @@ void showStored(QLineEdit& edit, const UpDownControl& spin, int stored)
 CDlgFtpServerDetailSetting::CDlgFtpServerDetailSetting(FtpClientSession& session, const UiSeams& seams,
                                                        int server, bool readOnly, QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams), server_(server),
-      readOnly_(readOnly || !isServerNumber(server))
+      readOnly_(readOnly || !isServerNumber(server)), form_(buildForm<ServerDetailDialogForm>(*this))
 {
-    if (!createControls()) {
-        // Without its controls the dialog can show nothing and store nothing.
-        readOnly_ = true;
-        return;
-    }
     setWindowIcon(sheetIcon());
-    setWindowTitle(toQString(formatString(kCaptionFormatId, {session_.selectedUnitNumber(), server_})));
+    setWindowTitle(
+        toQString(formatString(sid::kServerDetailCaption, {session_.selectedUnitNumber(), server_})));
     widenForTitle(*this);
     setUpControls();
     loadValues();
     // As the entry dialogs: everything but Cancel is shown disabled.
     if (readOnly_)
-        lockForViewing(*this);
+        lockForViewing(*this, *form_.cancel);
     else
         focusFirstField(*this);
 }
 
 CDlgFtpServerDetailSetting::~CDlgFtpServerDetailSetting() = default;
 
-int CDlgFtpServerDetailSetting::controlOf(rules::Field field)
+QWidget* CDlgFtpServerDetailSetting::controlOf(rules::Field field) const
 {
     switch (field) {
     case rules::Field::Timeout:
-        return kTimeoutEditId;
+        return form_.timeoutEdit;
     case rules::Field::RetryCount:
-        return kRetryCountEditId;
+        return form_.retryCountEdit;
     case rules::Field::RetryInterval:
-        return kRetryIntervalEditId;
+        return form_.retryIntervalEdit;
     case rules::Field::PortNumber:
-        return kPortEditId;
+        return form_.portEdit;
     default:
-        return kNoControlId;
+        return nullptr;
     }
-}
-
-bool CDlgFtpServerDetailSetting::createControls()
-{
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    timeoutEdit_ = control<QLineEdit>(this, kTimeoutEditId);
-    retryCountEdit_ = control<QLineEdit>(this, kRetryCountEditId);
-    retryIntervalEdit_ = control<QLineEdit>(this, kRetryIntervalEditId);
-    portEdit_ = control<QLineEdit>(this, kPortEditId);
-    timeoutSpin_ = control<UpDownControl>(this, kTimeoutSpinId);
-    retryCountSpin_ = control<UpDownControl>(this, kRetryCountSpinId);
-    retryIntervalSpin_ = control<UpDownControl>(this, kRetryIntervalSpinId);
-    portSpin_ = control<UpDownControl>(this, kPortSpinId);
-    unitCombo_ = control<QComboBox>(this, kUnitComboId);
-    openModeCombo_ = control<QComboBox>(this, kOpenModeComboId);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             timeoutEdit_, retryCountEdit_, retryIntervalEdit_, portEdit_, timeoutSpin_, retryCountSpin_,
-             retryIntervalSpin_, portSpin_, unitCombo_, openModeCombo_})
-        if (w == nullptr) return false;
-    if (auto* ok = control<QPushButton>(this, kOkId))
-        connect(ok, &QPushButton::clicked, this, &CDlgFtpServerDetailSetting::accept);
-    if (auto* cancel = control<QPushButton>(this, kCancelId))
-        connect(cancel, &QPushButton::clicked, this, &CDlgFtpServerDetailSetting::reject);
-    return true;
 }
 
 void CDlgFtpServerDetailSetting::setUpControls()
 {
-    setUpSpin(*timeoutSpin_, *timeoutEdit_, kTimeoutRange);
-    setUpSpin(*retryCountSpin_, *retryCountEdit_, kRetryCountRange);
-    setUpSpin(*retryIntervalSpin_, *retryIntervalEdit_, kRetryIntervalStartRange);
-    setUpSpin(*portSpin_, *portEdit_, kPortRange);
+    connect(form_.ok, &QPushButton::clicked, this, &CDlgFtpServerDetailSetting::accept);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgFtpServerDetailSetting::reject);
+    setUpSpin(*form_.timeoutSpin, *form_.timeoutEdit, kTimeoutRange);
+    setUpSpin(*form_.retryCountSpin, *form_.retryCountEdit, kRetryCountRange);
+    setUpSpin(*form_.retryIntervalSpin, *form_.retryIntervalEdit, kRetryIntervalStartRange);
+    setUpSpin(*form_.portSpin, *form_.portEdit, kPortRange);
     for (std::uint8_t unit = 0; unit < kUnitCount; ++unit)
-        unitCombo_->addItem(toQString(unitWord(unit)), unit);
+        form_.unitCombo->addItem(toQString(unitWord(unit)), unit);
     for (std::uint8_t mode = 0; mode < kOpenModeCount; ++mode)
-        openModeCombo_->addItem(toQString(openModeWord(mode)), mode);
-    openModeCombo_->setCurrentIndex(0);
+        form_.openModeCombo->addItem(toQString(openModeWord(mode)), mode);
+    form_.openModeCombo->setCurrentIndex(0);
     // A user's choice only: a programmatic selection applies the unit itself.
-    connect(unitCombo_, &QComboBox::activated, this, [this] {
+    connect(form_.unitCombo, &QComboBox::activated, this, [this] {
         unknownUnit_.reset();
         applyUnit();
     });
-    connect(openModeCombo_, &QComboBox::activated, this, [this] { unknownOpenMode_.reset(); });
+    connect(form_.openModeCombo, &QComboBox::activated, this, [this] { unknownOpenMode_.reset(); });
 }
 
 void CDlgFtpServerDetailSetting::loadValues()
 {
     const FtpServerSetting entry =
         isServerNumber(server_) ? wexftp::server(session_.selectedRecord(), server_) : defaultServer();
-    timeoutSpin_->setPosition(entry.timeout);
-    showStored(*timeoutEdit_, *timeoutSpin_, entry.timeout);
-    retryCountSpin_->setPosition(entry.retryCount);
-    showStored(*retryCountEdit_, *retryCountSpin_, entry.retryCount);
-    selectByPrefix(*unitCombo_, toQString(unitWord(entry.retryIntervalUnit)));
+    form_.timeoutSpin->setPosition(entry.timeout);
+    showStored(*form_.timeoutEdit, *form_.timeoutSpin, entry.timeout);
+    form_.retryCountSpin->setPosition(entry.retryCount);
+    showStored(*form_.retryCountEdit, *form_.retryCountSpin, entry.retryCount);
+    selectByPrefix(*form_.unitCombo, toQString(unitWord(entry.retryIntervalUnit)));
     if (entry.retryIntervalUnit >= kUnitCount) unknownUnit_ = entry.retryIntervalUnit;
     applyUnit();
-    retryIntervalSpin_->setPosition(entry.retryInterval);
-    showStored(*retryIntervalEdit_, *retryIntervalSpin_, entry.retryInterval);
-    selectByPrefix(*openModeCombo_, toQString(openModeWord(entry.openMode)));
+    form_.retryIntervalSpin->setPosition(entry.retryInterval);
+    showStored(*form_.retryIntervalEdit, *form_.retryIntervalSpin, entry.retryInterval);
+    selectByPrefix(*form_.openModeCombo, toQString(openModeWord(entry.openMode)));
     if (entry.openMode >= kOpenModeCount) unknownOpenMode_ = entry.openMode;
-    portEdit_->setText(toQString(format("%d", {entry.portNumber})));
+    form_.portEdit->setText(toQString(format("%d", {entry.portNumber})));
 }
 
 void CDlgFtpServerDetailSetting::applyUnit()
 {
-    const int unit = selectedValue(*unitCombo_);
-    const qint64 value = retryIntervalSpin_->position();
+    const int unit = selectedValue(*form_.unitCombo);
+    const qint64 value = form_.retryIntervalSpin->position();
     const int upper = rules::retryIntervalUpperBound(unit);
-    setUpSpin(*retryIntervalSpin_, *retryIntervalEdit_, {1, upper});
+    setUpSpin(*form_.retryIntervalSpin, *form_.retryIntervalEdit, {1, upper});
     if (unit != lastUnit_)
-        retryIntervalSpin_->setPosition(
+        form_.retryIntervalSpin->setPosition(
             static_cast<int>(std::min<long long>(convertRetryInterval(value, lastUnit_, unit), upper)));
     else
-        retryIntervalSpin_->setPosition(value);
+        form_.retryIntervalSpin->setPosition(value);
     lastUnit_ = unit;
 }
 
@@ -200,14 +169,14 @@ void CDlgFtpServerDetailSetting::accept()
         reject();
         return;
     }
-    const std::string timeout = toCodePage(timeoutEdit_->text());
-    const std::string retryCount = toCodePage(retryCountEdit_->text());
-    const std::string retryInterval = toCodePage(retryIntervalEdit_->text());
-    const std::string port = toCodePage(portEdit_->text());
+    const std::string timeout = toCodePage(form_.timeoutEdit->text());
+    const std::string retryCount = toCodePage(form_.retryCountEdit->text());
+    const std::string retryInterval = toCodePage(form_.retryIntervalEdit->text());
+    const std::string port = toCodePage(form_.portEdit->text());
     if (const auto refusal = rules::checkDetailValues({timeout, retryCount, retryInterval, port},
-                                                      selectedValue(*unitCombo_))) {
+                                                      selectedValue(*form_.unitCombo))) {
         showRuleMessage(seams_.prompter, this, refusal->message);
-        if (QWidget* field = findControl(this, controlOf(refusal->focus))) focusField(*field);
+        if (QWidget* field = controlOf(refusal->focus)) focusField(*field);
         return;
     }
     if (!confirmReplacedValues()) return;
@@ -221,17 +190,17 @@ bool CDlgFtpServerDetailSetting::confirmReplacedValues()
     // item; say so before OK stores the item instead.
     std::string lines;
     if (unknownUnit_)
-        appendFormat(lines, loadString(kInvalidUnitLineId),
-                     {*unknownUnit_, toCodePage(unitCombo_->currentText())});
+        appendFormat(lines, loadString(sid::kInvalidUnitLine),
+                     {*unknownUnit_, toCodePage(form_.unitCombo->currentText())});
     if (unknownOpenMode_)
-        appendFormat(lines, loadString(kInvalidOpenModeLineId),
-                     {*unknownOpenMode_, toCodePage(openModeCombo_->currentText())});
+        appendFormat(lines, loadString(sid::kInvalidOpenModeLine),
+                     {*unknownOpenMode_, toCodePage(form_.openModeCombo->currentText())});
     if (lines.empty()) return true;
-    const MessageBoxRequest question{formatString(kInvalidValuesQuestionId, {lines}),
+    const MessageBoxRequest question{formatString(sid::kInvalidValuesQuestion, {lines}),
                                      loadString(sid::kAppName), MsgIcon::Question, MsgButtons::YesNo,
                                      MsgAnswer::Yes};
     if (seams_.prompter.show(this, question) == MsgAnswer::Yes) return true;
-    focusField(unknownUnit_ ? *unitCombo_ : *openModeCombo_);
+    focusField(unknownUnit_ ? *form_.unitCombo : *form_.openModeCombo);
     return false;
 }
 
@@ -240,13 +209,13 @@ void CDlgFtpServerDetailSetting::store()
     FtpClientUnitParam& rec = session_.selectedRecord();
     FtpServerBlock block = rec.serverBlock;
     FtpServerSetting& entry = block.servers[server_];
-    entry.timeout = static_cast<std::uint16_t>(timeoutSpin_->position());
-    entry.retryCount = static_cast<std::uint8_t>(retryCountSpin_->position());
-    entry.retryInterval = static_cast<std::uint16_t>(retryIntervalSpin_->position());
-    entry.retryIntervalUnit = static_cast<std::uint8_t>(selectedValue(*unitCombo_));
-    entry.openMode = static_cast<std::uint8_t>(selectedValue(*openModeCombo_));
+    entry.timeout = static_cast<std::uint16_t>(form_.timeoutSpin->position());
+    entry.retryCount = static_cast<std::uint8_t>(form_.retryCountSpin->position());
+    entry.retryInterval = static_cast<std::uint16_t>(form_.retryIntervalSpin->position());
+    entry.retryIntervalUnit = static_cast<std::uint8_t>(selectedValue(*form_.unitCombo));
+    entry.openMode = static_cast<std::uint8_t>(selectedValue(*form_.openModeCombo));
     entry.portNumber =
-        static_cast<std::uint16_t>(rules::parseSignedDecimal(toCodePage(portEdit_->text())).value_or(0));
+        static_cast<std::uint16_t>(rules::parseSignedDecimal(toCodePage(form_.portEdit->text())).value_or(0));
     rules::storeServerBlock(rec, block);
 }
 

@@ -3,6 +3,7 @@
 // stores them into the selected unit's record; Cancel stores nothing.
 #pragma once
 
+#include "res/forms/server_detail_dialog.h"
 #include "res/ids.h"
 #include "rules/message.h"
 #include "ui/kit/ui_seams.h"
@@ -24,24 +25,10 @@ class UpDownControl;
 class CDlgFtpServerDetailSetting : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kServerDetailDialog;
     // Control numbers of the dialog's template.
-    static constexpr int kTimeoutEditId = cid::server_detail_dialog::kTimeoutEdit;
-    static constexpr int kRetryCountEditId = cid::server_detail_dialog::kRetryCountEdit;
-    static constexpr int kRetryIntervalEditId = cid::server_detail_dialog::kRetryIntervalEdit;
-    static constexpr int kTimeoutSpinId = cid::server_detail_dialog::kTimeoutSpin;
-    static constexpr int kRetryCountSpinId = cid::server_detail_dialog::kRetryCountSpin;
-    static constexpr int kRetryIntervalSpinId = cid::server_detail_dialog::kRetryIntervalSpin;
-    static constexpr int kUnitComboId = cid::server_detail_dialog::kUnitCombo;
-    static constexpr int kOpenModeComboId = cid::server_detail_dialog::kOpenModeCombo;
-    static constexpr int kPortEditId = cid::server_detail_dialog::kPortEdit;
-    static constexpr int kPortSpinId = cid::server_detail_dialog::kPortSpin;
-    static constexpr int kOkId = cid::server_detail_dialog::kOk;
-    static constexpr int kCancelId = cid::server_detail_dialog::kCancel;
 
     // The control that holds a field a rule refused; kNoControlId for a
     // field this dialog does not show.
-    static int controlOf(rules::Field field);
 
     // server: 0..3 of the selected unit. readOnly: the values are shown, every
     // control but Cancel is disabled and nothing is stored.
@@ -55,7 +42,8 @@ public:
     void accept() override;
 
 private:
-    bool createControls();
+    // The edit that holds field, or nullptr.
+    QWidget* controlOf(rules::Field field) const;
     void setUpControls();
     void loadValues();
     void applyUnit();
@@ -72,16 +60,7 @@ private:
     std::optional<int> unknownUnit_;
     std::optional<int> unknownOpenMode_;
 
-    QLineEdit* timeoutEdit_ = nullptr;
-    QLineEdit* retryCountEdit_ = nullptr;
-    QLineEdit* retryIntervalEdit_ = nullptr;
-    QLineEdit* portEdit_ = nullptr;
-    UpDownControl* timeoutSpin_ = nullptr;
-    UpDownControl* retryCountSpin_ = nullptr;
-    UpDownControl* retryIntervalSpin_ = nullptr;
-    UpDownControl* portSpin_ = nullptr;
-    QComboBox* unitCombo_ = nullptr;
-    QComboBox* openModeCombo_ = nullptr;
+    ServerDetailDialogForm form_;
 };
 
 } // namespace wexftp::ui

@@ -2,7 +2,6 @@
 
 #include "res/ids.h"
 #include "text/string_table.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/template_builder.h"
@@ -17,23 +16,19 @@
 namespace wexftp::ui {
 
 CDlgServerProbe::CDlgServerProbe(int serverNumber, net::ServerSettings settings, QWidget* parent)
-    : QDialog(parent), settings_(std::move(settings))
+    : QDialog(parent), settings_(std::move(settings)), form_(buildForm<ServerProbeDialogForm>(*this))
 {
-    buildFromTemplate(kTemplateId, *this);
     setWindowIcon(sheetIcon());
     setWindowTitle(loadQString(sid::kConnectionTestTitle));
-    serverText_ = control<QLabel>(this, kServerTextId);
-    stageText_ = control<QLabel>(this, kStageTextId);
-    cancel_ = control<QPushButton>(this, kCancelId);
-    if (serverText_ != nullptr) {
+    {
         const QString text = toQString(formatString(
             sid::kConnectionTestServer, {serverNumber, settings_.address, static_cast<int>(settings_.port)}));
         // A long host name must not push the port out of sight.
-        serverText_->setText(
-            serverText_->fontMetrics().elidedText(text, Qt::ElideMiddle, serverText_->width()));
-        serverText_->setToolTip(text);
+        form_.serverText->setText(
+            form_.serverText->fontMetrics().elidedText(text, Qt::ElideMiddle, form_.serverText->width()));
+        form_.serverText->setToolTip(text);
     }
-    if (cancel_ != nullptr) connect(cancel_, &QPushButton::clicked, this, &CDlgServerProbe::reject);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgServerProbe::reject);
     run_ = makeChild<ServerProbeRun>(
         this, ServerProbeRun::Callbacks{[this](net::ProbeStage stage) { showStage(stage); },
                                         [this](const net::ProbeResult& result) { onFinished(result); }});
@@ -59,13 +54,13 @@ void CDlgServerProbe::reject()
     if (cancelling_) return;
     cancelling_ = true;
     run_->cancel();
-    if (stageText_ != nullptr) stageText_->setText(loadQString(sid::kTestCancelling));
-    if (cancel_ != nullptr) cancel_->setEnabled(false);
+    form_.stageText->setText(loadQString(sid::kTestCancelling));
+    form_.cancel->setEnabled(false);
 }
 
 void CDlgServerProbe::showStage(net::ProbeStage stage)
 {
-    if (stageText_ != nullptr && !cancelling_) stageText_->setText(loadQString(testingTextId(stage)));
+    if (!cancelling_) form_.stageText->setText(loadQString(testingTextId(stage)));
 }
 
 void CDlgServerProbe::onFinished(const net::ProbeResult& result)

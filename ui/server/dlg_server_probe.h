@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/server_probe.h"
+#include "res/forms/server_probe_dialog.h"
 #include "res/ids.h"
 
 #include <QDialog>
@@ -20,11 +21,6 @@ class ServerProbeRun;
 class CDlgServerProbe : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kServerProbeDialog;
-    static constexpr int kServerTextId = cid::server_probe_dialog::kServerText;
-    static constexpr int kStageTextId = cid::server_probe_dialog::kStageText;
-    static constexpr int kCancelId = cid::server_probe_dialog::kCancel;
-
     // serverNumber: shown with the address and port of settings.
     CDlgServerProbe(int serverNumber, net::ServerSettings settings, QWidget* parent = nullptr);
     ~CDlgServerProbe() override;
@@ -48,9 +44,7 @@ private:
     net::ServerSettings settings_;
     bool cancelling_ = false;
     std::optional<net::ProbeResult> result_;
-    QLabel* serverText_ = nullptr;
-    QLabel* stageText_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    ServerProbeDialogForm form_;
     ServerProbeRun* run_ = nullptr;
 };
 

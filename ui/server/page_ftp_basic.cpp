@@ -10,7 +10,6 @@
 #include "text/server_text.h"
 #include "text/string_table.h"
 #include "ui/grid/ftp_server_grid.h"
-#include "ui/grid/grid_keys.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
@@ -31,10 +30,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kRequiredMarkId = sid::kRequiredMark;
-constexpr int kDetailTitleFormatId = sid::kServerDetailTitle;
-constexpr int kDetailCellTextId = sid::kDetailCellText;
-constexpr int kReleaseQuestionId = sid::kReleaseQuestion;
 constexpr int kHeaderIds[] = {sid::kNumberHeader, sid::kAddress,  sid::kRootDirectory,
                               sid::kUserId,       sid::kPassword, sid::kDetailHeader};
 const QColor kWhite{0xFF, 0xFF, 0xFF};
@@ -66,7 +61,7 @@ void returnToStart(QPlainTextEdit& edit)
 } // namespace
 
 CPageFtpBasic::CPageFtpBasic(FtpClientSession& session, const UiSeams& seams, QWidget* parent)
-    : CFtpPropertyPage(kTemplateId, parent), session_(session), seams_(seams)
+    : CFtpPropertyPage(ServerPageForm::kTemplateId, parent), session_(session), seams_(seams)
 {
 }
 
@@ -74,7 +69,7 @@ CPageFtpBasic::~CPageFtpBasic() = default;
 
 bool CPageFtpBasic::OnInitDialog()
 {
-    if (!createControls()) return false;
+    createControls();
     setUpGrid();
     LoadFromUnit();
     return true;
@@ -86,7 +81,7 @@ void CPageFtpBasic::setUpGrid()
     for (int column = 0; column < g.ColumnCount(); ++column) {
         if (static_cast<std::size_t>(column) >= std::size(kHeaderIds)) break;
         std::string header = loadString(kHeaderIds[column]);
-        if (isRequiredColumn(column)) header += loadString(kRequiredMarkId);
+        if (isRequiredColumn(column)) header += loadString(sid::kRequiredMark);
         g.SetCellText(0, column, header);
     }
     for (int row = g.HeaderRowCount(); row < g.RowCount(); ++row)
@@ -94,7 +89,7 @@ void CPageFtpBasic::setUpGrid()
     for (int column = kNumberColumn; column <= kPasswordColumn; ++column)
         g.SetColumnAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
     g.SetRangeText({g.HeaderRowCount(), kDetailColumn, g.RowCount() - 1, kDetailColumn},
-                   loadString(kDetailCellTextId));
+                   loadString(sid::kDetailCellText));
     g.SetColumnButtonList(kDetailColumn, "...");
     for (int column = kNumberColumn; column <= kDetailColumn; ++column)
         g.SetHeaderAlignment(column, Qt::AlignCenter);
@@ -121,7 +116,8 @@ void CPageFtpBasic::onSetFunctionEnabled(bool enabled, bool isActive)
     grid_->setEnabled(enabled_);
     grid_->SetEnabledLook(enabled_);
     if (wasDisabled && enabled_ && isActive) grid_->setFocus(Qt::OtherFocusReason);
-    for (QWidget* w : std::initializer_list<QWidget*>{group_, requiredNote_, detailTitle_, detailText_})
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.group, form_.requiredNote, form_.detailTitle,
+                                                      form_.detailText})
         w->setEnabled(enabled_);
     refreshTestButton();
 }
@@ -157,7 +153,8 @@ bool CPageFtpBasic::onCheckInput()
     const auto incomplete = rules::checkCompleteness(session_.selectedRecord(), enabled_);
     if (!incomplete) return true;
     showRuleMessage(seams_.prompter, this, incomplete->message);
-    if (SheetNavigator* sheet = navigator()) sheet->requestPageSwitch(kServerPageIndex, kGridId);
+    if (SheetNavigator* sheet = navigator())
+        sheet->requestPageSwitch(kServerPageIndex, cid::server_page::kGrid);
     grid_->SelectCell(rows_->rowOf(incomplete->server),
                       incomplete->missing == rules::ServerField::Address ? kAddressColumn : kUserIdColumn);
     return false;
@@ -166,8 +163,8 @@ bool CPageFtpBasic::onCheckInput()
 void CPageFtpBasic::onApplyReadOnly()
 {
     grid_->SetEditMode(GridEditMode::None);
-    detailTitle_->setEnabled(false);
-    detailText_->setEnabled(false);
+    form_.detailTitle->setEnabled(false);
+    form_.detailText->setEnabled(false);
     refreshTestButton();
 }
 
@@ -230,15 +227,15 @@ void CPageFtpBasic::refreshDetail()
     // A load or a cursor move mostly shows the same texts again; converting
     // and laying out a text costs far more than comparing its bytes.
     if (s != shownTitleServer_) {
-        detailTitle_->setText(toQString(formatString(kDetailTitleFormatId, {s})));
+        form_.detailTitle->setText(toQString(formatString(sid::kServerDetailTitle, {s})));
         shownTitleServer_ = s;
     }
     std::string detail = serverDetailText(server(session_.selectedRecord(), s));
     if (detail == shownDetail_) {
-        returnToStart(*detailText_);
+        returnToStart(*form_.detailText);
         return;
     }
-    detailText_->setPlainText(toQStringLines(detail));
+    form_.detailText->setPlainText(toQStringLines(detail));
     shownDetail_ = std::move(detail);
 }
 
@@ -342,7 +339,7 @@ bool CPageFtpBasic::confirmRelease(const std::vector<int>& servers)
         entries += n;
     }
     if (entries == 0) return true;
-    const MessageBoxRequest question{formatString(kReleaseQuestionId, {names, entries}),
+    const MessageBoxRequest question{formatString(sid::kReleaseQuestion, {names, entries}),
                                      loadString(sid::kAppName), MsgIcon::Question, MsgButtons::YesNo,
                                      MsgAnswer::No};
     return seams_.prompter.show(this, question) == MsgAnswer::Yes;
@@ -373,10 +370,11 @@ void CPageFtpBasic::onCellButtonClicked(int row, int column)
     if (seams_.modal.run(dialog) == QDialog::Accepted) refreshDetail();
 }
 
-bool CPageFtpBasic::KeyDown(int keyCode, int shift)
+bool CPageFtpBasic::keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // The grid still sees Delete after the page cleared the selection.
-    if (keyCode == kVkDelete && shift == 0 && !readOnly()) clearSelection();
+    const bool plain = !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (key == Qt::Key_Delete && plain && !readOnly()) clearSelection();
     return false;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/unit_param.h"
+#include "res/forms/server_page.h"
 #include "res/ids.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
@@ -32,14 +33,7 @@ class ServerProbeButton;
 class CPageFtpBasic : public CFtpPropertyPage, private GridHooks {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kServerPage;
     // Control numbers of the page's template.
-    static constexpr int kGroupId = cid::server_page::kGroup;
-    static constexpr int kGridId = cid::server_page::kGrid;
-    static constexpr int kRequiredNoteId = cid::server_page::kRequiredNote;
-    static constexpr int kDetailTitleId = cid::server_page::kDetailTitle;
-    static constexpr int kDetailTextId = cid::server_page::kDetailText;
-    static constexpr int kTestConnectionId = cid::server_page::kTestConnection;
     // Grid columns.
     static constexpr int kNumberColumn = 0;
     static constexpr int kAddressColumn = 1;
@@ -66,7 +60,7 @@ protected:
     void onApplyReadOnly() override;
 
 private:
-    bool createControls();
+    void createControls();
     void setUpGrid();
     bool endOpenEdit();
 
@@ -77,7 +71,7 @@ private:
 
     void onEditorCreated(int row, int column, QWidget* editor);
     bool ValidateCellEdit(int row, int column) override;
-    bool KeyDown(int keyCode, int shift) override;
+    bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers) override;
     void onAfterCellEdit(int row, int column);
     void onCellButtonClicked(int row, int column);
     void clearSelection();
@@ -95,12 +89,9 @@ private:
     bool gridInputMethod_ = true;
     bool gridInputMethodKept_ = false;
 
-    QGroupBox* group_ = nullptr;
+    ServerPageForm form_;
     CFtpServerGrid* grid_ = nullptr;
     std::optional<GridRows> rows_;
-    QLabel* requiredNote_ = nullptr;
-    QLabel* detailTitle_ = nullptr;
-    QPlainTextEdit* detailText_ = nullptr;
     ServerProbeButton* testButton_ = nullptr;
     QStyle* passwordStyle_ = nullptr;
     // What the detail title and text show, to leave them alone when a refresh

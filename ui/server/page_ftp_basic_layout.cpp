@@ -16,28 +16,20 @@
 
 namespace wexftp::ui {
 
-bool CPageFtpBasic::createControls()
+void CPageFtpBasic::createControls()
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    auto* grid = makeChild<CFtpServerGrid>(this, kGridId);
-    if (!replaceControl(this, kGridId, *grid)) return false;
-    grid_ = grid;
+    form_ = buildForm<ServerPageForm>(*this);
+    grid_ = makeChild<CFtpServerGrid>(this, cid::server_page::kGrid);
+    replacePlaceholder(form_.grid, *grid_);
     rows_.emplace(*grid_, kServerCount);
-    group_ = control<QGroupBox>(this, kGroupId);
-    requiredNote_ = control<QLabel>(this, kRequiredNoteId);
-    detailTitle_ = control<QLabel>(this, kDetailTitleId);
-    detailText_ = control<QPlainTextEdit>(this, kDetailTextId);
-    auto* testButton = control<QPushButton>(this, kTestConnectionId);
-    if (testButton == nullptr) return false;
     testButton_ =
-        makeChild<ServerProbeButton>(this, *testButton, session_, seams_,
+        makeChild<ServerProbeButton>(this, *form_.testConnection, session_, seams_,
                                      ServerProbeButton::PageHooks{[this] { return rows_->currentEntry(); },
                                                                   [this] { return endOpenEdit(); }});
     // Made after the grid, so that it outlives the grid's editors.
     passwordStyle_ = makeAsteriskPasswordStyle(this);
     // Four servers are few enough to show all at once.
     fitRowsToGrid(*grid_);
-    return group_ != nullptr && requiredNote_ != nullptr && detailTitle_ != nullptr && detailText_ != nullptr;
 }
 
 } // namespace wexftp::ui

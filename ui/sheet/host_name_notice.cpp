@@ -9,20 +9,18 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kNoticeHead = sid::kHostNameNoticeHead;
-constexpr int kNoticeLine = sid::kHostNameNoticeLine;
 } // namespace
 
 std::optional<std::string> hostNameNotice(const FtpClientSession& session)
 {
     const std::vector<std::string> labels = unitLabels(session);
-    std::string text = loadString(kNoticeHead);
+    std::string text = loadString(sid::kHostNameNoticeHead);
     bool listed = false;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         // Looked up without inserting: a unit without a working record uses nothing.
         const auto it = session.workingRecords().find(session.unitNumbers()[i]);
         if (it == session.workingRecords().end() || !rules::usesHostName(it->second.record)) continue;
-        text += formatString(kNoticeLine, {std::string_view(labels[i])});
+        text += formatString(sid::kHostNameNoticeLine, {std::string_view(labels[i])});
         listed = true;
     }
     if (!listed) return std::nullopt;

@@ -20,10 +20,6 @@
 namespace wexftp::ui {
 
 namespace {
-constexpr int kAppName = sid::kAppName;
-constexpr int kChangedQuestion = sid::kChangedQuestion;
-constexpr int kSaveFailed = sid::kSaveFailed;
-constexpr int kReadFailed = sid::kReadFailed;
 
 FileDialogRequest dialogRequest(const SettingsFileDialog& d)
 {
@@ -35,7 +31,7 @@ CSheetFtpMain::CSheetFtpMain(FtpClientSession& session, const UiSeams& seams, co
                              QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams)
 {
-    setWindowTitle(loadQString(kAppName));
+    setWindowTitle(loadQString(sid::kAppName));
     setWindowFlags((windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(false);
@@ -129,14 +125,15 @@ void CSheetFtpMain::onTabChanged(int index)
 void CSheetFtpMain::requestPageSwitch(int pageIndex, int controlId)
 {
     if (!activatePage(pageIndex)) return;
-    if (QWidget* target = control<QWidget>(page(pageIndex), controlId))
-        target->setFocus(Qt::OtherFocusReason);
+    if (const QWidget* target = page(pageIndex)) focusControl(*target, controlId);
 }
 
 void CSheetFtpMain::showServerPage()
 {
     if (!activatePage(kServerPageIndex)) return;
-    auto* grid = control<CVSFlexGrid>(page(kServerPageIndex), cid::server_page::kGrid);
+    // The server page's one grid.
+    const QWidget* serverPage = page(kServerPageIndex);
+    auto* grid = serverPage ? serverPage->findChild<CVSFlexGrid*>() : nullptr;
     if (!grid) return;
     grid->setFocus(Qt::OtherFocusReason);
     grid->SelectCell(grid->HeaderRowCount(), grid->HeaderColumnCount());
@@ -144,7 +141,7 @@ void CSheetFtpMain::showServerPage()
 
 void CSheetFtpMain::loadUnit()
 {
-    functionCheck_->setChecked(session_.selectedRecord().functionSwitch == 1);
+    layout_.functionCheck->setChecked(session_.selectedRecord().functionSwitch == 1);
     for (CFtpPropertyPage* page : pages_) page->LoadFromUnit();
     enablePages();
     applyReadOnly();
@@ -153,7 +150,7 @@ void CSheetFtpMain::loadUnit()
 void CSheetFtpMain::enablePages()
 {
     if (!readOnly_) {
-        const bool enabled = functionCheck_->isChecked();
+        const bool enabled = layout_.functionCheck->isChecked();
         const int active = activePageIndex();
         for (int i = 0; i < kSheetPageCount; ++i) page(i)->SetFunctionEnabled(&enabled, i == active);
     }
@@ -163,9 +160,9 @@ void CSheetFtpMain::enablePages()
 void CSheetFtpMain::applyReadOnly()
 {
     if (!initialized_ || !readOnly_) return;
-    functionCheck_->setEnabled(false);
-    saveButton_->setEnabled(false);
-    readButton_->setEnabled(false);
+    layout_.functionCheck->setEnabled(false);
+    layout_.saveButton->setEnabled(false);
+    layout_.readButton->setEnabled(false);
     okButton_->setEnabled(false);
     for (CFtpPropertyPage* page : pages_) page->ApplyReadOnly();
 }
@@ -174,7 +171,7 @@ void CSheetFtpMain::storeUnit()
 {
     // A read-only window leaves the switch as the host gave it: the user
     // cannot change it there, so writing it back could only alter the record.
-    if (!readOnly_) session_.selectedRecord().functionSwitch = functionCheck_->isChecked() ? 1 : 0;
+    if (!readOnly_) session_.selectedRecord().functionSwitch = layout_.functionCheck->isChecked() ? 1 : 0;
     for (CFtpPropertyPage* page : pages_) page->SaveToUnit();
 }
 
@@ -191,8 +188,8 @@ void CSheetFtpMain::onUnitActivated(int index)
     const auto current = static_cast<int>(session_.selectedUnit());
     if (index < 0 || index == current) return;
     if (!checkPages()) {
-        const QSignalBlocker block(unitSelector_);
-        unitSelector_->setCurrentIndex(current);
+        const QSignalBlocker block(layout_.unitSelector);
+        layout_.unitSelector->setCurrentIndex(current);
         return;
     }
     storeUnit();
@@ -212,7 +209,7 @@ void CSheetFtpMain::runOk()
     storeUnit();
     if (const auto notice = hostNameNotice(session_)) {
         seams_.prompter.show(
-            this, {*notice, loadString(kAppName), MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
+            this, {*notice, loadString(sid::kAppName), MsgIcon::Information, MsgButtons::Ok, MsgAnswer::Ok});
     }
     QDialog::done(QDialog::Accepted);
 }
@@ -230,7 +227,7 @@ void CSheetFtpMain::reject()
         QDialog::reject();
         return;
     }
-    switch (message(kChangedQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes)) {
+    switch (message(sid::kChangedQuestion, MsgIcon::Question, MsgButtons::YesNoCancel, MsgAnswer::Yes)) {
     case MsgAnswer::Yes:
         runOk();
         break;
@@ -251,7 +248,7 @@ void CSheetFtpMain::onSaveSettings()
     if (!path) return;
     const int result = writeSettingsFile(*path, record);
     if (result != kFileOk && result != kFileCancelled)
-        message(kSaveFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
+        message(sid::kSaveFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
 }
 
 void CSheetFtpMain::onReadSettings()
@@ -262,7 +259,7 @@ void CSheetFtpMain::onReadSettings()
     const int result = readSettingsFile(*path, buffer);
     if (result == kFileCancelled) return;
     if (result != kFileOk) {
-        message(kReadFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
+        message(sid::kReadFailed, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok);
         return;
     }
     session_.replaceSelectedRecord(buffer);
@@ -271,8 +268,8 @@ void CSheetFtpMain::onReadSettings()
 
 MsgAnswer CSheetFtpMain::message(int stringId, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultButton)
 {
-    return seams_.prompter.show(this,
-                                {loadString(stringId), loadString(kAppName), icon, buttons, defaultButton});
+    return seams_.prompter.show(
+        this, {loadString(stringId), loadString(sid::kAppName), icon, buttons, defaultButton});
 }
 
 } // namespace wexftp::ui

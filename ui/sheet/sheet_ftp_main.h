@@ -2,6 +2,7 @@
 // buttons, the three pages, OK and Cancel.
 #pragma once
 
+#include "res/forms/sheet_layout.h"
 #include "res/ids.h"
 #include "ui/kit/ui_seams.h"
 #include "ui/sheet/sheet_navigator.h"
@@ -31,11 +32,6 @@ class CSheetFtpMain : public QDialog, public SheetNavigator {
     Q_OBJECT
 public:
     // Control numbers of the sheet's own controls.
-    static constexpr int kUnitLabelId = cid::sheet_layout::kUnitLabel;
-    static constexpr int kUnitSelectorId = cid::sheet_layout::kUnitSelector;
-    static constexpr int kFunctionCheckId = cid::sheet_layout::kFunctionCheck;
-    static constexpr int kSaveButtonId = cid::sheet_layout::kSaveButton;
-    static constexpr int kReadButtonId = cid::sheet_layout::kReadButton;
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
     // Results of the window as the host sees them.
@@ -77,7 +73,7 @@ private:
     void createButtons();
     void firstLayout();
     void fillUnitSelector();
-    template <class T> void takeControl(T*& member, int id);
+    void takeControl(QWidget& control);
 
     void onUnitActivated(int index);
     void onTabChanged(int index);
@@ -104,11 +100,8 @@ private:
 
     std::array<CFtpPropertyPage*, kSheetPageCount> pages_{};
     QTabWidget* tabs_ = nullptr;
-    QLabel* unitLabel_ = nullptr;
-    QComboBox* unitSelector_ = nullptr;
-    QCheckBox* functionCheck_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* readButton_ = nullptr;
+    // unitLabel, unitSelector, functionCheck, saveButton, readButton.
+    SheetLayoutForm layout_;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

@@ -26,7 +26,6 @@ namespace wexftp::ui {
 
 namespace {
 
-constexpr int kLayoutTemplateId = tid::kSheetLayout;
 // A property sheet's own OK and Cancel, dialog units.
 constexpr int kSheetButtonWidth = 50;
 constexpr int kSheetButtonHeight = 14;
@@ -54,20 +53,21 @@ void CSheetFtpMain::createControls()
     // The layout template only lends its font and its controls: they are made
     // in a hidden widget and move to the sheet at their template positions.
     layoutTemplate_ = std::make_unique<QWidget>();
-    if (buildFromTemplate(kLayoutTemplateId, *layoutTemplate_)) setFont(layoutTemplate_->font());
-    takeControl(unitLabel_, kUnitLabelId);
-    takeControl(unitSelector_, kUnitSelectorId);
-    takeControl(functionCheck_, kFunctionCheckId);
+    layout_ = buildForm<SheetLayoutForm>(*layoutTemplate_);
+    setFont(layoutTemplate_->font());
+    takeControl(*layout_.unitLabel);
+    takeControl(*layout_.unitSelector);
+    takeControl(*layout_.functionCheck);
     tabs_ = makeChild<QTabWidget>(this);
-    unitLabel_->setBuddy(unitSelector_);
-    connect(unitSelector_, &QComboBox::activated, this, &CSheetFtpMain::onUnitActivated);
-    connect(functionCheck_, &QCheckBox::clicked, this, [this] { enablePages(); });
+    layout_.unitLabel->setBuddy(layout_.unitSelector);
+    connect(layout_.unitSelector, &QComboBox::activated, this, &CSheetFtpMain::onUnitActivated);
+    connect(layout_.functionCheck, &QCheckBox::clicked, this, [this] { enablePages(); });
 }
 
 void CSheetFtpMain::createButtons()
 {
-    takeControl(saveButton_, kSaveButtonId);
-    takeControl(readButton_, kReadButtonId);
+    takeControl(*layout_.saveButton);
+    takeControl(*layout_.readButton);
     layoutTemplate_.reset();
     okButton_ = makeChild<QPushButton>(this, QStringLiteral("OK"));
     cancelButton_ = makeChild<QPushButton>(this, QStringLiteral("取消"));
@@ -75,24 +75,15 @@ void CSheetFtpMain::createButtons()
     tagControl(*cancelButton_, kCancelId);
 
     okButton_->setDefault(true);
-    for (QPushButton* b : {saveButton_, readButton_, cancelButton_}) b->setAutoDefault(false);
+    for (QPushButton* b : {layout_.saveButton, layout_.readButton, cancelButton_}) b->setAutoDefault(false);
 
-    connect(saveButton_, &QPushButton::clicked, this, &CSheetFtpMain::onSaveSettings);
-    connect(readButton_, &QPushButton::clicked, this, &CSheetFtpMain::onReadSettings);
+    connect(layout_.saveButton, &QPushButton::clicked, this, &CSheetFtpMain::onSaveSettings);
+    connect(layout_.readButton, &QPushButton::clicked, this, &CSheetFtpMain::onReadSettings);
     connect(okButton_, &QPushButton::clicked, this, &CSheetFtpMain::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &CSheetFtpMain::reject);
 }
 
-template <class T> void CSheetFtpMain::takeControl(T*& member, int id)
-{
-    member = control<T>(layoutTemplate_.get(), id);
-    if (!member) {
-        // A missing template control still gets its widget, so the sheet works.
-        member = makeChild<T>(layoutTemplate_.get());
-        tagControl(*member, id);
-    }
-    member->setParent(this);
-}
+void CSheetFtpMain::takeControl(QWidget& control) { control.setParent(this); }
 
 void CSheetFtpMain::firstLayout()
 {
@@ -102,27 +93,28 @@ void CSheetFtpMain::firstLayout()
 
     // The label's text may be wider than its template room; the selector
     // then moves right rather than covering it.
-    const QRect label = fitted(*unitLabel_);
-    QRect selector = unitSelector_->geometry();
+    const QRect label = fitted(*layout_.unitLabel);
+    QRect selector = layout_.unitSelector->geometry();
     selector.moveLeft(std::max(selector.left(), label.right() + 1 + mx / 2));
-    unitSelector_->setGeometry(selector);
-    unitLabel_->setGeometry(label.x(), selector.y(), label.width(), selector.height());
-    functionCheck_->setGeometry(fitted(*functionCheck_));
+    layout_.unitSelector->setGeometry(selector);
+    layout_.unitLabel->setGeometry(label.x(), selector.y(), label.width(), selector.height());
+    layout_.functionCheck->setGeometry(fitted(*layout_.functionCheck));
 
     // The tab control holds the largest page.
     for (CFtpPropertyPage* page : pages_) page->setMinimumSize(pageSize(*page, units));
     const QSize tabSize = tabs_->minimumSizeHint();
-    const int tabTop = functionCheck_->geometry().bottom() + 1 + my;
+    const int tabTop = layout_.functionCheck->geometry().bottom() + 1 + my;
     tabs_->setGeometry(mx, tabTop, tabSize.width(), tabSize.height());
 
-    const QSize saveSize = fitted(*saveButton_).size();
-    const QSize readSize = fitted(*readButton_).size();
+    const QSize saveSize = fitted(*layout_.saveButton).size();
+    const QSize readSize = fitted(*layout_.readButton).size();
     const QSize sheetButton = units.size(kSheetButtonWidth, kSheetButtonHeight)
                                   .expandedTo(okButton_->sizeHint())
                                   .expandedTo(cancelButton_->sizeHint());
     const int buttonTop = tabTop + tabSize.height() + my;
-    saveButton_->setGeometry(mx, buttonTop, saveSize.width(), saveSize.height());
-    readButton_->setGeometry(mx + saveSize.width() + mx, buttonTop, readSize.width(), readSize.height());
+    layout_.saveButton->setGeometry(mx, buttonTop, saveSize.width(), saveSize.height());
+    layout_.readButton->setGeometry(mx + saveSize.width() + mx, buttonTop, readSize.width(),
+                                    readSize.height());
     const int tabRight = mx + tabSize.width();
     cancelButton_->setGeometry(tabRight - sheetButton.width(), buttonTop, sheetButton.width(),
                                sheetButton.height());
@@ -135,7 +127,8 @@ void CSheetFtpMain::firstLayout()
     // window's.
     const int buttonHeight = std::max({saveSize.height(), readSize.height(), sheetButton.height()});
     const int rowTop = buttonTop + buttonHeight - saveSize.height();
-    for (QPushButton* b : {saveButton_, readButton_, okButton_, cancelButton_}) b->move(b->x(), rowTop);
+    for (QPushButton* b : {layout_.saveButton, layout_.readButton, okButton_, cancelButton_})
+        b->move(b->x(), rowTop);
     tabs_->resize(tabs_->width(), rowTop - my - tabTop);
     initialSize_ = QSize(tabRight + mx, buttonTop + buttonHeight + my);
     setMinimumSize(initialSize_);
@@ -145,16 +138,17 @@ void CSheetFtpMain::firstLayout()
     // bottom right) and the tab control takes the room that is left.
     AnchorLayout& anchors = AnchorLayout::of(*this);
     anchors.followAsPlaced(*tabs_, true, true, false);
-    for (QPushButton* b : {saveButton_, readButton_}) anchors.followAsPlaced(*b, false, true, true);
+    for (QPushButton* b : {layout_.saveButton, layout_.readButton})
+        anchors.followAsPlaced(*b, false, true, true);
     for (QPushButton* b : {okButton_, cancelButton_}) anchors.followAsPlaced(*b, true, true, true);
 }
 
 void CSheetFtpMain::fillUnitSelector()
 {
-    const QSignalBlocker block(unitSelector_);
-    unitSelector_->clear();
-    for (const std::string& label : unitLabels(session_)) unitSelector_->addItem(toQString(label));
-    unitSelector_->setCurrentIndex(static_cast<int>(session_.selectedUnit()));
+    const QSignalBlocker block(layout_.unitSelector);
+    layout_.unitSelector->clear();
+    for (const std::string& label : unitLabels(session_)) layout_.unitSelector->addItem(toQString(label));
+    layout_.unitSelector->setCurrentIndex(static_cast<int>(session_.selectedUnit()));
 }
 
 } // namespace wexftp::ui

@@ -22,36 +22,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 namespace wexftp::ui {
 
-namespace ids = cid::device_panel;
-
 namespace {
-
-constexpr DevEntryControls kSendControls{ids::kDeviceType, ids::kDeviceNumber, ids::kDeviceSpin,
-                                         ids::kDeviceLabelList, ids::kDeviceUseLabel};
-constexpr DevEntryControls kReferenceControls{ids::kValueDeviceType, ids::kValueDeviceNumber,
-                                              ids::kValueDeviceSpin, ids::kValueDeviceLabelList,
-                                              ids::kValueDeviceUseLabel};
-
-// The date and time boxes with their option bits, in the order of dateTime_.
-constexpr std::array<std::pair<int, std::uint8_t>, 6> kDateTimeBoxes{{{ids::kYear, FTP_NAME_YEAR},
-                                                                      {ids::kMonth, FTP_NAME_MONTH},
-                                                                      {ids::kDay, FTP_NAME_DAY},
-                                                                      {ids::kHour, FTP_NAME_HOUR},
-                                                                      {ids::kMinute, FTP_NAME_MINUTE},
-                                                                      {ids::kSecond, FTP_NAME_SECOND}}};
-
-// Shown only for a send device that is not a bit device.
-constexpr std::array kWordControls{ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel,
-                                   ids::kWordCountLabel};
-// Enabled only while the device value goes into the name.
-constexpr std::array kReferenceGroup{ids::kValueDeviceLabel,     ids::kValueDeviceType,
-                                     ids::kValueDeviceNumber,    ids::kValueDeviceSpin,
-                                     ids::kValueDeviceLabelList, ids::kValueDeviceUseLabel};
 
 QString numberText(std::int64_t n) { return QString::number(n); }
 
@@ -82,65 +59,49 @@ struct CDlgFtpDeviceSetting::PartTexts {
 };
 
 CDlgFtpDeviceSetting::CDlgFtpDeviceSetting(const UiSeams& seams, QWidget* parent)
-    : QWidget(parent), seams_(seams), send_(makeChild<CFtpDevEntry>(this, seams.host.services)),
-      reference_(makeChild<CFtpDevEntry>(this, seams.host.services))
+    : QWidget(parent), seams_(seams), form_(buildForm<DevicePanelForm>(*this))
 {
-    if (!createControls()) return;
+    createControls();
     const bool notation = seams_.host.deviceNotation != 0;
-    if (!send_->Attach(this, kSendControls, notation, device::RowSet::Send) ||
-        !reference_->Attach(this, kReferenceControls, notation, device::RowSet::Reference))
-        return;
+    send_ = makeChild<CFtpDevEntry>(this, seams.host.services,
+                                    DevEntryControls{form_.deviceType, form_.deviceNumber, form_.deviceSpin,
+                                                     form_.deviceLabelList, form_.deviceUseLabel},
+                                    notation, device::RowSet::Send);
+    reference_ = makeChild<CFtpDevEntry>(this, seams.host.services,
+                                         DevEntryControls{form_.valueDeviceType, form_.valueDeviceNumber,
+                                                          form_.valueDeviceSpin, form_.valueDeviceLabelList,
+                                                          form_.valueDeviceUseLabel},
+                                         notation, device::RowSet::Reference);
+    // The entries put their own type combos in the place of the template's.
+    form_.deviceType = send_->typeCombo();
+    form_.valueDeviceType = reference_->typeCombo();
     connectControls();
-    initialised_ = true;
 }
 
 CDlgFtpDeviceSetting::~CDlgFtpDeviceSetting() = default;
 
-bool CDlgFtpDeviceSetting::createControls()
+void CDlgFtpDeviceSetting::createControls()
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    dataFormat_ = control<QComboBox>(this, ids::kDataFormat);
-    wordCount_ = control<QLineEdit>(this, ids::kWordCount);
-    wordCountSpin_ = control<UpDownControl>(this, ids::kWordCountSpin);
-    continuousCount_ = control<QLineEdit>(this, ids::kCount);
-    continuousCountSpin_ = control<UpDownControl>(this, ids::kCountSpin);
-    sendFileName_ = control<QLineEdit>(this, ids::kSendFileName);
-    addDeviceValue_ = control<QCheckBox>(this, ids::kAddDeviceValue);
-    preview_ = control<QLineEdit>(this, ids::kPreview);
-    for (std::size_t i = 0; i < kDateTimeBoxes.size(); ++i)
-        dateTime_[i] = control<QCheckBox>(this, kDateTimeBoxes[i].first);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{dataFormat_, wordCount_, wordCountSpin_,
-                                                                  continuousCount_, continuousCountSpin_,
-                                                                  sendFileName_, addDeviceValue_, preview_})
-        if (w == nullptr) return false;
-    for (const QCheckBox* box : dateTime_)
-        if (box == nullptr) return false;
-    fitFormatNames(*dataFormat_);
-    return true;
+    dateTime_ = {form_.year, form_.month, form_.day, form_.hour, form_.minute, form_.second};
+    fitFormatNames(*form_.dataFormat);
 }
 
 void CDlgFtpDeviceSetting::connectControls()
 {
     for (QCheckBox* box : dateTime_) connect(box, &QCheckBox::clicked, this, [this] { updatePreview(); });
-    connect(sendFileName_, &QLineEdit::textChanged, this, [this] { updatePreview(); });
-    connect(dataFormat_, &QComboBox::activated, this, [this] { onFormatChosen(); });
+    connect(form_.sendFileName, &QLineEdit::textChanged, this, [this] { updatePreview(); });
+    connect(form_.dataFormat, &QComboBox::activated, this, [this] { onFormatChosen(); });
     connect(send_->typeCombo(), &QComboBox::activated, this, [this] { refreshType(false); });
     connect(send_->labelList(), &QComboBox::activated, this, [this] { refreshType(true); });
-    connect(wordCount_, &QLineEdit::textChanged, this, [this] {
-        if (initialised_) updateContinuousCount(false);
-    });
-    wordCountSpin_->setStepFilter([this](qint64 position, int& delta) {
+    connect(form_.wordCount, &QLineEdit::textChanged, this, [this] { updateContinuousCount(false); });
+    form_.wordCountSpin->setStepFilter([this](qint64 position, int& delta) {
         delta = device::wordCountStep(position, delta, selectedFormat(),
                                       device::deviceKind(seams_.host.services, send_->currentType()));
         return false;
     });
-    connect(send_->numberBox(), &QLineEdit::textChanged, this, [this] {
-        if (initialised_) refreshType(true);
-    });
-    connect(reference_->numberBox(), &QLineEdit::textChanged, this, [this] {
-        if (initialised_) reference_->GetDevice();
-    });
-    connect(addDeviceValue_, &QCheckBox::clicked, this, [this] {
+    connect(send_->numberBox(), &QLineEdit::textChanged, this, [this] { refreshType(true); });
+    connect(reference_->numberBox(), &QLineEdit::textChanged, this, [this] { reference_->GetDevice(); });
+    connect(form_.addDeviceValue, &QCheckBox::clicked, this, [this] {
         enableReference();
         updatePreview();
     });
@@ -148,22 +109,32 @@ void CDlgFtpDeviceSetting::connectControls()
 
 void CDlgFtpDeviceSetting::LoadFileNameOptions(const FtpFileTransSetting& e)
 {
-    if (!initialised_) return;
-    addDeviceValue_->setChecked((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0);
-    for (std::size_t i = 0; i < kDateTimeBoxes.size(); ++i)
-        dateTime_[i]->setChecked((e.fileNameOptions & kDateTimeBoxes[i].second) != 0);
-    if (auto* name = qobject_cast<CWexEdit*>(sendFileName_))
+    const FileNameOptions options = fileNameOptions(e);
+    form_.addDeviceValue->setChecked(options.deviceValue());
+    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+        dateTime_[i]->setChecked(options.stamps(kNameStamps[i]));
+    if (auto* name = qobject_cast<CWexEdit*>(form_.sendFileName))
         name->setByteLimit(static_cast<int>(rules::kSendFileNameLimit));
     else
-        sendFileName_->setMaxLength(static_cast<int>(rules::kSendFileNameLimit));
-    continuousCountSpin_->setRange(device::kContinuousCountRange.lowest,
-                                   device::kContinuousCountRange.highest);
+        form_.sendFileName->setMaxLength(static_cast<int>(rules::kSendFileNameLimit));
+    form_.countSpin->setRange(device::kContinuousCountRange.lowest, device::kContinuousCountRange.highest);
+}
+
+void CDlgFtpDeviceSetting::loadEntry(const FtpFileTransSetting& entry)
+{
+    LoadFileNameOptions(entry);
+    LoadDevicePart(entry);
 }
 
 void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
 {
-    if (!initialised_) return;
-    send_->SetDevice(e.deviceType, e.deviceNumber);
+    // The entries write their number boxes while they show the stored devices;
+    // the panel takes the whole part once, at the end (refreshType), instead of
+    // on each write.
+    {
+        const QSignalBlocker quiet(send_->numberBox());
+        send_->SetDevice(e.deviceType, e.deviceNumber);
+    }
     const std::uint8_t type = send_->currentType();
     const bool bit = send_->IsBitDevice();
     // A stored format the list does not offer stays, as an extra item, until
@@ -171,14 +142,17 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
     const device::FormatItems formats =
         device::formatItems(seams_.host.services.hasWordFormats(type), e.dataFormat, !bit);
     fillFormats(formats.codes, formats.selected, formats.hasExtra);
-    wordCount_->setText(numberText(e.wordCount));
+    form_.wordCount->setText(numberText(e.wordCount));
     updateWordCount(false);
-    continuousCount_->setText(numberText(device::loadedContinuousCount(e.continuousCount)));
+    form_.count->setText(numberText(device::loadedContinuousCount(e.continuousCount)));
     updateContinuousCount(false);
-    addDeviceValue_->setChecked((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0);
-    reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
+    form_.addDeviceValue->setChecked(fileNameOptions(e).deviceValue());
+    {
+        const QSignalBlocker quiet(reference_->numberBox());
+        reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
+    }
     enableReference();
-    sendFileName_->setText(toQString(sendFileName(e)));
+    form_.sendFileName->setText(toQString(sendFileName(e)));
     updatePreview();
     refreshType(false);
 }
@@ -186,26 +160,26 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
 void CDlgFtpDeviceSetting::fillFormats(std::span<const std::uint8_t> codes, std::size_t selected,
                                        bool hasExtra)
 {
-    const QSignalBlocker quiet(dataFormat_);
-    dataFormat_->clear();
+    const QSignalBlocker quiet(form_.dataFormat);
+    form_.dataFormat->clear();
     for (const std::uint8_t code : codes)
-        dataFormat_->addItem(toQString(device::formatItemText(code)), QVariant::fromValue<int>(code));
-    if (!codes.empty()) dataFormat_->setCurrentIndex(static_cast<int>(selected));
+        form_.dataFormat->addItem(toQString(device::formatItemText(code)), QVariant::fromValue<int>(code));
+    if (!codes.empty()) form_.dataFormat->setCurrentIndex(static_cast<int>(selected));
     hasExtraFormat_ = hasExtra;
 }
 
 std::vector<std::uint8_t> CDlgFtpDeviceSetting::listedFormats() const
 {
     std::vector<std::uint8_t> codes;
-    for (int i = 0; i < dataFormat_->count(); ++i)
-        codes.push_back(static_cast<std::uint8_t>(dataFormat_->itemData(i).toInt()));
+    for (int i = 0; i < form_.dataFormat->count(); ++i)
+        codes.push_back(static_cast<std::uint8_t>(form_.dataFormat->itemData(i).toInt()));
     return codes;
 }
 
 std::optional<std::uint8_t> CDlgFtpDeviceSetting::selectedFormat() const
 {
-    if (dataFormat_ == nullptr || dataFormat_->currentIndex() < 0) return std::nullopt;
-    return static_cast<std::uint8_t>(dataFormat_->currentData().toInt());
+    if (form_.dataFormat == nullptr || form_.dataFormat->currentIndex() < 0) return std::nullopt;
+    return static_cast<std::uint8_t>(form_.dataFormat->currentData().toInt());
 }
 
 void CDlgFtpDeviceSetting::refillFormats(bool hasWordFormats)
@@ -213,7 +187,8 @@ void CDlgFtpDeviceSetting::refillFormats(bool hasWordFormats)
     const std::vector<std::uint8_t> listed = listedFormats();
     if (!device::needsRefill(listed, hasWordFormats)) return;
     std::optional<std::size_t> oldSelected;
-    if (dataFormat_->currentIndex() >= 0) oldSelected = static_cast<std::size_t>(dataFormat_->currentIndex());
+    if (form_.dataFormat->currentIndex() >= 0)
+        oldSelected = static_cast<std::size_t>(form_.dataFormat->currentIndex());
     const auto offered = device::offeredFormats(hasWordFormats);
     fillFormats(offered, device::refillSelection(listed, oldSelected, offered), false);
     updateWordCount(false);
@@ -222,9 +197,9 @@ void CDlgFtpDeviceSetting::refillFormats(bool hasWordFormats)
 void CDlgFtpDeviceSetting::onFormatChosen()
 {
     // A stored format the list does not offer goes once the user picks another.
-    if (hasExtraFormat_ && dataFormat_->currentIndex() != dataFormat_->count() - 1) {
-        const QSignalBlocker quiet(dataFormat_);
-        dataFormat_->removeItem(dataFormat_->count() - 1);
+    if (hasExtraFormat_ && form_.dataFormat->currentIndex() != form_.dataFormat->count() - 1) {
+        const QSignalBlocker quiet(form_.dataFormat);
+        form_.dataFormat->removeItem(form_.dataFormat->count() - 1);
         hasExtraFormat_ = false;
     }
     updateWordCount(true);
@@ -235,24 +210,24 @@ void CDlgFtpDeviceSetting::updateWordCount(bool write)
 {
     const device::CountRange range = device::wordCountRange(
         selectedFormat(), device::deviceKind(seams_.host.services, send_->currentType()));
-    wordCountSpin_->setRange(range.lowest, range.highest);
-    const std::int64_t clamped = device::clampedWordCount(toCodePage(wordCount_->text()), range);
-    if (write) wordCount_->setText(numberText(clamped));
-    wordCount_->setEnabled(range.lowest != range.highest);
+    form_.wordCountSpin->setRange(range.lowest, range.highest);
+    const std::int64_t clamped = device::clampedWordCount(toCodePage(form_.wordCount->text()), range);
+    if (write) form_.wordCount->setText(numberText(clamped));
+    form_.wordCount->setEnabled(range.lowest != range.highest);
 }
 
 void CDlgFtpDeviceSetting::updateContinuousCount(bool clamp)
 {
     const std::uint8_t type = send_->currentType();
     const std::uint32_t number = send_->GetDevice().number;
-    const auto limit = device::continuousCountLimit(toCodePage(wordCount_->text()), selectedFormat(),
+    const auto limit = device::continuousCountLimit(toCodePage(form_.wordCount->text()), selectedFormat(),
                                                     device::deviceKind(seams_.host.services, type),
                                                     send_->GetDeviceRange(), number);
     if (!limit) return;
     if (clamp)
-        continuousCount_->setText(
-            numberText(device::clampedContinuousCount(toCodePage(continuousCount_->text()), *limit)));
-    continuousCountSpin_->setEnabled(*limit != 1);
+        form_.count->setText(
+            numberText(device::clampedContinuousCount(toCodePage(form_.count->text()), *limit)));
+    form_.countSpin->setEnabled(*limit != 1);
 }
 
 void CDlgFtpDeviceSetting::refreshType(bool clampContinuousCount)
@@ -260,50 +235,56 @@ void CDlgFtpDeviceSetting::refreshType(bool clampContinuousCount)
     const std::uint8_t type = send_->currentType();
     refillFormats(seams_.host.services.hasWordFormats(type));
     const bool words = !send_->IsBitDevice();
-    for (const int id : kWordControls)
-        if (QWidget* w = findControl(this, id)) w->setVisible(words);
+    // Shown only for a send device that is not a bit device.
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.dataFormat, form_.wordCount, form_.wordCountSpin,
+                                                      form_.formatLabel, form_.wordCountLabel})
+        w->setVisible(words);
     updateWordCount(true);
     updateContinuousCount(clampContinuousCount);
 }
 
 void CDlgFtpDeviceSetting::enableReference()
 {
-    const bool on = addDeviceValue_->isChecked();
-    for (const int id : kReferenceGroup)
-        if (QWidget* w = findControl(this, id)) w->setEnabled(on);
+    const bool on = form_.addDeviceValue->isChecked();
+    // Enabled only while the device value goes into the name.
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.valueDeviceLabel, form_.valueDeviceType,
+                                                      form_.valueDeviceNumber, form_.valueDeviceSpin,
+                                                      form_.valueDeviceLabelList, form_.valueDeviceUseLabel})
+        w->setEnabled(on);
 }
 
-std::uint8_t CDlgFtpDeviceSetting::fileNameOptions() const
+FileNameOptions CDlgFtpDeviceSetting::checkedNameOptions() const
 {
-    std::uint8_t options = addDeviceValue_->isChecked() ? FTP_NAME_DEVICE_VALUE : 0;
-    for (std::size_t i = 0; i < kDateTimeBoxes.size(); ++i)
-        if (dateTime_[i]->isChecked()) options |= kDateTimeBoxes[i].second;
+    FileNameOptions options;
+    options.setDeviceValue(form_.addDeviceValue->isChecked());
+    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
+        options.setStamps(kNameStamps[i], dateTime_[i]->isChecked());
     return options;
 }
 
 void CDlgFtpDeviceSetting::updatePreview()
 {
-    preview_->setText(
-        toQString(sendFileNameText(toCodePage(sendFileName_->text()), fileNameOptions(), seams_.clock)));
+    form_.preview->setText(toQString(
+        sendFileNameText(toCodePage(form_.sendFileName->text()), checkedNameOptions(), seams_.clock)));
 }
 
 std::string CDlgFtpDeviceSetting::previewText() const
 {
-    return preview_ ? toCodePage(preview_->text()) : std::string();
+    return form_.preview ? toCodePage(form_.preview->text()) : std::string();
 }
 
 void CDlgFtpDeviceSetting::readPart(PartTexts& t)
 {
-    t.wordCount = toCodePage(wordCount_->text());
-    t.continuousCount = toCodePage(continuousCount_->text());
-    t.sendFileName = toCodePage(sendFileName_->text());
+    t.wordCount = toCodePage(form_.wordCount->text());
+    t.continuousCount = toCodePage(form_.count->text());
+    t.sendFileName = toCodePage(form_.sendFileName->text());
     t.part.send = send_->controls();
     t.part.reference = reference_->controls();
     t.part.dataFormat = selectedFormat();
     t.part.wordCountText = t.wordCount;
     t.part.continuousCountText = t.continuousCount;
     t.part.sendFileName = t.sendFileName;
-    t.part.fileNameOptions = fileNameOptions();
+    t.part.fileNameOptions = checkedNameOptions();
 }
 
 QWidget* CDlgFtpDeviceSetting::controlOf(rules::Field field) const
@@ -314,11 +295,11 @@ QWidget* CDlgFtpDeviceSetting::controlOf(rules::Field field) const
     case rules::Field::ReferenceDevice:
         return reference_->numberControl();
     case rules::Field::WordCount:
-        return wordCount_;
+        return form_.wordCount;
     case rules::Field::ContinuousCount:
-        return continuousCount_;
+        return form_.count;
     case rules::Field::SendFileName:
-        return sendFileName_;
+        return form_.sendFileName;
     default:
         return nullptr;
     }
@@ -326,13 +307,19 @@ QWidget* CDlgFtpDeviceSetting::controlOf(rules::Field field) const
 
 std::optional<DevicePartRefusal> CDlgFtpDeviceSetting::findRefusal(std::string_view destinationFullPath)
 {
-    if (!initialised_) return std::nullopt;
     PartTexts texts;
     readPart(texts);
     const auto refusal = device::checkDevicePart(send_->logic(), reference_->logic(), texts.part,
                                                  destinationFullPath, previewText());
     if (!refusal) return std::nullopt;
     return DevicePartRefusal{*refusal, controlOf(refusal->focus)};
+}
+
+std::optional<rules::Refusal> CDlgFtpDeviceSetting::checkEntry(const TransferCheck& check)
+{
+    const auto refused = findRefusal(check.destinationFullPath);
+    if (!refused) return std::nullopt;
+    return refused->refusal;
 }
 
 bool CDlgFtpDeviceSetting::CheckDevicePart(std::string_view destinationFullPath)
@@ -346,7 +333,6 @@ bool CDlgFtpDeviceSetting::CheckDevicePart(std::string_view destinationFullPath)
 
 void CDlgFtpDeviceSetting::StoreDevicePart(FtpFileTransSetting& e)
 {
-    if (!initialised_) return;
     PartTexts texts;
     readPart(texts);
     device::storeDevicePart(e, send_->logic(), reference_->logic(), texts.part);

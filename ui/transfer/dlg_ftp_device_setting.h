@@ -16,9 +16,12 @@
 #pragma once
 
 #include "WexFTPClient.h"
+#include "model/entry_flags.h"
+#include "res/forms/device_panel.h"
 #include "res/ids.h"
 #include "rules/message.h"
 #include "ui/kit/ui_seams.h"
+#include "ui/transfer/transfer_panel.h"
 
 #include <QWidget>
 #include <array>
@@ -44,20 +47,20 @@ struct DevicePartRefusal {
     QWidget* focus = nullptr;
 };
 
-class CDlgFtpDeviceSetting : public QWidget {
+class CDlgFtpDeviceSetting : public QWidget, public TransferPanel {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kDevicePanel;
-
     explicit CDlgFtpDeviceSetting(const UiSeams& seams, QWidget* parent = nullptr);
     ~CDlgFtpDeviceSetting() override;
 
-    // False when the template or one of its controls is missing: the panel
-    // then shows nothing and every operation does nothing.
-    bool initialised() const { return initialised_; }
-
     void LoadFileNameOptions(const FtpFileTransSetting& e);
     void LoadDevicePart(const FtpFileTransSetting& e);
+    // The whole panel from the entry: its file name options, then its device part.
+    void loadEntry(const FtpFileTransSetting& entry) override;
+    void storeEntry(FtpFileTransSetting& entry) override { StoreDevicePart(entry); }
+    std::optional<rules::Refusal> checkEntry(const TransferCheck& check) override;
+    QWidget* fieldControl(rules::Field field) const override { return controlOf(field); }
+    QWidget& widget() override { return *this; }
     // destinationFullPath: code-page bytes, with its root.
     bool CheckDevicePart(std::string_view destinationFullPath);
     std::optional<DevicePartRefusal> findRefusal(std::string_view destinationFullPath);
@@ -75,7 +78,7 @@ public:
 private:
     struct PartTexts;
 
-    bool createControls();
+    void createControls();
     void connectControls();
     void fillFormats(std::span<const std::uint8_t> codes, std::size_t selected, bool hasExtra);
     std::vector<std::uint8_t> listedFormats() const;
@@ -86,25 +89,17 @@ private:
     void refreshType(bool clampContinuousCount);
     void enableReference();
     void updatePreview();
-    std::uint8_t fileNameOptions() const;
+    FileNameOptions checkedNameOptions() const;
     void readPart(PartTexts& texts);
     void onFormatChosen();
 
     UiSeams seams_;
-    CFtpDevEntry* send_;
-    CFtpDevEntry* reference_;
-    bool initialised_ = false;
+    DevicePanelForm form_;
+    CFtpDevEntry* send_ = nullptr;
+    CFtpDevEntry* reference_ = nullptr;
     bool hasExtraFormat_ = false;
 
-    QComboBox* dataFormat_ = nullptr;
-    QLineEdit* wordCount_ = nullptr;
-    UpDownControl* wordCountSpin_ = nullptr;
-    QLineEdit* continuousCount_ = nullptr;
-    UpDownControl* continuousCountSpin_ = nullptr;
-    QLineEdit* sendFileName_ = nullptr;
-    QCheckBox* addDeviceValue_ = nullptr;
-    QLineEdit* preview_ = nullptr;
-    // Year, month, day, hour, minute, second: bits 1 to 6 of the options.
+    // Year, month, day, hour, minute, second: in the order of kNameStamps.
     std::array<QCheckBox*, 6> dateTime_{};
 };
 

@@ -32,88 +32,55 @@ namespace wexftp::ui {
 
 namespace {
 
-namespace ids = cid::file_transfer_dialog;
-
 bool isTransId(int n) { return n >= 0 && n < kFileTransCount; }
-
-// The destination group's controls, hidden for a GET of devices.
-constexpr std::initializer_list<int> kDestinationControls{ids::kDestinationGroup, ids::kDestinationLabel,
-                                                          ids::kDestinationFolder, ids::kDestinationPath};
 
 } // namespace
 
 CDlgFtpFileTransSetting::CDlgFtpFileTransSetting(FtpClientSession& session, const UiSeams& seams, int transId,
                                                  bool readOnly, QWidget* parent)
     : QDialog(parent), session_(session), seams_(seams), transId_(transId),
-      readOnly_(readOnly || !isTransId(transId))
+      readOnly_(readOnly || !isTransId(transId)), form_(buildForm<FileTransferDialogForm>(*this))
 {
-    if (!createControls()) {
-        // Without its controls the dialog can show nothing and store nothing.
-        readOnly_ = true;
-        return;
-    }
-    setWindowTitle(
-        toQString(formatString(sid::kFileTransDialogCaption, {session_.selectedUnitNumber(), transId_})));
-    setUpEntryDialogFrame(*this);
+    createControls();
+    setUpEntryDialogFrame(*this, sid::kFileTransDialogCaption, session_.selectedUnitNumber(), transId_);
     loadEntry();
     connectControls();
     // No server to connect to: nothing sound can be stored.
-    if (serverCombo_->count() == 0) readOnly_ = true;
-    if (readOnly_)
-        lockForViewing(*this);
-    else
-        focusFirstField(*this);
+    if (form_.serverCombo->count() == 0) readOnly_ = true;
+    finishEntryDialogOpening(*this, readOnly_, *form_.cancel);
 }
 
 CDlgFtpFileTransSetting::~CDlgFtpFileTransSetting() = default;
 
-bool CDlgFtpFileTransSetting::createControls()
+void CDlgFtpFileTransSetting::createControls()
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return false;
-    serverCombo_ = control<QComboBox>(this, ids::kServerCombo);
-    objectFile_ = control<QRadioButton>(this, ids::kObjectFile);
-    objectDevice_ = control<QRadioButton>(this, ids::kObjectDevice);
-    put_ = control<QRadioButton>(this, ids::kDirectionPut);
-    get_ = control<QRadioButton>(this, ids::kDirectionGet);
-    destinationGroup_ = findControl(this, ids::kDestinationGroup);
-    panelPlace_ = findControl(this, ids::kPanelPlace);
-    auto* folderEdit = control<CWexEdit>(this, ids::kDestinationFolder);
-    auto* display = control<QLineEdit>(this, ids::kDestinationPath);
-    auto* ok = control<QPushButton>(this, ids::kOk);
-    auto* cancel = control<QPushButton>(this, ids::kCancel);
-    for (const QWidget* w : std::initializer_list<const QWidget*>{serverCombo_, objectFile_, objectDevice_,
-                                                                  put_, get_, destinationGroup_, panelPlace_,
-                                                                  folderEdit, display, ok, cancel})
-        if (w == nullptr) return false;
-    folderEdit->setByteLimit(static_cast<int>(rules::kPathLimit));
-    folder_ = makeChild<PathField>(this, *folderEdit, *display);
+    form_.destinationFolder->setByteLimit(static_cast<int>(rules::kPathLimit));
+    folder_ = makeChild<PathField>(this, *form_.destinationFolder, *form_.destinationPath);
 
     source_ = makeChild<CDlgFtpSourceFileSetting>(this);
     device_ = makeChild<CDlgFtpDeviceSetting>(this, seams_);
-    if (!source_->isBuilt() || !device_->initialised()) return false;
     for (QWidget* panel : {static_cast<QWidget*>(source_), static_cast<QWidget*>(device_)}) {
         panel->hide();
-        panel->move(panelPlace_->pos());
+        panel->move(form_.panelPlace->pos());
     }
     AnchorLayout::of(*this).follow(*source_, {0, std::nullopt, false});
     // Both panels come right after the destination display in the tab order:
     // the buttons, made before them, go behind them.
-    moveToEnd(*ok);
-    moveToEnd(*cancel);
-    connect(ok, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::accept);
-    connect(cancel, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::reject);
-    return true;
+    moveToEnd(*form_.ok);
+    moveToEnd(*form_.cancel);
+    connect(form_.ok, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::accept);
+    connect(form_.cancel, &QPushButton::clicked, this, &CDlgFtpFileTransSetting::reject);
 }
 
 void CDlgFtpFileTransSetting::connectControls()
 {
-    connect(serverCombo_, &QComboBox::currentIndexChanged, this, [this] { updatePathDisplays(); });
-    for (QRadioButton* direction : {put_, get_})
+    connect(form_.serverCombo, &QComboBox::currentIndexChanged, this, [this] { updatePathDisplays(); });
+    for (QRadioButton* direction : {form_.directionPut, form_.directionGet})
         connect(direction, &QRadioButton::clicked, this, [this] {
             switchPanels();
             updatePathDisplays();
         });
-    for (QRadioButton* object : {objectFile_, objectDevice_})
+    for (QRadioButton* object : {form_.objectFile, form_.objectDevice})
         connect(object, &QRadioButton::clicked, this, [this] { switchPanels(); });
 }
 
@@ -121,28 +88,28 @@ void CDlgFtpFileTransSetting::loadEntry()
 {
     const FtpClientUnitParam& rec = session_.selectedRecord();
     const FtpFileTransSetting entry = isTransId(transId_) ? fileTrans(rec, transId_) : defaultFileTrans();
-    fillServerCombo(*serverCombo_, rec.serverBlock, serverNumber(entry));
-    get_->setChecked(wexftp::isGet(entry));
-    put_->setChecked(!wexftp::isGet(entry));
-    objectDevice_->setChecked(wexftp::isDevice(entry));
-    objectFile_->setChecked(!wexftp::isDevice(entry));
+    fillServerCombo(*form_.serverCombo, rec.serverBlock, serverNumber(entry));
+    form_.directionGet->setChecked(wexftp::isGet(entry));
+    form_.directionPut->setChecked(!wexftp::isGet(entry));
+    form_.objectDevice->setChecked(wexftp::isDevice(entry));
+    form_.objectFile->setChecked(!wexftp::isDevice(entry));
 
-    device_->LoadFileNameOptions(entry);
     folder_->setRoot(destinationRoot(), !isGet());
     folder_->load(destinationPath(entry));
     source_->setRoot(sourceRoot(), isGet());
-    source_->load(entry, sourceRoot());
-    device_->LoadDevicePart(entry);
+    // Both panels, so that switching the object keeps what the entry holds.
+    for (TransferPanel* panel : {static_cast<TransferPanel*>(source_), static_cast<TransferPanel*>(device_)})
+        panel->loadEntry(entry);
     updatePathDisplays();
     switchPanels();
 }
 
-bool CDlgFtpFileTransSetting::isGet() const { return get_->isChecked(); }
-bool CDlgFtpFileTransSetting::isDevice() const { return objectDevice_->isChecked(); }
+bool CDlgFtpFileTransSetting::isGet() const { return form_.directionGet->isChecked(); }
+bool CDlgFtpFileTransSetting::isDevice() const { return form_.objectDevice->isChecked(); }
 
 std::string CDlgFtpFileTransSetting::serverRoot() const
 {
-    return std::string(selectedServerRoot(*serverCombo_, session_.selectedRecord().serverBlock));
+    return std::string(selectedServerRoot(*form_.serverCombo, session_.selectedRecord().serverBlock));
 }
 
 std::string CDlgFtpFileTransSetting::destinationRoot() const
@@ -165,26 +132,28 @@ void CDlgFtpFileTransSetting::switchPanels()
 {
     const bool getOfDevices = isDevice() && isGet();
     const Panel panel = isDevice() && !isGet() ? Panel::Device : Panel::Source;
-    const QPoint pos = getOfDevices ? destinationGroup_->pos() : panelPlace_->pos();
+    const QPoint pos = getOfDevices ? form_.destinationGroup->pos() : form_.panelPlace->pos();
     if (panelPos_ == pos && panel_ == panel) return;
 
-    for (const int id : kDestinationControls)
-        if (QWidget* w = findControl(this, id)) w->setVisible(!getOfDevices);
+    // The destination group's controls are hidden for a GET of devices.
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.destinationGroup, form_.destinationLabel,
+                                                      form_.destinationFolder, form_.destinationPath})
+        w->setVisible(!getOfDevices);
     QWidget& shown = panel == Panel::Source ? static_cast<QWidget&>(*source_) : *device_;
     QWidget& hidden = panel == Panel::Source ? static_cast<QWidget&>(*device_) : *source_;
     if (panel == Panel::Source) source_->move(pos);
     shown.show();
     hidden.hide();
     panel_ = panel;
+    inUse_ = panel == Panel::Source ? static_cast<TransferPanel*>(source_) : device_;
     panelPos_ = pos;
     fitHeightTo(shown);
 }
 
 void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
 {
-    const QWidget* cancel = findControl(this, ids::kCancel);
     const int v = DialogUnits::of(*this).y(4);
-    const int height = panel.geometry().bottom() + 1 + 3 * v + (cancel != nullptr ? cancel->height() : 0);
+    const int height = panel.geometry().bottom() + 1 + 3 * v + form_.cancel->height();
     if (!minimumWidth_) minimumWidth_ = width();
     setMinimumSize(*minimumWidth_, height);
     resize(width(), height);
@@ -192,10 +161,7 @@ void CDlgFtpFileTransSetting::fitHeightTo(const QWidget& panel)
 
 void CDlgFtpFileTransSetting::accept()
 {
-    if (readOnly_ || selectedServer(*serverCombo_) < 0) {
-        reject();
-        return;
-    }
+    if (!entryDialogMayStore(*this, readOnly_, *form_.serverCombo)) return;
     if (!checkEntry()) return;
     store();
     QDialog::accept();
@@ -217,16 +183,7 @@ bool CDlgFtpFileTransSetting::checkEntry()
         }
     }
     const std::string destination = folder_->fullPath();
-    if (panel_ == Panel::Device) return device_->CheckDevicePart(destination);
-
-    if (!source_->validate(seams_.prompter, get)) return false;
-    if (device) return true;
-    const std::string sourcePath = source_->fullSourcePath();
-    if (auto refusal = rules::checkDestinationFilePath(get, destination, sourcePath)) {
-        refuse(*refusal);
-        return false;
-    }
-    if (auto refusal = rules::checkMemoryCardCharacters(get, destination, sourcePath)) {
+    if (auto refusal = inUse_->checkEntry({seams_.prompter, destination, get, device})) {
         refuse(*refusal);
         return false;
     }
@@ -241,28 +198,18 @@ void CDlgFtpFileTransSetting::refuse(const rules::Refusal& refusal)
 
 QWidget* CDlgFtpFileTransSetting::controlOf(rules::Field field) const
 {
-    switch (field) {
-    case rules::Field::DestinationFolder:
-        return findControl(this, ids::kDestinationFolder);
-    case rules::Field::SourceFile:
-        return source_->sourceEdit();
-    default:
-        return device_->controlOf(field);
-    }
+    return field == rules::Field::DestinationFolder ? form_.destinationFolder : inUse_->fieldControl(field);
 }
 
 void CDlgFtpFileTransSetting::store()
 {
     FtpFileTransSetting entry = defaultFileTrans();
-    int flags = selectedServer(*serverCombo_);
-    if (isGet()) flags |= FTP_TRANS_GET;
-    if (isDevice()) flags |= FTP_TRANS_DEVICE;
-    entry.transferFlags = static_cast<std::uint8_t>(flags);
+    clearFlags(entry);
+    setServerNumber(entry, selectedServer(*form_.serverCombo));
+    setGet(entry, isGet());
+    setDevice(entry, isDevice());
     if (!(isDevice() && isGet())) setDestinationPath(entry, folder_->fullPath());
-    if (panel_ == Panel::Source)
-        source_->store(entry);
-    else
-        device_->StoreDevicePart(entry);
+    inUse_->storeEntry(entry);
     entry.enableFlag = 1;
     fileTrans(session_.selectedRecord(), transId_) = entry;
 }

@@ -5,6 +5,7 @@
 // into the selected unit's record; Cancel stores nothing.
 #pragma once
 
+#include "res/forms/file_transfer_dialog.h"
 #include "res/ids.h"
 #include "ui/kit/ui_seams.h"
 
@@ -32,12 +33,11 @@ namespace wexftp::ui {
 class CDlgFtpDeviceSetting;
 class CDlgFtpSourceFileSetting;
 class PathField;
+class TransferPanel;
 
 class CDlgFtpFileTransSetting : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kFileTransferDialog;
-
     // The panel the dialog shows for its object and direction.
     enum class Panel { Source, Device };
 
@@ -57,7 +57,7 @@ public:
     void accept() override;
 
 private:
-    bool createControls();
+    void createControls();
     void connectControls();
     void loadEntry();
     void updatePathDisplays();
@@ -81,16 +81,12 @@ private:
     int transId_;
     bool readOnly_;
 
-    QComboBox* serverCombo_ = nullptr;
-    QRadioButton* objectFile_ = nullptr;
-    QRadioButton* objectDevice_ = nullptr;
-    QRadioButton* put_ = nullptr;
-    QRadioButton* get_ = nullptr;
-    QWidget* destinationGroup_ = nullptr;
-    QWidget* panelPlace_ = nullptr;
+    FileTransferDialogForm form_;
     PathField* folder_ = nullptr;
     CDlgFtpSourceFileSetting* source_ = nullptr;
     CDlgFtpDeviceSetting* device_ = nullptr;
+    // The one of them shown, which checks and stores its part of the entry.
+    TransferPanel* inUse_ = nullptr;
 
     // What is shown now; nothing before the first switch.
     Panel panel_ = Panel::Source;

@@ -4,9 +4,9 @@
 #include "rules/limits.h"
 #include "rules/path_sequences.h"
 #include "rules/path_text.h"
+#include "rules/transfer_checks.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/entry/path_field.h"
-#include "ui/kit/control_lookup.h"
 #include "ui/kit/field_focus.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/rule_message_box.h"
@@ -15,43 +15,40 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include <initializer_list>
+
 namespace wexftp::ui {
 
-namespace ids = cid::source_file_panel;
-
-CDlgFtpSourceFileSetting::CDlgFtpSourceFileSetting(QWidget* parent) : QWidget(parent)
+CDlgFtpSourceFileSetting::CDlgFtpSourceFileSetting(QWidget* parent)
+    : QWidget(parent), form_(buildForm<SourceFilePanelForm>(*this))
 {
-    if (!buildFromTemplate(kTemplateId, *this)) return;
     hide();
-    edit_ = control<CWexEdit>(this, ids::kSourceFile);
-    auto* display = control<QLineEdit>(this, ids::kSourcePath);
-    deleteSource_ = control<QCheckBox>(this, ids::kDeleteSource);
-    if (edit_ == nullptr || display == nullptr || deleteSource_ == nullptr) return;
-    edit_->setByteLimit(static_cast<int>(rules::kPathLimit));
-    path_ = makeChild<PathField>(this, *edit_, *display);
+    form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
+    path_ = makeChild<PathField>(this, *form_.sourceFile, *form_.sourcePath);
 }
 
 CDlgFtpSourceFileSetting::~CDlgFtpSourceFileSetting() = default;
 
 void CDlgFtpSourceFileSetting::load(const FtpFileTransSetting& entry, std::string_view root)
 {
-    if (!isBuilt()) return;
-    edit_->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_->setRoot(root, serverSide_);
+    loadEntry(entry);
+}
+
+void CDlgFtpSourceFileSetting::loadEntry(const FtpFileTransSetting& entry)
+{
+    form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_->load(sourcePath(entry));
-    deleteSource_->setChecked(deletesSource(entry));
+    form_.deleteSource->setChecked(deletesSource(entry));
 }
 
 void CDlgFtpSourceFileSetting::setRoot(std::string_view root, bool serverSide)
 {
     serverSide_ = serverSide;
-    if (isBuilt()) path_->setRoot(root, serverSide);
+    path_->setRoot(root, serverSide);
 }
 
-std::string CDlgFtpSourceFileSetting::fullSourcePath() const
-{
-    return isBuilt() ? path_->fullPath() : std::string();
-}
+std::string CDlgFtpSourceFileSetting::fullSourcePath() const { return path_->fullPath(); }
 
 std::string CDlgFtpSourceFileSetting::fileNamePart() const
 {
@@ -60,30 +57,47 @@ std::string CDlgFtpSourceFileSetting::fileNamePart() const
 
 bool CDlgFtpSourceFileSetting::validate(Prompter& prompter, bool get)
 {
-    if (!isBuilt()) return false;
+    const auto refusal = checkSourceFile(prompter, get);
+    if (!refusal) return true;
+    showRuleMessage(prompter, window(), refusal->message);
+    focusField(*form_.sourceFile);
+    return false;
+}
+
+std::optional<rules::Refusal> CDlgFtpSourceFileSetting::checkSourceFile(Prompter& prompter, bool get)
+{
     const rules::FieldOutcome outcome = rules::checkSourceFile(path_->root(), path_->typed(), get);
     path_->setTyped(outcome.text);
     if (outcome.report) showRuleMessage(prompter, window(), *outcome.report);
-    if (outcome.refusal) {
-        showRuleMessage(prompter, window(), outcome.refusal->message);
-        focusField(*edit_);
-        return false;
-    }
-    return true;
+    return outcome.refusal;
+}
+
+std::optional<rules::Refusal> CDlgFtpSourceFileSetting::checkEntry(const TransferCheck& check)
+{
+    if (auto refusal = checkSourceFile(check.prompter, check.get)) return refusal;
+    if (check.device) return std::nullopt;
+    const std::string sourcePath = fullSourcePath();
+    if (auto refusal = rules::checkDestinationFilePath(check.get, check.destinationFullPath, sourcePath))
+        return refusal;
+    return rules::checkMemoryCardCharacters(check.get, check.destinationFullPath, sourcePath);
+}
+
+QWidget* CDlgFtpSourceFileSetting::fieldControl(rules::Field field) const
+{
+    return field == rules::Field::SourceFile ? form_.sourceFile : nullptr;
 }
 
 void CDlgFtpSourceFileSetting::store(FtpFileTransSetting& entry) const
 {
-    if (!isBuilt()) return;
     setSourcePath(entry, path_->fullPath());
-    if (deleteSource_->isChecked()) entry.transferFlags |= FTP_TRANS_DELETE_SOURCE;
+    if (form_.deleteSource->isChecked()) setDeletesSource(entry, true);
 }
 
 void CDlgFtpSourceFileSetting::setControlsEnabled(bool enabled)
 {
-    for (const int id :
-         {ids::kSourceFile, ids::kSourcePath, ids::kSourceLabel, ids::kDeleteSource, ids::kWildcardNote})
-        if (QWidget* w = findControl(this, id)) w->setEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{form_.sourceFile, form_.sourcePath, form_.sourceLabel,
+                                                      form_.deleteSource, form_.wildcardNote})
+        w->setEnabled(enabled);
 }
 
 } // namespace wexftp::ui

@@ -4,7 +4,8 @@
 // successful transfer.
 #pragma once
 
-#include "res/ids.h"
+#include "res/forms/source_file_panel.h"
+#include "ui/transfer/transfer_panel.h"
 
 #include "WexFTPClient.h"
 
@@ -20,20 +21,24 @@ class CWexEdit;
 class PathField;
 class Prompter;
 
-class CDlgFtpSourceFileSetting : public QWidget {
+class CDlgFtpSourceFileSetting : public QWidget, public TransferPanel {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kSourceFilePanel;
-
-    // Built from its template, hidden; isBuilt() says whether that worked.
+    // Built from its template, hidden.
     explicit CDlgFtpSourceFileSetting(QWidget* parent = nullptr);
     ~CDlgFtpSourceFileSetting() override;
-
-    bool isBuilt() const { return path_ != nullptr; }
 
     // The stored source path below root (as stored when it does not begin
     // with root) and the delete bit.
     void load(const FtpFileTransSetting& entry, std::string_view root);
+    // The same below the root set last.
+    void loadEntry(const FtpFileTransSetting& entry) override;
+    void storeEntry(FtpFileTransSetting& entry) override { store(entry); }
+    // The source file check sequence, then for a file transfer the full paths'
+    // length and the memory card's characters.
+    std::optional<rules::Refusal> checkEntry(const TransferCheck& check) override;
+    QWidget* fieldControl(rules::Field field) const override;
+    QWidget& widget() override { return *this; }
     // serverSide: the source lies on the server (GET), the display begins with "~".
     void setRoot(std::string_view root, bool serverSide);
     // Root followed by the typed file.
@@ -43,17 +48,18 @@ public:
     // The source file check sequence on the edit: its repairs are written
     // back and reported, a refusal is shown and puts the focus into the edit.
     bool validate(Prompter& prompter, bool get);
+    // The source file check sequence: repairs written back and reported, the refusal returned.
+    std::optional<rules::Refusal> checkSourceFile(Prompter& prompter, bool get);
     // The full source path into the entry's source path field; the delete bit
     // set when its box is checked (the entry's other bits are the dialog's).
     void store(FtpFileTransSetting& entry) const;
 
     // Enables or disables every control of the panel.
     void setControlsEnabled(bool enabled);
-    CWexEdit* sourceEdit() const { return edit_; }
+    CWexEdit* sourceEdit() const { return form_.sourceFile; }
 
 private:
-    CWexEdit* edit_ = nullptr;
-    QCheckBox* deleteSource_ = nullptr;
+    SourceFilePanelForm form_;
     PathField* path_ = nullptr;
     bool serverSide_ = false;
 };

@@ -41,37 +41,20 @@ QIcon labelButtonIcon()
     return QIcon(pixmap.scaled(kIconSize, kIconSize));
 }
 
-CFtpDevEntry::CFtpDevEntry(const FtpHostServices& services, QObject* parent)
-    : QObject(parent), services_(services)
+CFtpDevEntry::CFtpDevEntry(const FtpHostServices& services, const DevEntryControls& taken, bool notation,
+                           device::RowSet rowSet, QObject* parent)
+    : QObject(parent), services_(services), logic_(services, notation), rowSet_(rowSet),
+      numberBox_(taken.numberBox), spin_(taken.spin), labelList_(taken.labelList),
+      labelButton_(taken.labelButton)
 {
-}
-
-CFtpDevEntry::~CFtpDevEntry() = default;
-
-bool CFtpDevEntry::Attach(QWidget* dialog, const DevEntryControls& ids, bool notation, device::RowSet rowSet)
-{
-    if (dialog == nullptr) return false;
-    auto* typePlace = control<QComboBox>(dialog, ids.typeCombo);
-    auto* numberBox = control<QLineEdit>(dialog, ids.numberBox);
-    auto* spin = control<UpDownControl>(dialog, ids.spin);
-    auto* labelList = control<QComboBox>(dialog, ids.labelList);
-    auto* labelButton = control<QPushButton>(dialog, ids.labelButton);
-    if (!typePlace || !numberBox || !spin || !labelList || !labelButton) return false;
-
-    dialog_ = dialog;
-    rowSet_ = rowSet;
-    logic_.emplace(services_, notation);
+    QComboBox* typePlace = taken.typeCombo;
     auto* typeCombo = qobject_cast<CFtpDevComboBox*>(typePlace);
     if (typeCombo == nullptr) {
         typeCombo = makeChild<CFtpDevComboBox>(typePlace->parentWidget());
         typeCombo->setFont(typePlace->font());
-        replaceControl(dialog, ids.typeCombo, *typeCombo);
+        replaceControl(typePlace->parentWidget(), controlIdOf(*typePlace), *typeCombo);
     }
     typeCombo_ = typeCombo;
-    numberBox_ = numberBox;
-    spin_ = spin;
-    labelList_ = labelList;
-    labelButton_ = labelButton;
 
     numberBox_->setMaxLength(kNumberBoxLength);
     // The entry writes the number box itself; the spin only asks for steps.
@@ -94,13 +77,14 @@ bool CFtpDevEntry::Attach(QWidget* dialog, const DevEntryControls& ids, bool not
     if (labelShown()) fillLabels();
     writeBackRead();
     fillLabels();
-    return true;
 }
+
+CFtpDevEntry::~CFtpDevEntry() = default;
 
 void CFtpDevEntry::fillTypes(std::uint8_t shown)
 {
     const device::TypeItems items = device::typeItems(rowSet_, shown);
-    typeCombo_->fill(*logic_, items.types, items.selected);
+    typeCombo_->fill(logic_, items.types, items.selected);
     hasExtraType_ = items.hasExtra;
 }
 
@@ -128,7 +112,7 @@ device::EntryControls CFtpDevEntry::controls()
 
 void CFtpDevEntry::writeNumber(std::uint8_t type, std::uint32_t number)
 {
-    numberBox_->setText(toQString(logic_->numberText(type, number)));
+    numberBox_->setText(toQString(logic_.numberText(type, number)));
 }
 
 void CFtpDevEntry::writeBackRead()
@@ -139,16 +123,14 @@ void CFtpDevEntry::writeBackRead()
 
 void CFtpDevEntry::updateRange(bool apply)
 {
-    if (!attached()) return;
     const std::uint8_t type = currentType();
-    const DevRange r = logic_->range(type);
-    if (apply) writeNumber(type, logic_->clampRemembered(type));
+    const DevRange r = logic_.range(type);
+    if (apply) writeNumber(type, logic_.clampRemembered(type));
     spin_->setRange(r.smallest, r.largest);
 }
 
 void CFtpDevEntry::SetDevice(std::uint8_t type, std::uint32_t number)
 {
-    if (!attached()) return;
     updateRange(true);
     if (labelShown()) fillLabels();
     writeBackRead();
@@ -163,9 +145,8 @@ void CFtpDevEntry::SetDevice(std::uint8_t type, std::uint32_t number)
 
 DevEntryDevice CFtpDevEntry::GetDevice()
 {
-    if (!attached()) return {};
     const device::EntryControls c = controls();
-    const device::DeviceRead read = logic_->read(c);
+    const device::DeviceRead read = logic_.read(c);
     return {read.ok, c.type, read.number()};
 }
 
@@ -179,7 +160,6 @@ std::optional<DevRange> CFtpDevEntry::GetDeviceRange() const { return services_.
 
 void CFtpDevEntry::OnTypeChange()
 {
-    if (!attached()) return;
     // A stored type the row set does not list goes once the user picks another.
     if (hasExtraType_ && typeCombo_->currentIndex() != typeCombo_->count() - 1) fillTypes(currentType());
     updateRange(true);
@@ -189,24 +169,20 @@ void CFtpDevEntry::OnTypeChange()
     }
     const DevEntryDevice read = GetDevice();
     const std::uint8_t type = currentType();
-    writeNumber(type, read.ok ? read.number : logic_->range(type).smallest);
+    writeNumber(type, read.ok ? read.number : logic_.range(type).smallest);
 }
 
-void CFtpDevEntry::OnLabelButton()
-{
-    if (!attached()) return;
-    showLabels(labelShown());
-}
+void CFtpDevEntry::OnLabelButton() { showLabels(labelShown()); }
 
 void CFtpDevEntry::showLabels(bool shown)
 {
     if (shown) {
         const auto labels = fillLabels();
         labelList_->setCurrentIndex(-1);
-        if (const auto remembered = logic_->rememberedLabel(labels))
+        if (const auto remembered = logic_.rememberedLabel(labels))
             labelList_->setCurrentIndex(static_cast<int>(*remembered));
     } else {
-        writeNumber(currentType(), logic_->remembered());
+        writeNumber(currentType(), logic_.remembered());
         updateRange(true);
     }
     const bool numberHadFocus = numberBox_->hasFocus() || labelList_->hasFocus();
@@ -217,16 +193,11 @@ void CFtpDevEntry::showLabels(bool shown)
     if (numberHadFocus) numberControl()->setFocus(Qt::OtherFocusReason);
 }
 
-void CFtpDevEntry::OnLabelSelect()
-{
-    if (!attached()) return;
-    GetDevice();
-}
+void CFtpDevEntry::OnLabelSelect() { GetDevice(); }
 
 void CFtpDevEntry::OnSpinDelta(std::int64_t steps)
 {
-    if (!attached()) return;
-    const device::Device moved = logic_->spinTarget(controls(), steps);
+    const device::Device moved = logic_.spinTarget(controls(), steps);
     writeNumber(moved.type, moved.number);
 }
 
@@ -236,7 +207,7 @@ std::vector<device::LabelItem> CFtpDevEntry::fillLabels()
     labelList_->clear();
     int widest = 0;
     const QFontMetrics metrics = labelList_->fontMetrics();
-    std::vector<device::LabelItem> labels = logic_->labels(currentType());
+    std::vector<device::LabelItem> labels = logic_.labels(currentType());
     for (const device::LabelItem& label : labels) {
         const QString text = toQString(label.text);
         labelList_->addItem(text, QVariant::fromValue<uint>(label.number));

@@ -30,11 +30,11 @@ class UpDownControl;
 
 // Control numbers of one entry's five controls.
 struct DevEntryControls {
-    int typeCombo = 0;
-    int numberBox = 0;
-    int spin = 0;
-    int labelList = 0;
-    int labelButton = 0;
+    QComboBox* typeCombo = nullptr; // replaced by a CFtpDevComboBox in its place
+    QLineEdit* numberBox = nullptr;
+    UpDownControl* spin = nullptr;
+    QComboBox* labelList = nullptr;
+    QPushButton* labelButton = nullptr;
 };
 
 // What GetDevice answers: the current type, the number a read produced (0
@@ -48,14 +48,11 @@ struct DevEntryDevice {
 class CFtpDevEntry : public QObject {
     Q_OBJECT
 public:
-    explicit CFtpDevEntry(const FtpHostServices& services, QObject* parent = nullptr);
+    // Takes the five controls (the type combo is replaced by a CFtpDevComboBox
+    // in its place) and shows the first type of the row set.
+    CFtpDevEntry(const FtpHostServices& services, const DevEntryControls& taken, bool notation,
+                 device::RowSet rowSet, QObject* parent = nullptr);
     ~CFtpDevEntry() override;
-
-    // Takes the five controls below dialog (the type combo is replaced by a
-    // CFtpDevComboBox in its place) and shows the first type of the row set.
-    // False, and nothing taken, when dialog is null or a control is missing.
-    bool Attach(QWidget* dialog, const DevEntryControls& ids, bool notation, device::RowSet rowSet);
-    bool attached() const { return dialog_ != nullptr; }
 
     // Shows a stored device. A type the row set does not list shows as an
     // extra item of this entry until the user picks another type.
@@ -84,7 +81,7 @@ public:
     // What the controls hold, for the device part's check and store; valid
     // until the next call of a member.
     device::EntryControls controls();
-    device::DeviceEntry& logic() { return *logic_; }
+    device::DeviceEntry& logic() { return logic_; }
 
     CFtpDevComboBox* typeCombo() const { return typeCombo_; }
     QLineEdit* numberBox() const { return numberBox_; }
@@ -101,12 +98,11 @@ private:
     void showLabels(bool shown);
 
     const FtpHostServices& services_;
-    std::optional<device::DeviceEntry> logic_;
+    device::DeviceEntry logic_;
     device::RowSet rowSet_ = device::RowSet::Send;
     bool hasExtraType_ = false;
     std::string numberText_;
 
-    QWidget* dialog_ = nullptr;
     CFtpDevComboBox* typeCombo_ = nullptr;
     QLineEdit* numberBox_ = nullptr;
     UpDownControl* spin_ = nullptr;

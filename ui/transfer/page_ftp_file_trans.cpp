@@ -1,6 +1,8 @@
 #include "ui/transfer/page_ftp_file_trans.h"
 
+#include "host/host_services.h"
 #include "model/unit_param.h"
+#include "res/forms/file_transfer_page.h"
 #include "text/transfer_text.h"
 #include "ui/transfer/dlg_ftp_file_trans_setting.h"
 
@@ -9,16 +11,10 @@ namespace wexftp::ui {
 namespace {
 
 const EntryTableIds kIds{
-    CPageFtpFileTrans::kTemplateId,
-    CPageFtpFileTrans::kDescriptionId,
-    CPageFtpFileTrans::kGridId,
-    CPageFtpFileTrans::kSetButtonId,
-    CPageFtpFileTrans::kDeleteButtonId,
-    CPageFtpFileTrans::kDetailTitleId,
-    CPageFtpFileTrans::kDetailTextId,
+    FileTransferPageForm::kTemplateId,
+    &buildEntryTable<FileTransferPageForm>,
     {sid::kTransferEnableHeader, sid::kTransferIdHeader, sid::kTransferServerHeader},
     sid::kTransferDetailTitle,
-    CPageFtpFileTrans::kCheckButtonId,
     {.fileTransfers = true, .logTraces = false},
 };
 

@@ -11,16 +11,6 @@ namespace wexftp::ui {
 class CPageFtpFileTrans : public CEntryTablePage {
     Q_OBJECT
 public:
-    static constexpr int kTemplateId = tid::kFileTransferPage;
-    // Control numbers of the page's template.
-    static constexpr int kDescriptionId = cid::file_transfer_page::kIntro;
-    static constexpr int kGridId = cid::file_transfer_page::kGrid;
-    static constexpr int kSetButtonId = cid::file_transfer_page::kSetButton;
-    static constexpr int kDeleteButtonId = cid::file_transfer_page::kDeleteButton;
-    static constexpr int kDetailTitleId = cid::file_transfer_page::kDetailTitle;
-    static constexpr int kDetailTextId = cid::file_transfer_page::kDetailText;
-    static constexpr int kCheckButtonId = cid::file_transfer_page::kCheckTransfers;
-
     CPageFtpFileTrans(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 
 protected:

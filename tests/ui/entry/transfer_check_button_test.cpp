@@ -107,7 +107,7 @@ protected:
     {
         return [this](CDlgTransferCheckProgress& dialog) {
             progressLines.push_back(
-                wexftp::test::requiredControl<QLabel>(&dialog, CDlgTransferCheckProgress::kProgressTextId)
+                wexftp::test::requiredControl<QLabel>(&dialog, cid::transfer_check_progress::kProgressText)
                     .text());
             EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 20000));
         };
@@ -244,7 +244,7 @@ TEST_F(TransferCheckWindow, FilePageListsEveryEntryAndARowOpensItsDialog)
         EXPECT_TRUE(cell(d, 0, CDlgTransferCheckResult::kReplyColumn).startsWith(QStringLiteral("226")));
         EXPECT_TRUE(cell(d, 1, CDlgTransferCheckResult::kReplyColumn).startsWith(QStringLiteral("550")));
         EXPECT_TRUE(cell(d, 4, CDlgTransferCheckResult::kReplyColumn).startsWith(QStringLiteral("530")));
-        EXPECT_EQ(wexftp::test::requiredControl<QLabel>(&d, CDlgTransferCheckResult::kSummaryId).text(),
+        EXPECT_EQ(wexftp::test::requiredControl<QLabel>(&d, cid::transfer_check_result::kSummary).text(),
                   QStringLiteral("检查了5个条目: 正常2个, 有问题3个, 未检查0个。"));
 
         // Enter on a selected row, the Open button, a double click.
@@ -254,7 +254,7 @@ TEST_F(TransferCheckWindow, FilePageListsEveryEntryAndARowOpensItsDialog)
         auto byButton = seams.modal.expectDialog<CDlgFtpFileTransSetting>(openedFor);
         selectRow(d, 1);
         QTest::mouseClick(
-            &wexftp::test::requiredControl<QPushButton>(&d, CDlgTransferCheckResult::kOpenEntryId),
+            &wexftp::test::requiredControl<QPushButton>(&d, cid::transfer_check_result::kOpenEntry),
             Qt::LeftButton);
         auto byDoubleClick = seams.modal.expectDialog<CDlgFtpFileTransSetting>(openedFor);
         doubleClickRow(d, 4);
@@ -328,7 +328,7 @@ TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWa
                 EXPECT_TRUE(d.isVisible());
                 const auto asked = std::chrono::steady_clock::now();
                 auto& cancel =
-                    wexftp::test::requiredControl<QPushButton>(&d, CDlgTransferCheckProgress::kCancelId);
+                    wexftp::test::requiredControl<QPushButton>(&d, cid::transfer_check_progress::kCancel);
                 if (byClose)
                     d.close();
                 else

@@ -248,6 +248,41 @@ TEST_F(GridFixture, EnterInTheGridNeverPressesTheDialogsDefaultButton)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(GridFixture, TypedKeyFaceFollowsTheSystemOneWithQtKeysAndModifiers)
+{
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
+    struct Keys : GridHooks {
+        std::vector<std::string> log;
+        bool KeyDown(int code, int shift) override
+        {
+            log.push_back("KeyDown " + std::to_string(code) + "/" + std::to_string(shift));
+            return false;
+        }
+        bool keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers) override
+        {
+            log.push_back("keyPressed " + std::to_string(key) + "/" + std::to_string(modifiers.toInt()));
+            return key == Qt::Key_Delete; // stops the grid
+        }
+    } hooks;
+    grid.setHooks(&hooks);
+    std::vector<std::string> released;
+    QObject::connect(&grid, &Grid::keyReleased, [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        released.push_back(std::to_string(key) + "/" + std::to_string(modifiers.toInt()));
+    });
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    const std::string del = std::to_string(Qt::Key_Delete);
+    const std::string down = std::to_string(Qt::Key_Down);
+    const std::string shift = std::to_string(Qt::ShiftModifier);
+    // The click presses Shift first, and lets go of it after Delete.
+    const std::string shiftKey = std::to_string(Qt::Key_Shift);
+    EXPECT_EQ(hooks.log,
+              (Lines{"KeyDown 16/1", "keyPressed " + shiftKey + "/" + shift, "KeyDown 46/1",
+                     "keyPressed " + del + "/" + shift, "KeyDown 40/0", "keyPressed " + down + "/0"}));
+    EXPECT_EQ(released, (Lines{del + "/" + shift, shiftKey + "/0", down + "/0"}));
+}
+
 // ---- mouse ----------------------------------------------------------------
 
 TEST_F(GridFixture, MouseDownReportsButtonShiftAndTwips)
@@ -266,6 +301,21 @@ TEST_F(GridFixture, MouseDownReportsButtonShiftAndTwips)
     const QPoint inGrid = grid.viewport()->mapTo(&grid, pos);
     EXPECT_NEAR(x, inGrid.x() * 1440.0 / grid.logicalDpiX(), 0.5);
     EXPECT_NEAR(y, inGrid.y() * 1440.0 / grid.logicalDpiY(), 0.5);
+}
+
+TEST_F(GridFixture, MousePressedGivesTheQtButtonAndThePixelPosition)
+{
+    Grid& grid = makeGrid(cid::file_transfer_page::kGrid);
+    std::vector<std::pair<Qt::MouseButton, QPoint>> seen;
+    QObject::connect(&grid, &Grid::mousePressed,
+                     [&](Qt::MouseButton button, QPoint position) { seen.emplace_back(button, position); });
+    const QPoint pos = cellCenter(grid, 5, 1);
+    click(grid, pos);
+    click(grid, pos, Qt::ShiftModifier, Qt::RightButton);
+    const QPoint inGrid = grid.viewport()->mapTo(&grid, pos);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(Qt::LeftButton, inGrid));
+    EXPECT_EQ(seen[1], std::make_pair(Qt::RightButton, inGrid));
 }
 
 TEST_F(GridFixture, RightButtonLeavesTheCursorAlone)

@@ -21,7 +21,6 @@ namespace wexftp::ui::test {
 namespace {
 
 using Dialog = CDlgFtpLogTraceSetting;
-namespace Ids = cid::log_trace_dialog;
 using wexftp::test::choose;
 using wexftp::test::retype;
 
@@ -34,16 +33,22 @@ protected:
         auto handle = seams.modal.expectDialog<Dialog>(action);
         return seams.modal.run(dialog);
     }
-    static QComboBox& combo(Dialog& d) { return ctl<QComboBox>(&d, Ids::kServerCombo); }
-    static CWexEdit& folder(Dialog& d) { return ctl<CWexEdit>(&d, Ids::kDestinationFolder); }
-    static QString display(Dialog& d) { return ctl<QLineEdit>(&d, Ids::kDestinationPath).text(); }
+    static QComboBox& combo(Dialog& d) { return ctl<QComboBox>(&d, cid::log_trace_dialog::kServerCombo); }
+    static CWexEdit& folder(Dialog& d)
+    {
+        return ctl<CWexEdit>(&d, cid::log_trace_dialog::kDestinationFolder);
+    }
+    static QString display(Dialog& d)
+    {
+        return ctl<QLineEdit>(&d, cid::log_trace_dialog::kDestinationPath).text();
+    }
     static QStringList items(Dialog& d)
     {
         QStringList list;
         for (int i = 0; i < combo(d).count(); ++i) list << combo(d).itemText(i);
         return list;
     }
-    static void ok(Dialog& d) { ctl<QPushButton>(&d, Ids::kOk).click(); }
+    static void ok(Dialog& d) { ctl<QPushButton>(&d, cid::log_trace_dialog::kOk).click(); }
 };
 
 TEST_F(LogTraceDialog, NewEntryOffersTheConfiguredServersAndStoresTheRootOnOk)
@@ -57,8 +62,8 @@ TEST_F(LogTraceDialog, NewEntryOffersTheConfiguredServersAndStoresTheRootOnOk)
         EXPECT_EQ(combo(d).currentIndex(), 0);
         EXPECT_EQ(folder(d).text(), QString());
         EXPECT_EQ(display(d), QStringLiteral("~/"));
-        EXPECT_FALSE(ctl<QCheckBox>(&d, Ids::kDeleteAfterTransfer).isChecked());
-        EXPECT_TRUE(ctl<QRadioButton>(&d, Ids::kControlDisabled).isChecked());
+        EXPECT_FALSE(ctl<QCheckBox>(&d, cid::log_trace_dialog::kDeleteAfterTransfer).isChecked());
+        EXPECT_TRUE(ctl<QRadioButton>(&d, cid::log_trace_dialog::kControlDisabled).isChecked());
         EXPECT_FALSE(d.windowIcon().isNull());
         EXPECT_EQ(d.minimumSize(), d.size());
         ok(d);
@@ -73,13 +78,13 @@ TEST_F(LogTraceDialog, StoredEntryShowsItsFolderBelowItsServersRootAndFollowsThe
         EXPECT_EQ(combo(d).currentText(), QStringLiteral("2:ftp.example"));
         EXPECT_EQ(folder(d).text(), QStringLiteral("logs"));
         EXPECT_EQ(display(d), QStringLiteral("~/data/logs"));
-        EXPECT_TRUE(ctl<QCheckBox>(&d, Ids::kDeleteAfterTransfer).isChecked());
-        EXPECT_TRUE(ctl<QRadioButton>(&d, Ids::kControlEnabled).isChecked());
+        EXPECT_TRUE(ctl<QCheckBox>(&d, cid::log_trace_dialog::kDeleteAfterTransfer).isChecked());
+        EXPECT_TRUE(ctl<QRadioButton>(&d, cid::log_trace_dialog::kControlEnabled).isChecked());
         choose(combo(d), 0);
         EXPECT_EQ(display(d), QStringLiteral("~/logs"));
         retype(folder(d), QStringLiteral("日志"));
         EXPECT_EQ(display(d), QStringLiteral("~/日志"));
-        ctl<QRadioButton>(&d, Ids::kControlDisabled).click();
+        ctl<QRadioButton>(&d, cid::log_trace_dialog::kControlDisabled).click();
         ok(d);
     });
     const FtpLogTraceSetting& e = logTrace(record(), 0);
@@ -131,8 +136,8 @@ TEST_F(LogTraceDialog, CancelStoresNothing)
     const int result = run(0, [](Dialog& d) {
         choose(combo(d), 0);
         retype(folder(d), QStringLiteral("elsewhere"));
-        ctl<QCheckBox>(&d, Ids::kDeleteAfterTransfer).click();
-        ctl<QPushButton>(&d, Ids::kCancel).click();
+        ctl<QCheckBox>(&d, cid::log_trace_dialog::kDeleteAfterTransfer).click();
+        ctl<QPushButton>(&d, cid::log_trace_dialog::kCancel).click();
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(sameBytes(record(), before));
@@ -147,10 +152,11 @@ TEST_F(LogTraceDialog, ReadOnlyDialogShowsTheEntryWithOnlyCancelUsable)
             EXPECT_EQ(folder(d).text(), QStringLiteral("logs"));
             for (QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (controlIdOf(*w) != kNoControlId) {
-                    EXPECT_EQ(w->isEnabled(), controlIdOf(*w) == Ids::kCancel) << controlIdOf(*w);
+                    EXPECT_EQ(w->isEnabled(), cid::log_trace_dialog::kCancel == controlIdOf(*w))
+                        << controlIdOf(*w);
                 }
             }
-            EXPECT_EQ(d.focusWidget(), &ctl<QPushButton>(&d, Ids::kCancel));
+            EXPECT_EQ(d.focusWidget(), &ctl<QPushButton>(&d, cid::log_trace_dialog::kCancel));
             QTest::keyClick(&d, Qt::Key_Return);
         },
         true);
@@ -229,7 +235,8 @@ TEST_P(Refusals, OkRefusesWithOneMessageAndTheFocusInTheFolder)
         choose(combo(d), c.server);
         folder(d).setFocus();
         folder(d).setText(QString::fromStdString(c.typed));
-        ctl<QWidget>(&d, Ids::kDeleteAfterTransfer).setFocus(); // the focus elsewhere before OK
+        ctl<QWidget>(&d, cid::log_trace_dialog::kDeleteAfterTransfer)
+            .setFocus(); // the focus elsewhere before OK
         if (c.report) seams.prompter.expect(*c.report, MsgAnswer::Ok, MsgIcon::Information);
         if (!c.message.empty()) seams.prompter.expect(c.message, MsgAnswer::Ok, c.icon);
         ok(d);
@@ -245,7 +252,7 @@ TEST_P(Refusals, OkRefusesWithOneMessageAndTheFocusInTheFolder)
         return;
     }
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(focus, Ids::kDestinationFolder);
+    EXPECT_EQ(focus, cid::log_trace_dialog::kDestinationFolder);
     EXPECT_TRUE(sameBytes(record(), before));
 }
 
@@ -277,11 +284,11 @@ TEST_F(LogTraceDialog, EnlargedDialogKeepsItsButtonsAtTheCornerAndStretchesTheDe
         const DialogUnits units = DialogUnits::of(d);
         const int h = units.x(4);
         const int v = units.y(4);
-        QWidget& cancel = ctl<QWidget>(&d, Ids::kCancel);
-        QWidget& okButton = ctl<QWidget>(&d, Ids::kOk);
-        QWidget& group = ctl<QWidget>(&d, Ids::kDestinationGroup);
-        QWidget& edit = ctl<QWidget>(&d, Ids::kDestinationFolder);
-        QWidget& path = ctl<QWidget>(&d, Ids::kDestinationPath);
+        QWidget& cancel = ctl<QWidget>(&d, cid::log_trace_dialog::kCancel);
+        QWidget& okButton = ctl<QWidget>(&d, cid::log_trace_dialog::kOk);
+        QWidget& group = ctl<QWidget>(&d, cid::log_trace_dialog::kDestinationGroup);
+        QWidget& edit = ctl<QWidget>(&d, cid::log_trace_dialog::kDestinationFolder);
+        QWidget& path = ctl<QWidget>(&d, cid::log_trace_dialog::kDestinationPath);
         EXPECT_EQ(cancel.x() + cancel.width(), d.width() - h);
         EXPECT_EQ(cancel.y() + cancel.height(), d.height() - v);
         EXPECT_EQ(okButton.x() + okButton.width(), cancel.x() - h);

@@ -28,8 +28,6 @@
 namespace wexftp::ui::test {
 namespace {
 
-namespace Ids = cid::log_trace_dialog;
-
 class LogTraceWindow : public wexftp::test::WidgetTest {
 protected:
     void TearDown() override { application().session.clear(); }
@@ -97,13 +95,13 @@ TEST_F(LogTraceWindow, AServerTypedOnThePageIsOfferedClearingItResetsItsEntriesA
         logs.setFocus();
         logs.SelectCell(logs.HeaderRowCount() + 2, 0);
         whenModal([&](QWidget& dialog) {
-            auto& combo = *control<QComboBox>(&dialog, Ids::kServerCombo);
+            auto& combo = *control<QComboBox>(&dialog, cid::log_trace_dialog::kServerCombo);
             for (int i = 0; i < combo.count(); ++i) offered << combo.itemText(i);
             combo.setCurrentIndex(1);
-            auto& edit = *control<QLineEdit>(&dialog, Ids::kDestinationFolder);
+            auto& edit = *control<QLineEdit>(&dialog, cid::log_trace_dialog::kDestinationFolder);
             edit.setFocus();
             wexftp::test::typeText(&edit, QStringLiteral("trace"));
-            control<QPushButton>(&dialog, Ids::kOk)->click();
+            control<QPushButton>(&dialog, cid::log_trace_dialog::kOk)->click();
         });
         key(Qt::Key_Return); // Set
         EXPECT_EQ(logs.CellDisplayText(logs.HeaderRowCount() + 2, 2), QStringLiteral("3:10.1.1.3"));
@@ -136,11 +134,11 @@ TEST_F(LogTraceWindow, AServerTypedOnThePageIsOfferedClearingItResetsItsEntriesA
         logs.setFocus();
         logs.SelectCell(logs.HeaderRowCount() + 5, 0);
         whenModal([&](QWidget& dialog) {
-            auto& combo = *control<QComboBox>(&dialog, Ids::kServerCombo);
+            auto& combo = *control<QComboBox>(&dialog, cid::log_trace_dialog::kServerCombo);
             for (int i = 0; i < combo.count(); ++i) offeredAfterClear << combo.itemText(i);
-            control<QPushButton>(&dialog, Ids::kCancel)->click();
+            control<QPushButton>(&dialog, cid::log_trace_dialog::kCancel)->click();
         });
-        control<QPushButton>(logPage, CPageFtpLogTrace::kSetButtonId)->click();
+        control<QPushButton>(logPage, cid::log_trace_page::kSetButton)->click();
         sheet->accept();
     });
     EXPECT_EQ(dllFTPClientShowDlg(0, 7), 1);

@@ -28,10 +28,10 @@ class LogTracePage : public LogTraceTest {
 public:
     QColor colourOf(int n) { return grid().RangeBackColor(GridRange::cell(row(n), Page::kServerColumn)); }
     GridCheck checkOf(int n) { return grid().CellCheck(row(n), Page::kCheckColumn); }
-    QPushButton& setButton() { return ctl<QPushButton>(page, Page::kSetButtonId); }
-    QPushButton& deleteButton() { return ctl<QPushButton>(page, Page::kDeleteButtonId); }
-    QString detailTitle() { return ctl<QLabel>(page, Page::kDetailTitleId).text(); }
-    QString detailText() { return ctl<QPlainTextEdit>(page, Page::kDetailTextId).toPlainText(); }
+    QPushButton& setButton() { return ctl<QPushButton>(page, cid::log_trace_page::kSetButton); }
+    QPushButton& deleteButton() { return ctl<QPushButton>(page, cid::log_trace_page::kDeleteButton); }
+    QString detailTitle() { return ctl<QLabel>(page, cid::log_trace_page::kDetailTitle).text(); }
+    QString detailText() { return ctl<QPlainTextEdit>(page, cid::log_trace_page::kDetailText).toPlainText(); }
     void selectEntry(int n) { grid().SelectCell(row(n), Page::kCheckColumn); }
     // Expects the next dialog to be the log/trace dialog; notes its log ID and cancels it.
     wexftp::test::DialogHandle expectDialogFor(int& logId)
@@ -85,7 +85,7 @@ TEST_F(LogTracePage, DetailGetsAScrollBarOnlyWhenItsTextDoesNotFit)
 {
     setDestinationPath(logTrace(record(), 5), "/" + std::string(240, 'a'));
     openSheet();
-    auto& edit = ctl<QPlainTextEdit>(page, Page::kDetailTextId);
+    auto& edit = ctl<QPlainTextEdit>(page, cid::log_trace_page::kDetailText);
     // Six lines high: entry 0's five lines fit, entry 5's long path does not.
     edit.setFixedHeight(edit.fontMetrics().lineSpacing() * 6 + 2 * edit.frameWidth());
     QApplication::processEvents();
@@ -293,14 +293,15 @@ TEST_F(LogTracePage, UnitWithoutAConfiguredServerWarnsAndShowsTheServerGrid)
 TEST_F(LogTracePage, FunctionSwitchedOffGreysTheRowsAndDisablesThePage)
 {
     openSheet();
-    ctl<QCheckBox>(sheet.get(), CSheetFtpMain::kFunctionCheckId).click();
+    ctl<QCheckBox>(sheet.get(), cid::sheet_layout::kFunctionCheck).click();
     EXPECT_EQ(colourOf(0), kGrey);
     EXPECT_FALSE(grid().isEnabled());
     EXPECT_EQ(grid().EnabledLook(), 0);
-    for (int id : {Page::kDescriptionId, Page::kSetButtonId, Page::kDeleteButtonId, Page::kDetailTitleId,
-                   Page::kDetailTextId})
+    for (int id :
+         {cid::log_trace_page::kIntro, cid::log_trace_page::kSetButton, cid::log_trace_page::kDeleteButton,
+          cid::log_trace_page::kDetailTitle, cid::log_trace_page::kDetailText})
         EXPECT_FALSE(ctl<QWidget>(page, id).isEnabled()) << id;
-    ctl<QCheckBox>(sheet.get(), CSheetFtpMain::kFunctionCheckId).click();
+    ctl<QCheckBox>(sheet.get(), cid::sheet_layout::kFunctionCheck).click();
     EXPECT_EQ(colourOf(0), kWhite);
     EXPECT_TRUE(grid().isEnabled());
     EXPECT_TRUE(deleteButton().isEnabled());
@@ -313,7 +314,7 @@ TEST_F(LogTracePage, EnlargedWindowKeepsButtonsRightAndStretchesGridAndDetail)
     sheet->resize(sheet->width() + 120, sheet->height() + 80);
     QApplication::processEvents();
     const int m = setButton().parentWidget()->width() - (setButton().x() + setButton().width());
-    auto& detail = ctl<QPlainTextEdit>(page, Page::kDetailTextId);
+    auto& detail = ctl<QPlainTextEdit>(page, cid::log_trace_page::kDetailText);
     EXPECT_GT(m, 0);
     EXPECT_EQ(deleteButton().x() + deleteButton().width(), page->width() - m);
     EXPECT_EQ(grid().x() + grid().width(), setButton().x() - m);

@@ -45,26 +45,28 @@ TEST_F(DetailDialogTest, NewServerShowsTheDefaultsAndTheCaptionNamesUnitAndServe
     QString title;
     run(1, [&](Dialog& d) {
         title = d.windowTitle();
-        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("60"));
-        EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->text(), QStringLiteral("3"));
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("15"));
-        EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("分"));
-        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Active"));
-        EXPECT_EQ(edit(d, Dialog::kPortEditId)->text(), QStringLiteral("21"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kTimeoutEdit)->text(), QStringLiteral("60"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryCountEdit)->text(), QStringLiteral("3"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->text(), QStringLiteral("15"));
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kUnitCombo)->currentText(), QStringLiteral("分"));
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kOpenModeCombo)->currentText(),
+                  QStringLiteral("Active"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kPortEdit)->text(), QStringLiteral("21"));
         QStringList units;
-        for (int i = 0; i < combo(d, Dialog::kUnitComboId)->count(); ++i)
-            units << combo(d, Dialog::kUnitComboId)->itemText(i);
+        for (int i = 0; i < combo(d, cid::server_detail_dialog::kUnitCombo)->count(); ++i)
+            units << combo(d, cid::server_detail_dialog::kUnitCombo)->itemText(i);
         EXPECT_EQ(units, QStringList({"秒", "分", "小时"}));
-        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->itemText(1), QStringLiteral("Passive"));
-        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId).lower(), 30);
-        EXPECT_EQ(spin(d, Dialog::kTimeoutSpinId).upper(), 300);
-        EXPECT_EQ(spin(d, Dialog::kRetryCountSpinId).upper(), 3);
-        EXPECT_EQ(spin(d, Dialog::kPortSpinId).upper(), 65535);
-        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->maxLength(), 3);
-        EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->maxLength(), 1);
-        EXPECT_EQ(edit(d, Dialog::kPortEditId)->maxLength(), 5);
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->maxLength(), 4);
-        click(d, Dialog::kCancelId);
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kOpenModeCombo)->itemText(1),
+                  QStringLiteral("Passive"));
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kTimeoutSpin).lower(), 30);
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kTimeoutSpin).upper(), 300);
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kRetryCountSpin).upper(), 3);
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kPortSpin).upper(), 65535);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kTimeoutEdit)->maxLength(), 3);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryCountEdit)->maxLength(), 1);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kPortEdit)->maxLength(), 5);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->maxLength(), 4);
+        click(d, cid::server_detail_dialog::kCancel);
     });
     EXPECT_EQ(title, QStringLiteral("FTP服务器详细设定(单元№5 服务器№1)"));
 }
@@ -79,22 +81,23 @@ TEST_F(DetailDialogTest, StoredValuesAreShown)
     e.openMode = 1;
     e.portNumber = 65535;
     run(2, [](Dialog& d) {
-        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("300"));
-        EXPECT_EQ(edit(d, Dialog::kRetryCountEditId)->text(), QStringLiteral("0"));
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("24"));
-        EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("小时"));
-        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).upper(), 24);
-        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Passive"));
-        EXPECT_EQ(edit(d, Dialog::kPortEditId)->text(), QStringLiteral("65535"));
-        click(d, Dialog::kCancelId);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kTimeoutEdit)->text(), QStringLiteral("300"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryCountEdit)->text(), QStringLiteral("0"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->text(), QStringLiteral("24"));
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kUnitCombo)->currentText(), QStringLiteral("小时"));
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kRetryIntervalSpin).upper(), 24);
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kOpenModeCombo)->currentText(),
+                  QStringLiteral("Passive"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kPortEdit)->text(), QStringLiteral("65535"));
+        click(d, cid::server_detail_dialog::kCancel);
     });
 }
 
 TEST_F(DetailDialogTest, NumberFieldsTakeDigitsOnly)
 {
     run(0, [](Dialog& d) {
-        for (int id : {Dialog::kTimeoutEditId, Dialog::kRetryCountEditId, Dialog::kRetryIntervalEditId,
-                       Dialog::kPortEditId}) {
+        for (int id : {cid::server_detail_dialog::kTimeoutEdit, cid::server_detail_dialog::kRetryCountEdit,
+                       cid::server_detail_dialog::kRetryIntervalEdit, cid::server_detail_dialog::kPortEdit}) {
             QLineEdit& field = *edit(d, id);
             EXPECT_NE(dynamic_cast<CFtpNumEdit*>(&field), nullptr) << id;
             retype(field, QStringLiteral("-a 1２."));
@@ -103,7 +106,7 @@ TEST_F(DetailDialogTest, NumberFieldsTakeDigitsOnly)
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(field.text(), QStringLiteral("1")) << id;
         }
-        click(d, Dialog::kCancelId);
+        click(d, cid::server_detail_dialog::kCancel);
     });
 }
 
@@ -120,12 +123,13 @@ TEST_P(RetryUnitSwitch, ConvertsTheIntervalRoundingUp)
 {
     const UnitSwitch& c = GetParam();
     run(0, [&](Dialog& d) {
-        retype(*edit(d, Dialog::kRetryIntervalEditId), QString::fromUtf8(c.typed));
+        retype(*edit(d, cid::server_detail_dialog::kRetryIntervalEdit), QString::fromUtf8(c.typed));
         for (std::size_t i = 0; i < c.units.size(); ++i) {
-            choose(*combo(d, Dialog::kUnitComboId), c.units[i]);
-            EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), c.shown[i]) << "step " << i;
+            choose(*combo(d, cid::server_detail_dialog::kUnitCombo), c.units[i]);
+            EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->text(), c.shown[i])
+                << "step " << i;
         }
-        click(d, Dialog::kCancelId);
+        click(d, cid::server_detail_dialog::kCancel);
     });
 }
 
@@ -140,16 +144,16 @@ INSTANTIATE_TEST_SUITE_P(Units, RetryUnitSwitch,
 TEST_F(DetailDialogTest, SixtyOneSecondsAreTwoMinutesAndHoursLimitTheEditToTwoDigits)
 {
     run(0, [](Dialog& d) {
-        choose(*combo(d, Dialog::kUnitComboId), 0);
-        retype(*edit(d, Dialog::kRetryIntervalEditId), QStringLiteral("61"));
-        choose(*combo(d, Dialog::kUnitComboId), 1);
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("2"));
-        choose(*combo(d, Dialog::kUnitComboId), 2);
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("1"));
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->maxLength(), 2);
-        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).lower(), 1);
-        EXPECT_EQ(spin(d, Dialog::kRetryIntervalSpinId).upper(), 24);
-        click(d, Dialog::kCancelId);
+        choose(*combo(d, cid::server_detail_dialog::kUnitCombo), 0);
+        retype(*edit(d, cid::server_detail_dialog::kRetryIntervalEdit), QStringLiteral("61"));
+        choose(*combo(d, cid::server_detail_dialog::kUnitCombo), 1);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->text(), QStringLiteral("2"));
+        choose(*combo(d, cid::server_detail_dialog::kUnitCombo), 2);
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->text(), QStringLiteral("1"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->maxLength(), 2);
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kRetryIntervalSpin).lower(), 1);
+        EXPECT_EQ(spin(d, cid::server_detail_dialog::kRetryIntervalSpin).upper(), 24);
+        click(d, cid::server_detail_dialog::kCancel);
     });
 }
 
@@ -170,14 +174,14 @@ TEST_P(DetailValueRefusal, ShowsTheBoundsFocusesTheFieldAndStaysOpen)
     seams.prompter.expect(std::string("请输入如下范围的整数。\n") + c.bounds, MsgAnswer::Ok,
                           MsgIcon::Information);
     const int result = run(1, [&](Dialog& d) {
-        if (c.unit >= 0) choose(*combo(d, Dialog::kUnitComboId), c.unit);
+        if (c.unit >= 0) choose(*combo(d, cid::server_detail_dialog::kUnitCombo), c.unit);
         QLineEdit* field = edit(d, c.field);
         retype(*field, QString::fromUtf8(c.typed));
-        combo(d, Dialog::kOpenModeComboId)->setFocus();
-        click(d, Dialog::kOkId);
+        combo(d, cid::server_detail_dialog::kOpenModeCombo)->setFocus();
+        click(d, cid::server_detail_dialog::kOk);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.focusWidget(), field);
-        click(d, Dialog::kCancelId);
+        click(d, cid::server_detail_dialog::kCancel);
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(sameBytes(record(), before));
@@ -185,30 +189,31 @@ TEST_P(DetailValueRefusal, ShowsTheBoundsFocusesTheFieldAndStaysOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DetailValueRefusal,
-    ::testing::Values(BadValue{"TimeoutLow", Dialog::kTimeoutEditId, "29", -1, "30 - 300"},
-                      BadValue{"TimeoutHigh", Dialog::kTimeoutEditId, "301", -1, "30 - 300"},
-                      BadValue{"TimeoutEmpty", Dialog::kTimeoutEditId, "", -1, "30 - 300"},
-                      BadValue{"RetryCount", Dialog::kRetryCountEditId, "4", -1, "0 - 3"},
-                      BadValue{"IntervalZero", Dialog::kRetryIntervalEditId, "0", -1, "1 - 1440"},
-                      BadValue{"IntervalSeconds", Dialog::kRetryIntervalEditId, "3601", 0, "1 - 3600"},
-                      BadValue{"IntervalMinutes", Dialog::kRetryIntervalEditId, "1441", -1, "1 - 1440"},
-                      BadValue{"IntervalHours", Dialog::kRetryIntervalEditId, "25", 2, "1 - 24"},
-                      BadValue{"PortZero", Dialog::kPortEditId, "0", -1, "1 - 65535"},
-                      BadValue{"PortHigh", Dialog::kPortEditId, "65536", -1, "1 - 65535"},
-                      BadValue{"PortEmpty", Dialog::kPortEditId, "", -1, "1 - 65535"}),
+    ::testing::Values(
+        BadValue{"TimeoutLow", cid::server_detail_dialog::kTimeoutEdit, "29", -1, "30 - 300"},
+        BadValue{"TimeoutHigh", cid::server_detail_dialog::kTimeoutEdit, "301", -1, "30 - 300"},
+        BadValue{"TimeoutEmpty", cid::server_detail_dialog::kTimeoutEdit, "", -1, "30 - 300"},
+        BadValue{"RetryCount", cid::server_detail_dialog::kRetryCountEdit, "4", -1, "0 - 3"},
+        BadValue{"IntervalZero", cid::server_detail_dialog::kRetryIntervalEdit, "0", -1, "1 - 1440"},
+        BadValue{"IntervalSeconds", cid::server_detail_dialog::kRetryIntervalEdit, "3601", 0, "1 - 3600"},
+        BadValue{"IntervalMinutes", cid::server_detail_dialog::kRetryIntervalEdit, "1441", -1, "1 - 1440"},
+        BadValue{"IntervalHours", cid::server_detail_dialog::kRetryIntervalEdit, "25", 2, "1 - 24"},
+        BadValue{"PortZero", cid::server_detail_dialog::kPortEdit, "0", -1, "1 - 65535"},
+        BadValue{"PortHigh", cid::server_detail_dialog::kPortEdit, "65536", -1, "1 - 65535"},
+        BadValue{"PortEmpty", cid::server_detail_dialog::kPortEdit, "", -1, "1 - 65535"}),
     CaseName{});
 
 TEST_F(DetailDialogTest, OkStoresEveryValueIntoThatServerOnly)
 {
     const FtpServerSetting others[] = {server(record(), 0), server(record(), 2), server(record(), 3)};
     const int result = run(1, [](Dialog& d) {
-        retype(*edit(d, Dialog::kTimeoutEditId), QStringLiteral("120"));
-        spin(d, Dialog::kRetryCountSpinId).stepBy(-1);
-        choose(*combo(d, Dialog::kUnitComboId), 0);
-        retype(*edit(d, Dialog::kRetryIntervalEditId), QStringLiteral("3600"));
-        choose(*combo(d, Dialog::kOpenModeComboId), 1);
-        retype(*edit(d, Dialog::kPortEditId), QStringLiteral("65535"));
-        click(d, Dialog::kOkId);
+        retype(*edit(d, cid::server_detail_dialog::kTimeoutEdit), QStringLiteral("120"));
+        spin(d, cid::server_detail_dialog::kRetryCountSpin).stepBy(-1);
+        choose(*combo(d, cid::server_detail_dialog::kUnitCombo), 0);
+        retype(*edit(d, cid::server_detail_dialog::kRetryIntervalEdit), QStringLiteral("3600"));
+        choose(*combo(d, cid::server_detail_dialog::kOpenModeCombo), 1);
+        retype(*edit(d, cid::server_detail_dialog::kPortEdit), QStringLiteral("65535"));
+        click(d, cid::server_detail_dialog::kOk);
     });
     EXPECT_EQ(result, QDialog::Accepted);
     const FtpServerSetting& e = server(record(), 1);
@@ -227,9 +232,9 @@ TEST_F(DetailDialogTest, CancelAfterChangesLeavesTheRecord)
 {
     const FtpClientUnitParam before = record();
     const int result = run(0, [](Dialog& d) {
-        retype(*edit(d, Dialog::kTimeoutEditId), QStringLiteral("200"));
-        choose(*combo(d, Dialog::kUnitComboId), 2);
-        click(d, Dialog::kCancelId);
+        retype(*edit(d, cid::server_detail_dialog::kTimeoutEdit), QStringLiteral("200"));
+        choose(*combo(d, cid::server_detail_dialog::kUnitCombo), 2);
+        click(d, cid::server_detail_dialog::kCancel);
     });
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(sameBytes(record(), before));
@@ -242,10 +247,10 @@ TEST_F(DetailDialogTest, ReadOnlyShowsTheValuesWithOnlyCancelEnabledAndStoresNot
     const int result = run(
         0,
         [](Dialog& d) {
-            EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("45"));
+            EXPECT_EQ(edit(d, cid::server_detail_dialog::kTimeoutEdit)->text(), QStringLiteral("45"));
             for (QWidget* child : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 const int id = controlIdOf(*child);
-                EXPECT_EQ(child->isEnabled(), id == Dialog::kCancelId) << "control " << id;
+                EXPECT_EQ(child->isEnabled(), cid::server_detail_dialog::kCancel == id) << "control " << id;
             }
             d.accept();
         },
@@ -260,11 +265,12 @@ TEST_F(DetailDialogTest, UnknownUnitOrOpenModeBytesShowTheFirstItem)
     server(record(), 0).openMode = 9;
     server(record(), 0).retryInterval = 24;
     run(0, [this](Dialog& d) {
-        EXPECT_EQ(combo(d, Dialog::kUnitComboId)->currentText(), QStringLiteral("秒"));
-        EXPECT_EQ(edit(d, Dialog::kRetryIntervalEditId)->text(), QStringLiteral("24"));
-        EXPECT_EQ(combo(d, Dialog::kOpenModeComboId)->currentText(), QStringLiteral("Active"));
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kUnitCombo)->currentText(), QStringLiteral("秒"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kRetryIntervalEdit)->text(), QStringLiteral("24"));
+        EXPECT_EQ(combo(d, cid::server_detail_dialog::kOpenModeCombo)->currentText(),
+                  QStringLiteral("Active"));
         seams.prompter.answer(MsgAnswer::Yes); // the notice of the replaced bytes
-        click(d, Dialog::kOkId);
+        click(d, cid::server_detail_dialog::kOk);
     });
     EXPECT_EQ(server(record(), 0).retryIntervalUnit, 0);
     EXPECT_EQ(server(record(), 0).openMode, 0);
@@ -276,10 +282,11 @@ TEST_F(DetailDialogTest, FieldEnteredByOpeningTabOrMnemonicHasItsTextSelectedSoT
 {
     run(0, [](Dialog& d) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        ASSERT_EQ(focusedEdit(), edit(d, Dialog::kTimeoutEditId)) << "the dialog opens in the time-out";
+        ASSERT_EQ(focusedEdit(), edit(d, cid::server_detail_dialog::kTimeoutEdit))
+            << "the dialog opens in the time-out";
         EXPECT_EQ(focusedEdit()->selectedText(), QStringLiteral("60"));
         wexftp::test::typeToFocus(QStringLiteral("120"));
-        EXPECT_EQ(edit(d, Dialog::kTimeoutEditId)->text(), QStringLiteral("120"));
+        EXPECT_EQ(edit(d, cid::server_detail_dialog::kTimeoutEdit)->text(), QStringLiteral("120"));
 
         struct Step {
             const char* what;
@@ -289,10 +296,12 @@ TEST_F(DetailDialogTest, FieldEnteredByOpeningTabOrMnemonicHasItsTextSelectedSoT
             QString selected;
         };
         const Step steps[] = {
-            {"Tab", Qt::Key_Tab, {}, Dialog::kRetryCountEditId, QStringLiteral("3")},
-            {"Alt+I", Qt::Key_I, Qt::AltModifier, Dialog::kRetryIntervalEditId, QStringLiteral("15")},
-            {"Alt+P", Qt::Key_P, Qt::AltModifier, Dialog::kPortEditId, QStringLiteral("21")},
-            {"Alt+T", Qt::Key_T, Qt::AltModifier, Dialog::kTimeoutEditId, QStringLiteral("120")},
+            {"Tab", Qt::Key_Tab, {}, cid::server_detail_dialog::kRetryCountEdit, QStringLiteral("3")},
+            {"Alt+I", Qt::Key_I, Qt::AltModifier, cid::server_detail_dialog::kRetryIntervalEdit,
+             QStringLiteral("15")},
+            {"Alt+P", Qt::Key_P, Qt::AltModifier, cid::server_detail_dialog::kPortEdit, QStringLiteral("21")},
+            {"Alt+T", Qt::Key_T, Qt::AltModifier, cid::server_detail_dialog::kTimeoutEdit,
+             QStringLiteral("120")},
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
@@ -300,7 +309,7 @@ TEST_F(DetailDialogTest, FieldEnteredByOpeningTabOrMnemonicHasItsTextSelectedSoT
             ASSERT_EQ(focusedEdit(), edit(d, step.field));
             EXPECT_EQ(focusedEdit()->selectedText(), step.selected);
         }
-        click(d, Dialog::kOkId);
+        click(d, cid::server_detail_dialog::kOk);
     });
     EXPECT_EQ(server(record(), 0).timeout, 120);
 }
@@ -309,13 +318,13 @@ TEST_F(DetailDialogTest, RefusedFieldGetsTheFocusWithItsTextSelected)
 {
     run(0, [this](Dialog& d) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        retype(*edit(d, Dialog::kRetryCountEditId), QStringLiteral("4"));
+        retype(*edit(d, cid::server_detail_dialog::kRetryCountEdit), QStringLiteral("4"));
         seams.prompter.expect("请输入如下范围的整数。\n0 - 3", MsgAnswer::Ok, MsgIcon::Information);
-        click(d, Dialog::kOkId);
-        ASSERT_EQ(focusedEdit(), edit(d, Dialog::kRetryCountEditId));
+        click(d, cid::server_detail_dialog::kOk);
+        ASSERT_EQ(focusedEdit(), edit(d, cid::server_detail_dialog::kRetryCountEdit));
         EXPECT_EQ(focusedEdit()->selectedText(), QStringLiteral("4"));
         wexftp::test::typeToFocus(QStringLiteral("2"));
-        click(d, Dialog::kOkId);
+        click(d, cid::server_detail_dialog::kOk);
     });
     EXPECT_EQ(server(record(), 0).retryCount, 2);
 }
@@ -332,26 +341,28 @@ TEST_F(DetailDialogTest, StoredValueOutOfRangeIsShownAndRefusedAtOk)
         std::string bounds;
     };
     const Case cases[] = {
-        {"time-out 5", [](FtpServerSetting& e) { e.timeout = 5; }, Dialog::kTimeoutEditId, "5", "30 - 300"},
-        {"time-out 65535", [](FtpServerSetting& e) { e.timeout = 65535; }, Dialog::kTimeoutEditId, "65535",
-         "30 - 300"},
-        {"retry count 200", [](FtpServerSetting& e) { e.retryCount = 200; }, Dialog::kRetryCountEditId, "200",
-         "0 - 3"},
+        {"time-out 5", [](FtpServerSetting& e) { e.timeout = 5; }, cid::server_detail_dialog::kTimeoutEdit,
+         "5", "30 - 300"},
+        {"time-out 65535", [](FtpServerSetting& e) { e.timeout = 65535; },
+         cid::server_detail_dialog::kTimeoutEdit, "65535", "30 - 300"},
+        {"retry count 200", [](FtpServerSetting& e) { e.retryCount = 200; },
+         cid::server_detail_dialog::kRetryCountEdit, "200", "0 - 3"},
         {"interval 9999 s",
          [](FtpServerSetting& e) {
              e.retryInterval = 9999;
              e.retryIntervalUnit = 0;
          },
-         Dialog::kRetryIntervalEditId, "9999", "1 - 3600"},
+         cid::server_detail_dialog::kRetryIntervalEdit, "9999", "1 - 3600"},
         {"interval 100 h",
          [](FtpServerSetting& e) {
              e.retryInterval = 100;
              e.retryIntervalUnit = 2;
          },
-         Dialog::kRetryIntervalEditId, "100", "1 - 24"},
-        {"interval 0", [](FtpServerSetting& e) { e.retryInterval = 0; }, Dialog::kRetryIntervalEditId, "0",
-         "1 - 1440"},
-        {"port 0", [](FtpServerSetting& e) { e.portNumber = 0; }, Dialog::kPortEditId, "0", "1 - 65535"},
+         cid::server_detail_dialog::kRetryIntervalEdit, "100", "1 - 24"},
+        {"interval 0", [](FtpServerSetting& e) { e.retryInterval = 0; },
+         cid::server_detail_dialog::kRetryIntervalEdit, "0", "1 - 1440"},
+        {"port 0", [](FtpServerSetting& e) { e.portNumber = 0; }, cid::server_detail_dialog::kPortEdit, "0",
+         "1 - 65535"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,10 +372,10 @@ TEST_F(DetailDialogTest, StoredValueOutOfRangeIsShownAndRefusedAtOk)
         run(1, [&](Dialog& d) {
             EXPECT_EQ(edit(d, c.field)->text(), c.shown);
             seams.prompter.expect("请输入如下范围的整数。\n" + c.bounds, MsgAnswer::Ok, MsgIcon::Information);
-            click(d, Dialog::kOkId);
+            click(d, cid::server_detail_dialog::kOk);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(d.focusWidget(), edit(d, c.field));
-            click(d, Dialog::kCancelId);
+            click(d, cid::server_detail_dialog::kCancel);
         });
         EXPECT_TRUE(sameBytes(record(), before));
         seams.prompter.reset();
@@ -380,21 +391,21 @@ TEST_F(DetailDialogTest, UnknownUnitAndOpenModeAreNamedBeforeOkStoresTheItemsSho
                                  "秒\n打开方式: 9 → Active\n是否保存?";
     run(0, [&](Dialog& d) {
         seams.prompter.expect(question, MsgAnswer::No, MsgIcon::Question);
-        click(d, Dialog::kOkId);
+        click(d, cid::server_detail_dialog::kOk);
         EXPECT_TRUE(d.isVisible()) << "No goes back to the dialog";
-        EXPECT_EQ(d.focusWidget(), combo(d, Dialog::kUnitComboId));
-        click(d, Dialog::kCancelId);
+        EXPECT_EQ(d.focusWidget(), combo(d, cid::server_detail_dialog::kUnitCombo));
+        click(d, cid::server_detail_dialog::kCancel);
     });
     EXPECT_TRUE(sameBytes(record(), before));
     EXPECT_EQ(seams.prompter.boxes().at(0).request.buttons, MsgButtons::YesNo);
 
     // An item the user chose is no longer news.
     run(0, [&](Dialog& d) {
-        choose(*combo(d, Dialog::kOpenModeComboId), 1);
+        choose(*combo(d, cid::server_detail_dialog::kOpenModeCombo), 1);
         seams.prompter.expect(
             "保存的设定中有无法显示的值, 将按如下更改后保存。\n重试间隔的单位: 7 → 秒\n是否保存?",
             MsgAnswer::Yes);
-        click(d, Dialog::kOkId);
+        click(d, cid::server_detail_dialog::kOk);
     });
     EXPECT_EQ(server(record(), 0).retryIntervalUnit, 0);
     EXPECT_EQ(server(record(), 0).openMode, 1);
@@ -407,10 +418,11 @@ TEST_F(DetailDialogTest, DialogIsWideEnoughForItsCaptionWithTheButtonsAtTheRight
         EXPECT_EQ(d.windowTitle(), QStringLiteral("FTP服务器详细设定(单元№5 服务器№3)"));
         EXPECT_GE(d.width(), titleBarWidth(d, d.windowTitle()));
         const int margin = DialogUnits::of(d).x(5);
-        EXPECT_EQ(d.width() - ctl<QPushButton>(d, Dialog::kCancelId).geometry().right() - 1, margin);
-        EXPECT_LT(ctl<QPushButton>(d, Dialog::kOkId).geometry().right(),
-                  ctl<QPushButton>(d, Dialog::kCancelId).geometry().left());
-        click(d, Dialog::kCancelId);
+        EXPECT_EQ(d.width() - ctl<QPushButton>(d, cid::server_detail_dialog::kCancel).geometry().right() - 1,
+                  margin);
+        EXPECT_LT(ctl<QPushButton>(d, cid::server_detail_dialog::kOk).geometry().right(),
+                  ctl<QPushButton>(d, cid::server_detail_dialog::kCancel).geometry().left());
+        click(d, cid::server_detail_dialog::kCancel);
     });
 }
 

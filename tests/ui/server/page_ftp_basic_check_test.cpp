@@ -36,7 +36,7 @@ TEST_P(CompletenessCheck, NamesTheMissingFieldShowsThePageAndPutsTheCursorThere)
     seams.prompter.expect(c.message, MsgAnswer::Ok, MsgIcon::Warning);
 
     EXPECT_FALSE(page->CheckInput());
-    EXPECT_EQ(navigator.switches, (std::vector<std::pair<int, int>>{{0, Page::kGridId}}));
+    EXPECT_EQ(navigator.switches, (std::vector<std::pair<int, int>>{{0, cid::server_page::kGrid}}));
     EXPECT_EQ(grid().CursorRow(), row(2));
     EXPECT_EQ(grid().CursorColumn(), c.column);
 }
@@ -91,9 +91,9 @@ TEST_F(ServerPageTest, DetailButtonOpensTheDialogOfThatServerAndOkRefreshesTheDe
     auto handle = seams.modal.expectDialog<Dialog>([](Dialog& dialog) {
         EXPECT_EQ(dialog.server(), 3);
         EXPECT_FALSE(dialog.readOnly());
-        auto* port = control<QLineEdit>(&dialog, Dialog::kPortEditId);
+        auto* port = control<QLineEdit>(&dialog, cid::server_detail_dialog::kPortEdit);
         port->setText(QStringLiteral("990"));
-        control<QPushButton>(&dialog, Dialog::kOkId)->click();
+        control<QPushButton>(&dialog, cid::server_detail_dialog::kOk)->click();
     });
     const QRect button = grid().CellButtonRect(row(3), Page::kDetailColumn);
     ASSERT_FALSE(button.isEmpty());
@@ -102,7 +102,7 @@ TEST_F(ServerPageTest, DetailButtonOpensTheDialogOfThatServerAndOkRefreshesTheDe
     EXPECT_TRUE(handle.accepted());
     EXPECT_EQ(handle.title(), QStringLiteral("FTP服务器详细设定(单元№5 服务器№3)"));
     EXPECT_EQ(server(record(), 3).portNumber, 990);
-    auto* detail = control<QPlainTextEdit>(page.get(), Page::kDetailTextId);
+    auto* detail = control<QPlainTextEdit>(page.get(), cid::server_page::kDetailText);
     EXPECT_TRUE(detail->toPlainText().endsWith(QStringLiteral("端口号: 990\n")));
 }
 
@@ -113,9 +113,9 @@ TEST_F(ServerPageTest, DetailDialogOfAReadOnlyPageStoresNothing)
     grid().SelectCell(row(0), Page::kDetailColumn);
     auto handle = seams.modal.expectDialog<Dialog>([](Dialog& dialog) {
         EXPECT_TRUE(dialog.readOnly());
-        control<QLineEdit>(&dialog, Dialog::kPortEditId)->setText(QStringLiteral("990"));
+        control<QLineEdit>(&dialog, cid::server_detail_dialog::kPortEdit)->setText(QStringLiteral("990"));
         QTest::keyClick(&dialog, Qt::Key_Return);
-        if (dialog.isVisible()) control<QPushButton>(&dialog, Dialog::kCancelId)->click();
+        if (dialog.isVisible()) control<QPushButton>(&dialog, cid::server_detail_dialog::kCancel)->click();
     });
     key(Qt::Key_Return);
     EXPECT_FALSE(handle.accepted());

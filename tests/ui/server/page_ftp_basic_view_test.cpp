@@ -35,7 +35,7 @@ TEST_F(ServerPageTest, GridShowsHeadersWithRequiredMarksNumbersAndDetailButtons)
     for (int column = 0; column <= Page::kDetailColumn; ++column)
         EXPECT_EQ(grid().HeaderAlignment(column), CVSFlexGrid::kAlignCenterCenter) << column;
     // The grid took the place of the template's placeholder, with its number.
-    EXPECT_EQ(findControl(page.get(), Page::kGridId), page->grid());
+    EXPECT_EQ(findControl(page.get(), cid::server_page::kGrid), page->grid());
 }
 
 TEST_F(ServerPageTest, LoadShowsEveryServerWithItsPasswordMasked)
@@ -66,8 +66,8 @@ TEST_F(ServerPageTest, DetailFollowsTheCursorRow)
     setPassword(server(record(), 2), "abc");
     server(record(), 2).portNumber = 2121;
     open();
-    auto* title = control<QLabel>(page.get(), Page::kDetailTitleId);
-    auto* detail = control<QPlainTextEdit>(page.get(), Page::kDetailTextId);
+    auto* title = control<QLabel>(page.get(), cid::server_page::kDetailTitle);
+    auto* detail = control<QPlainTextEdit>(page.get(), cid::server_page::kDetailText);
     ASSERT_NE(title, nullptr);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(title->text(), QStringLiteral("FTP服务器设定(No.0)"));
@@ -92,8 +92,8 @@ TEST_F(ServerPageTest, FunctionSwitchColoursRowsAndEnablesControls)
         return std::get<std::int32_t>(
             grid().RangeProperty(CVSFlexGrid::kSettingBackColor, row(s), column, row(s), column));
     };
-    const std::vector<int> pageControls{Page::kGroupId, Page::kRequiredNoteId, Page::kDetailTitleId,
-                                        Page::kDetailTextId};
+    const std::vector<int> pageControls{cid::server_page::kGroup, cid::server_page::kRequiredNote,
+                                        cid::server_page::kDetailTitle, cid::server_page::kDetailText};
     for (int s = 0; s < 4; ++s)
         for (int column = Page::kAddressColumn; column <= Page::kDetailColumn; ++column)
             EXPECT_EQ(colourOf(s, column), 0xCCCCCC);
@@ -123,8 +123,8 @@ TEST_F(ServerPageTest, ReadOnlyPageOpensNoEditorAndIgnoresDelete)
     const FtpClientUnitParam before = record();
     open(true);
     EXPECT_EQ(grid().EditMode(), CVSFlexGrid::kEditModeNone);
-    EXPECT_FALSE(findControl(page.get(), Page::kDetailTitleId)->isEnabled());
-    EXPECT_FALSE(findControl(page.get(), Page::kDetailTextId)->isEnabled());
+    EXPECT_FALSE(findControl(page.get(), cid::server_page::kDetailTitle)->isEnabled());
+    EXPECT_FALSE(findControl(page.get(), cid::server_page::kDetailText)->isEnabled());
 
     typeInto(0, Page::kAddressColumn, "x");
     EXPECT_FALSE(grid().IsEditing());
@@ -145,8 +145,8 @@ TEST_F(ServerPageTest, ResizeStretchesGroupGridAndDetailToTheRightAndBottom)
     const DialogUnits units = DialogUnits::of(*page);
     const int mx = units.x(4);
     const int my = units.y(4);
-    auto* group = findControl(page.get(), Page::kGroupId);
-    auto* detail = findControl(page.get(), Page::kDetailTextId);
+    auto* group = findControl(page.get(), cid::server_page::kGroup);
+    auto* detail = findControl(page.get(), cid::server_page::kDetailText);
     const QRect groupBefore = group->geometry();
     const QRect gridBefore = grid().geometry();
     const QRect detailBefore = detail->geometry();

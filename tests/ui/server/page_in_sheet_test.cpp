@@ -214,23 +214,23 @@ TEST_F(ServerPageInSheet, EditSurvivesTheWindowLosingAndRegainingActivation)
 TEST_F(ServerPageInSheet, TabKeyWalksThePageBetweenTheTabsAndTheButtons)
 {
     openSheet();
-    control<QWidget>(sheet.get(), CSheetFtpMain::kUnitSelectorId)->setFocus();
+    control<QWidget>(sheet.get(), cid::sheet_layout::kUnitSelector)->setFocus();
     std::vector<QWidget*> seen;
     for (int i = 0; i < 10; ++i) {
         seen.push_back(QApplication::focusWidget());
         key(Qt::Key_Tab);
     }
     const auto id = [&](int n) { return control<QWidget>(sheet.get(), n); };
-    const std::vector<QWidget*> expected{id(CSheetFtpMain::kUnitSelectorId),
-                                         id(CSheetFtpMain::kFunctionCheckId),
+    const std::vector<QWidget*> expected{id(cid::sheet_layout::kUnitSelector),
+                                         id(cid::sheet_layout::kFunctionCheck),
                                          sheet->findChild<QTabWidget*>()->tabBar(),
                                          serverPage->grid(),
-                                         control<QWidget>(serverPage, Page::kDetailTextId),
-                                         id(CSheetFtpMain::kSaveButtonId),
-                                         id(CSheetFtpMain::kReadButtonId),
+                                         control<QWidget>(serverPage, cid::server_page::kDetailText),
+                                         id(cid::sheet_layout::kSaveButton),
+                                         id(cid::sheet_layout::kReadButton),
                                          id(CSheetFtpMain::kOkId),
                                          id(CSheetFtpMain::kCancelId),
-                                         id(CSheetFtpMain::kUnitSelectorId)};
+                                         id(cid::sheet_layout::kUnitSelector)};
     EXPECT_EQ(seen, expected);
 }
 

@@ -170,17 +170,17 @@ int main(int argc, char** argv)
     // The detail dialog of server 2: minutes to seconds, then a wrong time-out.
     modal.next = [](QDialog& d) {
         save(d, "detail");
-        auto* unit = control<QComboBox>(&d, CDlgFtpServerDetailSetting::kUnitComboId);
+        auto* unit = control<QComboBox>(&d, cid::server_detail_dialog::kUnitCombo);
         unit->setFocus();
         QTest::keyClick(unit, Qt::Key_Up);
         save(d, "detail-seconds");
-        auto* timeout = control<QLineEdit>(&d, CDlgFtpServerDetailSetting::kTimeoutEditId);
+        auto* timeout = control<QLineEdit>(&d, cid::server_detail_dialog::kTimeoutEdit);
         timeout->setFocus();
         timeout->selectAll();
         QTest::keyClicks(timeout, "301");
-        control<QPushButton>(&d, CDlgFtpServerDetailSetting::kOkId)->click();
+        control<QPushButton>(&d, cid::server_detail_dialog::kOk)->click();
         save(d, "detail-refused");
-        control<QPushButton>(&d, CDlgFtpServerDetailSetting::kCancelId)->click();
+        control<QPushButton>(&d, cid::server_detail_dialog::kCancel)->click();
     };
     const QRect button = grid.CellButtonRect(3, CPageFtpBasic::kDetailColumn);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, button.center());
@@ -214,7 +214,7 @@ int main(int argc, char** argv)
     loopback(1, ftp.port(), "tour-password");
     loopback(2, ftp.port(), "wrong");
     page->LoadFromUnit();
-    auto* testButton = control<QPushButton>(page, CPageFtpBasic::kTestConnectionId);
+    auto* testButton = control<QPushButton>(page, cid::server_page::kTestConnection);
     const auto testRow = [&](int row, const char* name) {
         clickCell(grid, row, CPageFtpBasic::kAddressColumn);
         std::printf("row %d: test button enabled %d\n", row, testButton->isEnabled() ? 1 : 0);
@@ -223,7 +223,7 @@ int main(int argc, char** argv)
             QTest::qWait(200);
             save(progress, name);
             if (std::string(name) == "test-stalled") {
-                control<QPushButton>(&progress, CDlgServerProbe::kCancelId)->click();
+                control<QPushButton>(&progress, cid::server_probe_dialog::kCancel)->click();
                 save(progress, "test-cancelling");
             }
             if (!QTest::qWaitFor([&] { return !progress.isVisible(); }, 20000))

@@ -40,7 +40,7 @@ protected:
 
     QPushButton& button() const
     {
-        auto* b = control<QPushButton>(page.get(), CPageFtpBasic::kTestConnectionId);
+        auto* b = control<QPushButton>(page.get(), cid::server_page::kTestConnection);
         EXPECT_NE(b, nullptr);
         return *b;
     }
@@ -72,14 +72,15 @@ protected:
         if (byClose)
             dialog.close();
         else
-            QTest::mouseClick(control<QPushButton>(&dialog, CDlgServerProbe::kCancelId), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(&dialog, cid::server_probe_dialog::kCancel),
+                              Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
         return std::chrono::steady_clock::now() - asked;
     }
 
     static QString stageText(const CDlgServerProbe& dialog)
     {
-        return control<QLabel>(&dialog, CDlgServerProbe::kStageTextId)->text();
+        return control<QLabel>(&dialog, cid::server_probe_dialog::kStageText)->text();
     }
 
     // Tests server 0 against ftp (passive) and gives the text of the one result box.
@@ -285,7 +286,7 @@ TEST_F(ServerTestButtonTest, CancelShowsThatTheTestIsStoppingUntilTheWorkerEnds)
     auto progress = seams.modal.expectDialog<CDlgServerProbe>([&](CDlgServerProbe& dialog) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.testRunning(); }, 5000));
         EXPECT_EQ(stageText(dialog), QStringLiteral("正在连接服务器…"));
-        auto* cancel = control<QPushButton>(&dialog, CDlgServerProbe::kCancelId);
+        auto* cancel = control<QPushButton>(&dialog, cid::server_probe_dialog::kCancel);
         // Two quick presses ask once; the dialog waits for the worker.
         cancel->click();
         EXPECT_EQ(stageText(dialog), QStringLiteral("正在取消…"));

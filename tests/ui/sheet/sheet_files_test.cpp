@@ -26,8 +26,8 @@ protected:
         EXPECT_EQ(writeSettingsFile(path, rec), kFileOk);
         return path;
     }
-    void clickSave() { QTest::mouseClick(button(CSheetFtpMain::kSaveButtonId), Qt::LeftButton); }
-    void clickRead() { QTest::mouseClick(button(CSheetFtpMain::kReadButtonId), Qt::LeftButton); }
+    void clickSave() { QTest::mouseClick(button(cid::sheet_layout::kSaveButton), Qt::LeftButton); }
+    void clickRead() { QTest::mouseClick(button(cid::sheet_layout::kReadButton), Qt::LeftButton); }
     void expectOneBox(int stringId)
     {
         ASSERT_EQ(seams.prompter.boxes().size(), 1u);

@@ -59,8 +59,8 @@ protected:
     }
 
     template <class T> T* ctl(int id) const { return sheet->findChild<T*>(QStringLiteral("c%1").arg(id)); }
-    QComboBox* selector() const { return ctl<QComboBox>(CSheetFtpMain::kUnitSelectorId); }
-    QCheckBox* functionCheck() const { return ctl<QCheckBox>(CSheetFtpMain::kFunctionCheckId); }
+    QComboBox* selector() const { return ctl<QComboBox>(cid::sheet_layout::kUnitSelector); }
+    QCheckBox* functionCheck() const { return ctl<QCheckBox>(cid::sheet_layout::kFunctionCheck); }
     QPushButton* button(int id) const { return ctl<QPushButton>(id); }
     QTabWidget* tabs() const { return sheet->findChild<QTabWidget*>(); }
     void nameUnit(std::size_t index, std::string name)

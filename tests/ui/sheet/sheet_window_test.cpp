@@ -30,10 +30,10 @@ TEST_F(SheetWindowTest, ShowsItsControlsWithTheirTexts)
 {
     open();
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("FTP客户端设定工具"));
-    EXPECT_EQ(ctl<QLabel>(CSheetFtpMain::kUnitLabelId)->text(), QStringLiteral("选择单元(&U)"));
+    EXPECT_EQ(ctl<QLabel>(cid::sheet_layout::kUnitLabel)->text(), QStringLiteral("选择单元(&U)"));
     EXPECT_EQ(functionCheck()->text(), QStringLiteral("使用 FTP 客户端功能(&F)"));
-    EXPECT_EQ(button(CSheetFtpMain::kSaveButtonId)->text(), QStringLiteral("保存设定(&S)"));
-    EXPECT_EQ(button(CSheetFtpMain::kReadButtonId)->text(), QStringLiteral("读取设定(&O)"));
+    EXPECT_EQ(button(cid::sheet_layout::kSaveButton)->text(), QStringLiteral("保存设定(&S)"));
+    EXPECT_EQ(button(cid::sheet_layout::kReadButton)->text(), QStringLiteral("读取设定(&O)"));
     EXPECT_EQ(button(CSheetFtpMain::kOkId)->text(), QStringLiteral("OK"));
     EXPECT_EQ(button(CSheetFtpMain::kCancelId)->text(), QStringLiteral("取消"));
     EXPECT_TRUE(button(CSheetFtpMain::kOkId)->isDefault());
@@ -289,8 +289,8 @@ TEST_F(SheetWindowTest, ReadOnlyDisablesSwitchFileButtonsAndOkButKeepsTheSelecto
 {
     open(true);
     EXPECT_FALSE(functionCheck()->isEnabled());
-    EXPECT_FALSE(button(CSheetFtpMain::kSaveButtonId)->isEnabled());
-    EXPECT_FALSE(button(CSheetFtpMain::kReadButtonId)->isEnabled());
+    EXPECT_FALSE(button(cid::sheet_layout::kSaveButton)->isEnabled());
+    EXPECT_FALSE(button(cid::sheet_layout::kReadButton)->isEnabled());
     EXPECT_FALSE(button(CSheetFtpMain::kOkId)->isEnabled());
     EXPECT_TRUE(selector()->isEnabled());
     EXPECT_TRUE(button(CSheetFtpMain::kCancelId)->isEnabled());
@@ -324,7 +324,7 @@ TEST_F(SheetWindowTest, EnlargingKeepsButtonsInTheCornersAndWidensThePages)
     open();
     const QSize first = sheet->size();
     const QRect firstTabs = tabs()->geometry();
-    const QRect firstSave = button(CSheetFtpMain::kSaveButtonId)->geometry();
+    const QRect firstSave = button(cid::sheet_layout::kSaveButton)->geometry();
     const QRect firstCancel = button(CSheetFtpMain::kCancelId)->geometry();
     const int marginX = firstSave.left();
     const int marginBottom = first.height() - firstSave.bottom() - 1;
@@ -334,8 +334,8 @@ TEST_F(SheetWindowTest, EnlargingKeepsButtonsInTheCornersAndWidensThePages)
     EXPECT_EQ(firstTabs.right(), firstCancel.right());
 
     sheet->resize(first.width() + 200, first.height() + 120);
-    const QRect save = button(CSheetFtpMain::kSaveButtonId)->geometry();
-    const QRect read = button(CSheetFtpMain::kReadButtonId)->geometry();
+    const QRect save = button(cid::sheet_layout::kSaveButton)->geometry();
+    const QRect read = button(cid::sheet_layout::kReadButton)->geometry();
     const QRect ok = button(CSheetFtpMain::kOkId)->geometry();
     const QRect cancel = button(CSheetFtpMain::kCancelId)->geometry();
     const QRect pageArea = tabs()->geometry();
@@ -429,9 +429,9 @@ TEST_F(SheetWindowTest, TabKeyWalksSelectorSwitchPagesButtonsInOrder)
     EXPECT_EQ(seen[1], functionCheck());
     // Then the tab bar and the active page's controls, then the buttons.
     const auto at = [&](QWidget* w) { return std::find(seen.begin(), seen.end(), w) - seen.begin(); };
-    const auto save = at(button(CSheetFtpMain::kSaveButtonId));
+    const auto save = at(button(cid::sheet_layout::kSaveButton));
     EXPECT_LT(at(pages[0]->edit), save);
-    EXPECT_EQ(at(button(CSheetFtpMain::kReadButtonId)), save + 1);
+    EXPECT_EQ(at(button(cid::sheet_layout::kReadButton)), save + 1);
     EXPECT_EQ(at(button(CSheetFtpMain::kOkId)), save + 2);
     EXPECT_EQ(at(button(CSheetFtpMain::kCancelId)), save + 3);
 }

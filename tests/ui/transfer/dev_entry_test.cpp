@@ -21,7 +21,7 @@ QStringList itemTexts(const QComboBox& c)
 TEST_F(DevEntryTest, TypeCombosListTheirRowSetsWithNamesAndComments)
 {
     open();
-    CFtpDevComboBox& send = typeCombo(ids::kDeviceType);
+    CFtpDevComboBox& send = typeCombo(cid::device_panel::kDeviceType);
     EXPECT_EQ(itemTexts(send), QStringList({"X", "Y", "N", "W", "D", "R", "ZR", "L", "C"}));
     EXPECT_EQ(send.currentText(), QStringLiteral("D"));
     EXPECT_EQ(send.itemData(4, CFtpDevComboBox::kCommentRole).toString(), QStringLiteral("data"));
@@ -32,7 +32,7 @@ TEST_F(DevEntryTest, TypeCombosListTheirRowSetsWithNamesAndComments)
     send.showPopup();
     EXPECT_GE(send.view()->width(), send.dropDownWidth());
     send.hidePopup();
-    EXPECT_EQ(itemTexts(typeCombo(ids::kValueDeviceType)),
+    EXPECT_EQ(itemTexts(typeCombo(cid::device_panel::kValueDeviceType)),
               QStringList({"D", "R", "ZR", "L", "C", "P", "Z", "U", "V"}));
 }
 
@@ -42,10 +42,10 @@ TEST_F(DevEntryTest, AlternativeNotationNamesTypesAndNumbersNetworkDevicesInDeci
     e.deviceType = kN;
     e.deviceNumber = 0x100;
     open(e, true);
-    CFtpDevComboBox& send = typeCombo(ids::kDeviceType);
+    CFtpDevComboBox& send = typeCombo(cid::device_panel::kDeviceType);
     EXPECT_EQ(send.currentText(), QStringLiteral("NR"));
     EXPECT_EQ(send.itemText(4), QStringLiteral("DM"));
-    QLineEdit& number = edit(ids::kDeviceNumber);
+    QLineEdit& number = edit(cid::device_panel::kDeviceNumber);
     EXPECT_EQ(number.text(), QStringLiteral("256"));
     retype(number, "0100");
     const DevEntryDevice read = panel().sendEntry().GetDevice();
@@ -75,7 +75,7 @@ TEST_F(DevEntryTest, TypingIntoTheNumberBox)
         {"long digit string", "99999999999999", false, 0},
     };
     open();
-    QLineEdit& number = edit(ids::kDeviceNumber);
+    QLineEdit& number = edit(cid::device_panel::kDeviceNumber);
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.name);
         retype(number, c.text);
@@ -119,19 +119,19 @@ TEST_F(DevEntryTest, TheSpinStopsAtBothEndsOfEveryRange)
         e.deviceNumber = c.start;
         e.continuousCount = 1;
         open(e);
-        UpDownControl& s = spin(ids::kDeviceSpin);
+        UpDownControl& s = spin(cid::device_panel::kDeviceSpin);
         const DevRange r = *panel().sendEntry().GetDeviceRange();
         EXPECT_EQ(s.lower(), r.smallest);
         EXPECT_EQ(s.upper(), r.largest);
         clickArrow(s, c.up);
-        EXPECT_EQ(edit(ids::kDeviceNumber).text(), c.shown);
+        EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), c.shown);
     }
 }
 
 TEST_F(DevEntryTest, ArrowKeysInTheNumberBoxStepAndAnInvalidTextStartsFromZero)
 {
     open();
-    QLineEdit& number = edit(ids::kDeviceNumber);
+    QLineEdit& number = edit(cid::device_panel::kDeviceNumber);
     number.setFocus();
     QTest::keyClick(&number, Qt::Key_Up);
     EXPECT_EQ(number.text(), QStringLiteral("101"));
@@ -139,24 +139,24 @@ TEST_F(DevEntryTest, ArrowKeysInTheNumberBoxStepAndAnInvalidTextStartsFromZero)
     QTest::keyClick(&number, Qt::Key_Down);
     EXPECT_EQ(number.text(), QStringLiteral("99"));
     retype(number, "zz");
-    clickArrow(spin(ids::kDeviceSpin), true);
+    clickArrow(spin(cid::device_panel::kDeviceSpin), true);
     EXPECT_EQ(number.text(), QStringLiteral("1"));
 }
 
 TEST_F(DevEntryTest, TheLabelButtonShowsTheLabelListInTheNumbersPlace)
 {
     open();
-    QPushButton& button = ctl<QPushButton>(ids::kDeviceUseLabel);
+    QPushButton& button = ctl<QPushButton>(cid::device_panel::kDeviceUseLabel);
     EXPECT_FALSE(button.icon().isNull()) << "icon 21012";
-    EXPECT_TRUE(shown(ids::kDeviceNumber));
-    EXPECT_FALSE(shown(ids::kDeviceLabelList));
-    edit(ids::kDeviceNumber).setFocus();
-    click(ids::kDeviceUseLabel);
-    QComboBox& labels = combo(ids::kDeviceLabelList);
-    EXPECT_TRUE(shown(ids::kDeviceLabelList));
-    EXPECT_FALSE(shown(ids::kDeviceNumber));
-    EXPECT_FALSE(shown(ids::kDeviceSpin));
-    EXPECT_EQ(labels.geometry().topLeft(), edit(ids::kDeviceNumber).geometry().topLeft());
+    EXPECT_TRUE(shown(cid::device_panel::kDeviceNumber));
+    EXPECT_FALSE(shown(cid::device_panel::kDeviceLabelList));
+    edit(cid::device_panel::kDeviceNumber).setFocus();
+    click(cid::device_panel::kDeviceUseLabel);
+    QComboBox& labels = combo(cid::device_panel::kDeviceLabelList);
+    EXPECT_TRUE(shown(cid::device_panel::kDeviceLabelList));
+    EXPECT_FALSE(shown(cid::device_panel::kDeviceNumber));
+    EXPECT_FALSE(shown(cid::device_panel::kDeviceSpin));
+    EXPECT_EQ(labels.geometry().topLeft(), edit(cid::device_panel::kDeviceNumber).geometry().topLeft());
     // Ascending, one per number, none outside the range, none empty.
     EXPECT_EQ(itemTexts(labels), QStringList({"five", "count"}));
     EXPECT_EQ(labels.currentText(), QStringLiteral("count")) << "the remembered number's label";
@@ -167,9 +167,9 @@ TEST_F(DevEntryTest, TheLabelButtonShowsTheLabelListInTheNumbersPlace)
     EXPECT_EQ(read.number, 5u);
     EXPECT_EQ(std::uint32_t{pressOk().deviceNumber}, 5u);
 
-    click(ids::kDeviceUseLabel);
-    EXPECT_TRUE(shown(ids::kDeviceNumber));
-    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("5"));
+    click(cid::device_panel::kDeviceUseLabel);
+    EXPECT_TRUE(shown(cid::device_panel::kDeviceNumber));
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QStringLiteral("5"));
 }
 
 TEST_F(DevEntryTest, ATypeWithoutLabelsInItsRangeGivesAnEmptyListAndEveryReadFails)
@@ -178,8 +178,8 @@ TEST_F(DevEntryTest, ATypeWithoutLabelsInItsRangeGivesAnEmptyListAndEveryReadFai
     e.referenceDeviceType = kZ;
     e.referenceDeviceNumber = 3;
     open(e);
-    click(ids::kValueDeviceUseLabel);
-    EXPECT_EQ(combo(ids::kValueDeviceLabelList).count(), 0);
+    click(cid::device_panel::kValueDeviceUseLabel);
+    EXPECT_EQ(combo(cid::device_panel::kValueDeviceLabelList).count(), 0);
     EXPECT_FALSE(panel().referenceEntry().GetDevice().ok);
 }
 
@@ -188,13 +188,13 @@ TEST_F(DevEntryTest, ChoosingATypeByKeyboardKeepsANumberThatFitsAndClampsOneThat
     FtpFileTransSetting e = devicePut();
     e.deviceNumber = 5000;
     open(e);
-    CFtpDevComboBox& type = typeCombo(ids::kDeviceType);
+    CFtpDevComboBox& type = typeCombo(cid::device_panel::kDeviceType);
     choose(type, 5); // R
     EXPECT_EQ(type.currentText(), QStringLiteral("R"));
-    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("5000"));
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QStringLiteral("5000"));
     choose(type, 0); // X, 0 .. 3FF
-    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("3FF"));
-    EXPECT_EQ(spin(ids::kDeviceSpin).upper(), 0x3FF);
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QStringLiteral("3FF"));
+    EXPECT_EQ(spin(cid::device_panel::kDeviceSpin).upper(), 0x3FF);
     const FtpFileTransSetting stored = pressOk();
     EXPECT_EQ(stored.deviceType, kX);
     EXPECT_EQ(std::uint32_t{stored.deviceNumber}, 0x3FFu);
@@ -206,10 +206,10 @@ TEST_F(DevEntryTest, AStoredTypeTheRowSetLacksStaysUntilTheUserPicksAnother)
     e.referenceDeviceType = kN; // a send type, not a reference type
     e.referenceDeviceNumber = 0x20;
     open(e);
-    CFtpDevComboBox& reference = typeCombo(ids::kValueDeviceType);
+    CFtpDevComboBox& reference = typeCombo(cid::device_panel::kValueDeviceType);
     EXPECT_EQ(reference.count(), 10);
     EXPECT_EQ(reference.currentText(), QStringLiteral("N"));
-    EXPECT_EQ(edit(ids::kValueDeviceNumber).text(), QStringLiteral("20"));
+    EXPECT_EQ(edit(cid::device_panel::kValueDeviceNumber).text(), QStringLiteral("20"));
     const FtpFileTransSetting stored = pressOk();
     EXPECT_EQ(stored.referenceDeviceType, kN);
     EXPECT_EQ(stored.referenceDeviceNumber, 0x20u);
@@ -226,7 +226,7 @@ TEST_F(DevEntryTest, ATypeCodeNoHostKnowsShowsItsDigitsAndIsStoredAsItWas)
     e.deviceNumber = 7;
     e.continuousCount = 1;
     open(e);
-    EXPECT_EQ(typeCombo(ids::kDeviceType).currentText(), QStringLiteral("99"));
+    EXPECT_EQ(typeCombo(cid::device_panel::kDeviceType).currentText(), QStringLiteral("99"));
     // The host gives no range, so the number 7 is no valid device of it.
     seams.prompter.expectString(sid::kInvalidDevice);
     dialog->okButton().click();

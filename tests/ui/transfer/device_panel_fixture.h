@@ -5,6 +5,7 @@
 #include "device/device_host_fixture.h"
 #include "device_panel_dialog.h"
 #include "model/unit_param.h"
+#include "support/entry_builder.h"
 #include "support/keyboard.h"
 #include "support/required_control.h"
 #include "support/test_seams.h"
@@ -25,7 +26,6 @@
 
 namespace wexftp::ui::test {
 
-namespace ids = cid::device_panel;
 using namespace wexftp::device;
 using wexftp::test::choose;
 using wexftp::test::retype;
@@ -34,17 +34,11 @@ using wexftp::test::retype;
 // the value of D200.
 inline FtpFileTransSetting devicePut()
 {
-    FtpFileTransSetting e = defaultFileTrans();
-    e.deviceType = kD;
-    e.deviceNumber = 100;
-    e.dataFormat = 0;
-    e.wordCount = 1;
-    e.continuousCount = 10;
-    e.referenceDeviceType = kD;
-    e.referenceDeviceNumber = 200;
-    setSendFileName(e, "PROD");
-    e.fileNameOptions = FTP_NAME_DEVICE_VALUE;
-    return e;
+    return wexftp::test::TransferEntry::devicePut(kD, 100)
+        .words(0, 1)
+        .count(10)
+        .referenceDevice(kD, 200)
+        .sendFileName("PROD", FileNameOptions::of(true));
 }
 
 class DevicePanelTest : public wexftp::test::WidgetTest {

@@ -29,29 +29,30 @@ std::vector<int> listedCodes(const QComboBox& c)
 TEST_F(DevicePanelTest, AWordDeviceShowsItsEntry)
 {
     open();
-    EXPECT_EQ(typeCombo(ids::kDeviceType).currentText(), QStringLiteral("D"));
-    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("100"));
-    EXPECT_EQ(listedCodes(combo(ids::kDataFormat)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(combo(ids::kDataFormat).currentText(), formatText(0));
-    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("1"));
-    EXPECT_FALSE(edit(ids::kWordCount).isEnabled()) << "format 0 takes one word only";
-    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("10"));
-    EXPECT_EQ(spin(ids::kCountSpin).lower(), 1);
-    EXPECT_EQ(spin(ids::kCountSpin).upper(), 10000);
-    EXPECT_TRUE(ctl<QCheckBox>(ids::kAddDeviceValue).isChecked());
-    EXPECT_EQ(edit(ids::kValueDeviceNumber).text(), QStringLiteral("200"));
-    EXPECT_TRUE(typeCombo(ids::kValueDeviceType).isEnabled());
-    EXPECT_EQ(edit(ids::kSendFileName).text(), QStringLiteral("PROD"));
-    EXPECT_EQ(edit(ids::kPreview).text(), QStringLiteral("PROD000"));
+    EXPECT_EQ(typeCombo(cid::device_panel::kDeviceType).currentText(), QStringLiteral("D"));
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QStringLiteral("100"));
+    EXPECT_EQ(listedCodes(combo(cid::device_panel::kDataFormat)), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(combo(cid::device_panel::kDataFormat).currentText(), formatText(0));
+    EXPECT_EQ(edit(cid::device_panel::kWordCount).text(), QStringLiteral("1"));
+    EXPECT_FALSE(edit(cid::device_panel::kWordCount).isEnabled()) << "format 0 takes one word only";
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QStringLiteral("10"));
+    EXPECT_EQ(spin(cid::device_panel::kCountSpin).lower(), 1);
+    EXPECT_EQ(spin(cid::device_panel::kCountSpin).upper(), 10000);
+    EXPECT_TRUE(ctl<QCheckBox>(cid::device_panel::kAddDeviceValue).isChecked());
+    EXPECT_EQ(edit(cid::device_panel::kValueDeviceNumber).text(), QStringLiteral("200"));
+    EXPECT_TRUE(typeCombo(cid::device_panel::kValueDeviceType).isEnabled());
+    EXPECT_EQ(edit(cid::device_panel::kSendFileName).text(), QStringLiteral("PROD"));
+    EXPECT_EQ(edit(cid::device_panel::kPreview).text(), QStringLiteral("PROD000"));
     for (const int id :
-         {ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel, ids::kWordCountLabel})
+         {cid::device_panel::kDataFormat, cid::device_panel::kWordCount, cid::device_panel::kWordCountSpin,
+          cid::device_panel::kFormatLabel, cid::device_panel::kWordCountLabel})
         EXPECT_TRUE(shown(id)) << id;
 }
 
 TEST_F(DevicePanelTest, TheClosedDataFormatListShowsEveryNameWhole)
 {
     open();
-    QComboBox& list = combo(ids::kDataFormat);
+    QComboBox& list = combo(cid::device_panel::kDataFormat);
     QStyleOptionComboBox option;
     option.initFrom(&list);
     const QRect field =
@@ -73,11 +74,12 @@ TEST_F(DevicePanelTest, ABitDeviceHidesFormatAndWordCountAndStoresThemAsZero)
     e.dataFormat = 3;
     e.wordCount = 2;
     open(e);
-    EXPECT_EQ(edit(ids::kDeviceNumber).text(), QStringLiteral("10"));
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QStringLiteral("10"));
     for (const int id :
-         {ids::kDataFormat, ids::kWordCount, ids::kWordCountSpin, ids::kFormatLabel, ids::kWordCountLabel})
+         {cid::device_panel::kDataFormat, cid::device_panel::kWordCount, cid::device_panel::kWordCountSpin,
+          cid::device_panel::kFormatLabel, cid::device_panel::kWordCountLabel})
         EXPECT_FALSE(shown(id)) << id;
-    EXPECT_TRUE(shown(ids::kCount));
+    EXPECT_TRUE(shown(cid::device_panel::kCount));
     const FtpFileTransSetting stored = pressOk();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(stored.deviceType, kY);
@@ -93,15 +95,15 @@ TEST_F(DevicePanelTest, SwitchingTheDataFormatSetsTheWordCountRange)
     e.deviceNumber = 4;
     e.continuousCount = 2;
     open(e);
-    QComboBox& format = combo(ids::kDataFormat);
-    QLineEdit& words = edit(ids::kWordCount);
+    QComboBox& format = combo(cid::device_panel::kDataFormat);
+    QLineEdit& words = edit(cid::device_panel::kWordCount);
     choose(format, 6);
     EXPECT_EQ(format.currentText(), formatText(kAsciiFormat));
     EXPECT_TRUE(words.isEnabled());
-    EXPECT_EQ(spin(ids::kWordCountSpin).lower(), 2);
-    EXPECT_EQ(spin(ids::kWordCountSpin).upper(), 64);
+    EXPECT_EQ(spin(cid::device_panel::kWordCountSpin).lower(), 2);
+    EXPECT_EQ(spin(cid::device_panel::kWordCountSpin).upper(), 64);
     EXPECT_EQ(words.text(), QStringLiteral("2")) << "clamped into 2 .. 64 and written";
-    UpDownControl& wordSpin = spin(ids::kWordCountSpin);
+    UpDownControl& wordSpin = spin(cid::device_panel::kWordCountSpin);
     clickArrow(wordSpin, true);
     EXPECT_EQ(words.text(), QStringLiteral("4")) << "steps of two";
     retype(words, "3");
@@ -137,10 +139,10 @@ TEST_F(DevicePanelTest, ATypeWithAllFormatsKeepsAChosenThirtyTwoBitFormatButNotT
         e.wordCount = 2;
         e.continuousCount = 4;
         open(e);
-        EXPECT_EQ(listedCodes(combo(ids::kDataFormat)), (std::vector<int>{1, 3, 5}));
-        choose(typeCombo(ids::kDeviceType), 4); // D
-        EXPECT_EQ(combo(ids::kDataFormat).count(), 7);
-        EXPECT_EQ(combo(ids::kDataFormat).currentData().toInt(), c.after);
+        EXPECT_EQ(listedCodes(combo(cid::device_panel::kDataFormat)), (std::vector<int>{1, 3, 5}));
+        choose(typeCombo(cid::device_panel::kDeviceType), 4); // D
+        EXPECT_EQ(combo(cid::device_panel::kDataFormat).count(), 7);
+        EXPECT_EQ(combo(cid::device_panel::kDataFormat).currentData().toInt(), c.after);
     }
 }
 
@@ -150,10 +152,10 @@ TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferStaysUntilTheUserPicksAn
     e.dataFormat = 7;
     e.wordCount = 2;
     open(e);
-    QComboBox& format = combo(ids::kDataFormat);
+    QComboBox& format = combo(cid::device_panel::kDataFormat);
     EXPECT_EQ(listedCodes(format), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(format.currentData().toInt(), 7);
-    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("2"));
+    EXPECT_EQ(edit(cid::device_panel::kWordCount).text(), QStringLiteral("2"));
     const FtpFileTransSetting stored = pressOk();
     EXPECT_EQ(std::memcmp(&stored, &e, sizeof e), 0) << "opening and OK change nothing";
     choose(format, 2);
@@ -163,13 +165,14 @@ TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferStaysUntilTheUserPicksAn
 TEST_F(DevicePanelTest, TheContinuousCountFollowsTheRestOfTheRange)
 {
     open();
-    QLineEdit& number = edit(ids::kDeviceNumber);
+    QLineEdit& number = edit(cid::device_panel::kDeviceNumber);
     retype(number, "12280");
-    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("8")) << "12280 .. 12287 in one-word steps";
-    EXPECT_TRUE(spin(ids::kCountSpin).isEnabled());
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QStringLiteral("8"))
+        << "12280 .. 12287 in one-word steps";
+    EXPECT_TRUE(spin(cid::device_panel::kCountSpin).isEnabled());
     retype(number, "12287");
-    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("1"));
-    EXPECT_FALSE(spin(ids::kCountSpin).isEnabled()) << "a limit of 1";
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QStringLiteral("1"));
+    EXPECT_FALSE(spin(cid::device_panel::kCountSpin).isEnabled()) << "a limit of 1";
 }
 
 TEST_F(DevicePanelTest, AFullThirtyTwoBitRangeCapsTheContinuousCountAtTenThousand)
@@ -179,9 +182,9 @@ TEST_F(DevicePanelTest, AFullThirtyTwoBitRangeCapsTheContinuousCountAtTenThousan
     e.deviceNumber = 0;
     e.continuousCount = 10000;
     open(e);
-    retype(edit(ids::kDeviceNumber), "0");
-    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("10000"));
-    EXPECT_TRUE(spin(ids::kCountSpin).isEnabled());
+    retype(edit(cid::device_panel::kDeviceNumber), "0");
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QStringLiteral("10000"));
+    EXPECT_TRUE(spin(cid::device_panel::kCountSpin).isEnabled());
     const FtpFileTransSetting stored = pressOk();
     EXPECT_EQ(stored.continuousCount, 10000);
 }
@@ -190,23 +193,26 @@ TEST_F(DevicePanelTest, ThePreviewFollowsTheNameTheBoxesAndTheClock)
 {
     seams.clock.set(wexftp::test::localTime(2024, 5, 6, 7, 8, 9));
     open();
-    QLineEdit& preview = edit(ids::kPreview);
+    QLineEdit& preview = edit(cid::device_panel::kPreview);
     EXPECT_EQ(preview.text(), QStringLiteral("PROD000"));
-    click(ids::kYear);
+    click(cid::device_panel::kYear);
     EXPECT_EQ(preview.text(), QStringLiteral("PROD000_24"));
     seams.clock.set(wexftp::test::localTime(2025, 12, 31, 23, 59, 58));
-    click(ids::kMonth);
+    click(cid::device_panel::kMonth);
     EXPECT_EQ(preview.text(), QStringLiteral("PROD000_2512"));
-    for (const int id : {ids::kDay, ids::kHour, ids::kMinute, ids::kSecond}) click(id);
+    for (const int id : {cid::device_panel::kDay, cid::device_panel::kHour, cid::device_panel::kMinute,
+                         cid::device_panel::kSecond})
+        click(id);
     EXPECT_EQ(preview.text(), QStringLiteral("PROD000_251231235958"));
-    click(ids::kAddDeviceValue);
+    click(cid::device_panel::kAddDeviceValue);
     EXPECT_EQ(preview.text(), QStringLiteral("PROD_251231235958"));
-    EXPECT_FALSE(typeCombo(ids::kValueDeviceType).isEnabled()) << "the reference follows the box";
-    EXPECT_FALSE(edit(ids::kValueDeviceNumber).isEnabled());
-    retype(edit(ids::kSendFileName), "");
+    EXPECT_FALSE(typeCombo(cid::device_panel::kValueDeviceType).isEnabled())
+        << "the reference follows the box";
+    EXPECT_FALSE(edit(cid::device_panel::kValueDeviceNumber).isEnabled());
+    retype(edit(cid::device_panel::kSendFileName), "");
     EXPECT_EQ(preview.text(), QStringLiteral("_251231235958"));
     seams.clock.set(std::nullopt);
-    retype(edit(ids::kSendFileName), "A");
+    retype(edit(cid::device_panel::kSendFileName), "A");
     EXPECT_EQ(preview.text(), QStringLiteral("A_")) << "no local time: nothing after the underscore";
 }
 
@@ -220,7 +226,7 @@ TEST_F(DevicePanelTest, OpeningAndOkStoreWhatWasStored)
     e.wordCount = 2;
     e.continuousCount = 0; // shows as 1
     open(e);
-    EXPECT_EQ(edit(ids::kCount).text(), QStringLiteral("1"));
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QStringLiteral("1"));
     FtpFileTransSetting expected = e;
     expected.continuousCount = 1;
     const FtpFileTransSetting stored = pressOk();
@@ -240,52 +246,52 @@ TEST_F(DevicePanelTest, EveryRefusalInItsOrderWithItsFocus)
 {
     using T = DevicePanelTest;
     const RefusalCase cases[] = {
-        {"invalid send device", [](T& t) { retype(t.edit(ids::kDeviceNumber), "1G"); },
-         rules::invalidDeviceMessage(), ids::kDeviceNumber},
+        {"invalid send device", [](T& t) { retype(t.edit(cid::device_panel::kDeviceNumber), "1G"); },
+         rules::invalidDeviceMessage(), cid::device_panel::kDeviceNumber},
         {"no label chosen: the label list, which is shown",
          [](T& t) {
-             t.click(ids::kDeviceUseLabel);
-             t.combo(ids::kDeviceLabelList).setCurrentIndex(-1);
+             t.click(cid::device_panel::kDeviceUseLabel);
+             t.combo(cid::device_panel::kDeviceLabelList).setCurrentIndex(-1);
          },
-         rules::invalidDeviceMessage(), ids::kDeviceLabelList},
+         rules::invalidDeviceMessage(), cid::device_panel::kDeviceLabelList},
         {"word count 0",
          [](T& t) {
-             choose(t.combo(ids::kDataFormat), 6);
-             retype(t.edit(ids::kWordCount), "0");
+             choose(t.combo(cid::device_panel::kDataFormat), 6);
+             retype(t.edit(cid::device_panel::kWordCount), "0");
          },
-         rules::integerRangeMessage(1, 64), ids::kWordCount},
+         rules::integerRangeMessage(1, 64), cid::device_panel::kWordCount},
         {"word count beyond 64",
          [](T& t) {
-             choose(t.combo(ids::kDataFormat), 6);
-             retype(t.edit(ids::kWordCount), "65");
+             choose(t.combo(cid::device_panel::kDataFormat), 6);
+             retype(t.edit(cid::device_panel::kWordCount), "65");
          },
-         rules::integerRangeMessage(1, 64), ids::kWordCount},
-        {"continuous count 0", [](T& t) { retype(t.edit(ids::kCount), "0"); },
-         rules::integerRangeMessage(1, 10000), ids::kCount},
-        {"continuous count empty", [](T& t) { retype(t.edit(ids::kCount), ""); },
-         rules::integerRangeMessage(1, 10000), ids::kCount},
+         rules::integerRangeMessage(1, 64), cid::device_panel::kWordCount},
+        {"continuous count 0", [](T& t) { retype(t.edit(cid::device_panel::kCount), "0"); },
+         rules::integerRangeMessage(1, 10000), cid::device_panel::kCount},
+        {"continuous count empty", [](T& t) { retype(t.edit(cid::device_panel::kCount), ""); },
+         rules::integerRangeMessage(1, 10000), cid::device_panel::kCount},
         {"span beyond the range",
          [](T& t) {
-             retype(t.edit(ids::kDeviceNumber), "12287");
-             retype(t.edit(ids::kCount), "2");
+             retype(t.edit(cid::device_panel::kDeviceNumber), "12287");
+             retype(t.edit(cid::device_panel::kCount), "2");
          },
-         rules::deviceOutOfRangeMessage(), ids::kDeviceNumber},
-        {"invalid reference device", [](T& t) { retype(t.edit(ids::kValueDeviceNumber), "x"); },
-         rules::invalidDeviceMessage(), ids::kValueDeviceNumber},
+         rules::deviceOutOfRangeMessage(), cid::device_panel::kDeviceNumber},
+        {"invalid reference device", [](T& t) { retype(t.edit(cid::device_panel::kValueDeviceNumber), "x"); },
+         rules::invalidDeviceMessage(), cid::device_panel::kValueDeviceNumber},
         {"reference label list shown, none chosen",
          [](T& t) {
-             t.click(ids::kValueDeviceUseLabel);
-             t.combo(ids::kValueDeviceLabelList).setCurrentIndex(-1);
+             t.click(cid::device_panel::kValueDeviceUseLabel);
+             t.combo(cid::device_panel::kValueDeviceLabelList).setCurrentIndex(-1);
          },
-         rules::invalidDeviceMessage(), ids::kValueDeviceLabelList},
+         rules::invalidDeviceMessage(), cid::device_panel::kValueDeviceLabelList},
         {"no name and no option",
          [](T& t) {
-             t.click(ids::kAddDeviceValue);
-             retype(t.edit(ids::kSendFileName), "");
+             t.click(cid::device_panel::kAddDeviceValue);
+             retype(t.edit(cid::device_panel::kSendFileName), "");
          },
-         rules::sendFileNameMissingMessage(), ids::kSendFileName},
-        {"forbidden character", [](T& t) { retype(t.edit(ids::kSendFileName), "A*B"); },
-         rules::sendFileNameCharactersMessage(), ids::kSendFileName},
+         rules::sendFileNameMissingMessage(), cid::device_panel::kSendFileName},
+        {"forbidden character", [](T& t) { retype(t.edit(cid::device_panel::kSendFileName), "A*B"); },
+         rules::sendFileNameCharactersMessage(), cid::device_panel::kSendFileName},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,12 +317,13 @@ TEST_F(DevicePanelTest, TheWordCountIsCheckedAgainstTheSelectedFormatsOwnRange)
     e.wordCount = 1;
     e.continuousCount = 2;
     open(e);
-    EXPECT_EQ(edit(ids::kWordCount).text(), QStringLiteral("2")) << "the type refresh writes it clamped";
-    retype(edit(ids::kWordCount), "1");
+    EXPECT_EQ(edit(cid::device_panel::kWordCount).text(), QStringLiteral("2"))
+        << "the type refresh writes it clamped";
+    retype(edit(cid::device_panel::kWordCount), "1");
     const auto refused = panel().findRefusal("/data/");
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->refusal.message, rules::integerRangeMessage(2, 64));
-    EXPECT_EQ(refused->focus, &edit(ids::kWordCount));
+    EXPECT_EQ(refused->focus, &edit(cid::device_panel::kWordCount));
 }
 
 TEST_F(DevicePanelTest, TheSendFilePathLimitCountsTheDestinationAndThePreview)
@@ -327,7 +334,7 @@ TEST_F(DevicePanelTest, TheSendFilePathLimitCountsTheDestinationAndThePreview)
     const auto refused = panel().findRefusal("/" + std::string(240, 'a') + "/");
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->refusal.message, rules::sendFilePathTooLongMessage());
-    EXPECT_EQ(refused->focus, &edit(ids::kSendFileName));
+    EXPECT_EQ(refused->focus, &edit(cid::device_panel::kSendFileName));
 }
 
 } // namespace

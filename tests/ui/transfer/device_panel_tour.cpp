@@ -25,7 +25,6 @@ namespace {
 
 using namespace wexftp;
 using namespace wexftp::ui;
-namespace ids = cid::device_panel;
 
 std::string prefix;
 
@@ -68,7 +67,7 @@ int main(int argc, char** argv)
         ui::test::DevicePanelDialog word(seams, entry(6, 100, 6, 4), "/");
         word.show();
         save(word, "word-device");
-        auto* type = control<CFtpDevComboBox>(&word.panel(), ids::kDeviceType);
+        auto* type = control<CFtpDevComboBox>(&word.panel(), cid::device_panel::kDeviceType);
         type->showPopup();
         QApplication::processEvents();
         QWidget* popup = type->view()->window();
@@ -84,7 +83,8 @@ int main(int argc, char** argv)
         painter.end();
         save(picture, "type-dropped");
         type->hidePopup();
-        QTest::mouseClick(control<QPushButton>(&word.panel(), ids::kDeviceUseLabel), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&word.panel(), cid::device_panel::kDeviceUseLabel),
+                          Qt::LeftButton);
         save(word, "label-list");
     }
     {

@@ -1,5 +1,6 @@
 // The file transfer dialog: its panels in the four cases, the path displays,
 // loading (also of entries the dialog never wrote), storing, read-only.
+#include "support/entry_builder.h"
 #include "transfer_dialog_fixture.h"
 
 #include "rules/path_text.h"
@@ -32,20 +33,21 @@ protected:
         EXPECT_EQ(d.sourcePanel().isVisible(), source);
         EXPECT_EQ(d.devicePanel().isVisible(), !source);
         for (int id :
-             {dlg::kDestinationGroup, dlg::kDestinationLabel, dlg::kDestinationFolder, dlg::kDestinationPath})
+             {cid::file_transfer_dialog::kDestinationGroup, cid::file_transfer_dialog::kDestinationLabel,
+              cid::file_transfer_dialog::kDestinationFolder, cid::file_transfer_dialog::kDestinationPath})
             EXPECT_EQ(ctl(d, id).isVisible(), c.destinationShown) << id;
         const QWidget& panel = source ? static_cast<const QWidget&>(d.sourcePanel()) : d.devicePanel();
         const QWidget* place = findControl(&d, c.panelPlaceId);
         ASSERT_NE(place, nullptr);
         EXPECT_EQ(panel.pos(), place->pos());
         const DialogUnits u = DialogUnits::of(d);
-        const QWidget& cancel = ctl(d, dlg::kCancel);
+        const QWidget& cancel = ctl(d, cid::file_transfer_dialog::kCancel);
         EXPECT_EQ(d.height(), panel.geometry().bottom() + 1 + 3 * u.y(4) + cancel.height());
         EXPECT_EQ(d.minimumHeight(), d.height());
         EXPECT_EQ(d.minimumWidth(), u.x(282));
         // Cancel 4 units from the bottom, OK beside it.
         EXPECT_EQ(cancel.geometry().bottom() + 1, d.height() - u.y(4));
-        EXPECT_EQ(ctl(d, dlg::kOk).y(), cancel.y());
+        EXPECT_EQ(ctl(d, cid::file_transfer_dialog::kOk).y(), cancel.y());
     }
 };
 
@@ -58,7 +60,7 @@ TEST_P(PanelCases, StoredEntryOpensWithItsPanelInPlace)
     run(3, [&](Dialog& d) {
         EXPECT_EQ(d.shownPanel(), c.panel);
         expectCase(d, c);
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
@@ -73,36 +75,38 @@ TEST_P(PanelCases, ClickingTheRadiosSwitchesPanelsAndHeight)
                 choose(d, c.device, c.get);
                 expectCase(d, c);
             }
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PanelCases,
-    ::testing::Values(PanelCase{"FilePut", false, false, Dialog::Panel::Source, true, dlg::kPanelPlace},
-                      PanelCase{"FileGet", false, true, Dialog::Panel::Source, true, dlg::kPanelPlace},
-                      PanelCase{"DevicePut", true, false, Dialog::Panel::Device, true, dlg::kPanelPlace},
-                      PanelCase{"DeviceGet", true, true, Dialog::Panel::Source, false,
-                                dlg::kDestinationGroup}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PanelCases,
+                         ::testing::Values(PanelCase{"FilePut", false, false, Dialog::Panel::Source, true,
+                                                     cid::file_transfer_dialog::kPanelPlace},
+                                           PanelCase{"FileGet", false, true, Dialog::Panel::Source, true,
+                                                     cid::file_transfer_dialog::kPanelPlace},
+                                           PanelCase{"DevicePut", true, false, Dialog::Panel::Device, true,
+                                                     cid::file_transfer_dialog::kPanelPlace},
+                                           PanelCase{"DeviceGet", true, true, Dialog::Panel::Source, false,
+                                                     cid::file_transfer_dialog::kDestinationGroup}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TransferDialogTest, CaptionNamesUnitAndTransferId)
 {
     run(3, [](Dialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("FTP文件传输设定(单元No.5 传输ID: 3)"));
         EXPECT_FALSE(d.windowIcon().isNull());
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
 TEST_F(TransferDialogTest, ServerComboListsConfiguredServersWithTheirLabels)
 {
     run(0, [](Dialog& d) {
-        auto& combo = ctl<QComboBox>(d, dlg::kServerCombo);
+        auto& combo = ctl<QComboBox>(d, cid::file_transfer_dialog::kServerCombo);
         ASSERT_EQ(combo.count(), 2);
         EXPECT_EQ(combo.itemText(0), QStringLiteral("0:192.168.1.10"));
         EXPECT_EQ(combo.itemText(1), QStringLiteral("2:ftp.example.com"));
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
@@ -112,43 +116,43 @@ TEST_F(TransferDialogTest, DisplaysFollowServerDirectionAndTyping)
     setSourcePath(entry(1), "/MMC/a.csv");
     entry(1).transferFlags = 2;
     run(1, [](Dialog& d) {
-        EXPECT_EQ(text(d, dlg::kDestinationFolder), QStringLiteral("out"));
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("~/data/out"));
-        EXPECT_EQ(text(d, src::kSourceFile), QStringLiteral("a.csv"));
-        EXPECT_EQ(text(d, src::kSourcePath), QStringLiteral("/MMC/a.csv"));
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationFolder), QStringLiteral("out"));
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("~/data/out"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourceFile), QStringLiteral("a.csv"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourcePath), QStringLiteral("/MMC/a.csv"));
 
-        auto& combo = ctl<QComboBox>(d, dlg::kServerCombo);
+        auto& combo = ctl<QComboBox>(d, cid::file_transfer_dialog::kServerCombo);
         combo.setFocus();
         QTest::keyClick(&combo, Qt::Key_Up);
         EXPECT_EQ(combo.currentIndex(), 0);
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("~/out"));
-        EXPECT_EQ(text(d, src::kSourcePath), QStringLiteral("/MMC/a.csv"));
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("~/out"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourcePath), QStringLiteral("/MMC/a.csv"));
 
-        click(d, dlg::kDirectionGet);
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("/MMC/out"));
-        EXPECT_EQ(text(d, src::kSourcePath), QStringLiteral("~/a.csv"));
+        click(d, cid::file_transfer_dialog::kDirectionGet);
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("/MMC/out"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourcePath), QStringLiteral("~/a.csv"));
         QTest::keyClick(&combo, Qt::Key_Down);
-        EXPECT_EQ(text(d, src::kSourcePath), QStringLiteral("~/data/a.csv"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourcePath), QStringLiteral("~/data/a.csv"));
 
-        retype(d, dlg::kDestinationFolder, QStringLiteral("in/new"));
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("/MMC/in/new"));
-        retype(d, src::kSourceFile, QStringLiteral("b?.csv"));
-        EXPECT_EQ(text(d, src::kSourcePath), QStringLiteral("~/data/b?.csv"));
-        click(d, dlg::kDirectionPut);
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("~/data/in/new"));
-        EXPECT_EQ(text(d, src::kSourcePath), QStringLiteral("/MMC/b?.csv"));
-        click(d, dlg::kCancel);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("in/new"));
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("/MMC/in/new"));
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("b?.csv"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourcePath), QStringLiteral("~/data/b?.csv"));
+        click(d, cid::file_transfer_dialog::kDirectionPut);
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("~/data/in/new"));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourcePath), QStringLiteral("/MMC/b?.csv"));
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
 TEST_F(TransferDialogTest, TheEditsTakeAtMost248Bytes)
 {
     run(0, [](Dialog& d) {
-        for (int id : {dlg::kDestinationFolder, src::kSourceFile}) {
+        for (int id : {cid::file_transfer_dialog::kDestinationFolder, cid::source_file_panel::kSourceFile}) {
             retype(d, id, QString(250, QLatin1Char('a')));
             EXPECT_EQ(text(d, id).size(), 248) << id;
         }
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
@@ -163,16 +167,16 @@ QWidget* nextTabStop(QWidget* w)
 TEST_F(TransferDialogTest, PanelsComeRightAfterTheDestinationDisplayInTheTabOrder)
 {
     run(0, [](Dialog& d) {
-        QWidget* w = nextTabStop(&ctl(d, dlg::kDestinationPath));
+        QWidget* w = nextTabStop(&ctl(d, cid::file_transfer_dialog::kDestinationPath));
         EXPECT_EQ(w, static_cast<QWidget*>(d.sourcePanel().sourceEdit()));
         while (d.sourcePanel().isAncestorOf(w) || d.devicePanel().isAncestorOf(w)) w = nextTabStop(w);
-        EXPECT_EQ(w, &ctl(d, dlg::kOk));
-        EXPECT_EQ(nextTabStop(w), &ctl(d, dlg::kCancel));
+        EXPECT_EQ(w, &ctl(d, cid::file_transfer_dialog::kOk));
+        EXPECT_EQ(nextTabStop(w), &ctl(d, cid::file_transfer_dialog::kCancel));
         // The user's Tab key from the display goes into the shown panel.
-        ctl(d, dlg::kDestinationPath).setFocus();
+        ctl(d, cid::file_transfer_dialog::kDestinationPath).setFocus();
         QTest::keyClick(focused(), Qt::Key_Tab);
         EXPECT_EQ(focused(), static_cast<QWidget*>(d.sourcePanel().sourceEdit()));
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
@@ -182,33 +186,34 @@ TEST_F(TransferDialogTest, ResizingKeepsButtonsGroupAndSourcePanelAtTheirEdges)
         const DialogUnits u = DialogUnits::of(d);
         d.resize(d.width() + 120, d.height() + 40);
         QApplication::processEvents();
-        const QRect cancel = ctl(d, dlg::kCancel).geometry();
+        const QRect cancel = ctl(d, cid::file_transfer_dialog::kCancel).geometry();
         EXPECT_EQ(cancel.right() + 1, d.width() - u.x(4));
         EXPECT_EQ(cancel.bottom() + 1, d.height() - u.y(4));
-        EXPECT_EQ(ctl(d, dlg::kOk).geometry().right() + 1, cancel.left() - u.x(4));
-        const QRect group = ctl(d, dlg::kDestinationGroup).geometry();
+        EXPECT_EQ(ctl(d, cid::file_transfer_dialog::kOk).geometry().right() + 1, cancel.left() - u.x(4));
+        const QRect group = ctl(d, cid::file_transfer_dialog::kDestinationGroup).geometry();
         EXPECT_EQ(group.right(), cancel.right());
-        EXPECT_EQ(ctl(d, dlg::kDestinationFolder).geometry().right() + 1, group.right() + 1 - u.x(4));
-        EXPECT_EQ(ctl(d, dlg::kDestinationPath).geometry().right(),
-                  ctl(d, dlg::kDestinationFolder).geometry().right());
+        EXPECT_EQ(ctl(d, cid::file_transfer_dialog::kDestinationFolder).geometry().right() + 1,
+                  group.right() + 1 - u.x(4));
+        EXPECT_EQ(ctl(d, cid::file_transfer_dialog::kDestinationPath).geometry().right(),
+                  ctl(d, cid::file_transfer_dialog::kDestinationFolder).geometry().right());
         EXPECT_EQ(d.sourcePanel().geometry().right() + 1, d.width());
         // A smaller window than the panel needs is not allowed.
         d.resize(10, 10);
         EXPECT_EQ(d.size(), d.minimumSize());
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
 }
 
 TEST_F(TransferDialogTest, PutToTheServerStoresRootAndFolderWithoutATrailingSlash)
 {
     run(4, [](Dialog& d) {
-        auto& combo = ctl<QComboBox>(d, dlg::kServerCombo);
+        auto& combo = ctl<QComboBox>(d, cid::file_transfer_dialog::kServerCombo);
         combo.setFocus();
         QTest::keyClick(&combo, Qt::Key_Down);
-        retype(d, dlg::kDestinationFolder, QStringLiteral("out"));
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("~/data/out"));
-        retype(d, src::kSourceFile, QStringLiteral("data/a*.csv"));
-        click(d, dlg::kOk);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("out"));
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("~/data/out"));
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("data/a*.csv"));
+        click(d, cid::file_transfer_dialog::kOk);
     });
     const FtpFileTransSetting& e = entry(4);
     EXPECT_EQ(e.enableFlag, 1);
@@ -222,10 +227,10 @@ TEST_F(TransferDialogTest, GetOfAFileWithDeleteSourceStoresBothSidesAndBit6)
 {
     run(2, [](Dialog& d) {
         choose(d, false, true);
-        retype(d, dlg::kDestinationFolder, QStringLiteral("IN"));
-        retype(d, src::kSourceFile, QStringLiteral("logs/a.csv"));
-        click(d, src::kDeleteSource);
-        click(d, dlg::kOk);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("IN"));
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("logs/a.csv"));
+        click(d, cid::source_file_panel::kDeleteSource);
+        click(d, cid::file_transfer_dialog::kOk);
     });
     const FtpFileTransSetting& e = entry(2);
     EXPECT_EQ(e.transferFlags, FTP_TRANS_GET | FTP_TRANS_DELETE_SOURCE);
@@ -240,9 +245,9 @@ TEST_F(TransferDialogTest, GetOfDevicesStoresNoDestinationAndOnlyTheSourceFile)
     run(5, [](Dialog& d) {
         choose(d, true, true);
         // A bad folder is not checked: the group is hidden.
-        retype(d, dlg::kDestinationFolder, QStringLiteral("a*b"));
-        retype(d, src::kSourceFile, QStringLiteral("in/timers.csv"));
-        click(d, dlg::kOk);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("a*b"));
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("in/timers.csv"));
+        click(d, cid::file_transfer_dialog::kOk);
     });
     const FtpFileTransSetting& e = entry(5);
     EXPECT_EQ(e.transferFlags, FTP_TRANS_GET | FTP_TRANS_DEVICE | FTP_TRANS_DELETE_SOURCE);
@@ -253,18 +258,12 @@ TEST_F(TransferDialogTest, GetOfDevicesStoresNoDestinationAndOnlyTheSourceFile)
 
 TEST_F(TransferDialogTest, SwitchingFromADevicePutToAFileClearsTheDevicePart)
 {
-    FtpFileTransSetting& e = entry(6);
-    e.transferFlags = FTP_TRANS_DEVICE;
-    setDestinationPath(e, "/dev");
-    e.deviceType = 6;
-    e.deviceNumber = 100;
-    e.continuousCount = 10;
-    setSendFileName(e, "PROD");
-    e.fileNameOptions = FTP_NAME_YEAR;
+    entry(6) = wexftp::test::TransferEntry::devicePut(6, 100).destination("/dev").count(10).sendFileName(
+        "PROD", FileNameOptions::of(false, {NameStamp::Year}));
     run(6, [](Dialog& d) {
-        click(d, dlg::kObjectFile);
-        retype(d, src::kSourceFile, QStringLiteral("a.csv"));
-        click(d, dlg::kOk);
+        click(d, cid::file_transfer_dialog::kObjectFile);
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("a.csv"));
+        click(d, cid::file_transfer_dialog::kOk);
     });
     FtpFileTransSetting expected = defaultFileTrans();
     expected.enableFlag = 1;
@@ -279,7 +278,7 @@ TEST_F(TransferDialogTest, OkSwitchesOnAnEntryThatWasOff)
     setSourcePath(e, "/MMC/a.csv");
     setDestinationPath(e, "/x");
     e.enableFlag = 0;
-    run(7, [](Dialog& d) { click(d, dlg::kOk); });
+    run(7, [](Dialog& d) { click(d, cid::file_transfer_dialog::kOk); });
     EXPECT_EQ(entry(7).enableFlag, 1);
     EXPECT_EQ(destinationPath(entry(7)), "/x");
 }
@@ -303,13 +302,13 @@ TEST_P(BadEntries, OpenShowWhatTheyCanAndOkStoresASoundEntry)
     c.make(entry(8));
     const FtpClientUnitParam before = record();
     run(8, [&](Dialog& d) {
-        EXPECT_EQ(ctl<QComboBox>(d, dlg::kServerCombo).currentText(), c.server);
-        EXPECT_EQ(text(d, dlg::kDestinationFolder), c.folder);
-        click(d, dlg::kCancel);
+        EXPECT_EQ(ctl<QComboBox>(d, cid::file_transfer_dialog::kServerCombo).currentText(), c.server);
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationFolder), c.folder);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
     EXPECT_TRUE(sameBytes(record(), before)) << "Cancel changed the record";
     if (c.report != nullptr) seams.prompter.expect(c.report, MsgAnswer::Ok, MsgIcon::Information);
-    run(8, [&](Dialog& d) { click(d, dlg::kOk); });
+    run(8, [&](Dialog& d) { click(d, cid::file_transfer_dialog::kOk); });
     EXPECT_EQ(destinationPath(entry(8)), c.stored);
     EXPECT_EQ(entry(8).transferFlags, c.flags);
     EXPECT_EQ(entry(8).enableFlag, 1);
@@ -352,16 +351,16 @@ TEST_F(TransferDialogTest, UnterminatedPathsAreReadToTheirCapacityAndRefusedUnti
     seams.prompter.expect("传输源文件与[/MMC/]一致,必须设定在半角248个字符以内。");
     seams.prompter.expect("请设定半角248个字符以内的传输目的文件路径([/]+传输目的文件夹+传输源文件名)。");
     run(8, [&](Dialog& d) {
-        EXPECT_EQ(text(d, dlg::kDestinationFolder), QString(247, QLatin1Char('q')));
-        EXPECT_EQ(text(d, src::kSourceFile), QString(248, QLatin1Char('q')));
-        click(d, dlg::kOk);
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationFolder), QString(247, QLatin1Char('q')));
+        EXPECT_EQ(text(d, cid::source_file_panel::kSourceFile), QString(248, QLatin1Char('q')));
+        click(d, cid::file_transfer_dialog::kOk);
         EXPECT_TRUE(d.isVisible());
-        retype(d, src::kSourceFile, QStringLiteral("a"));
-        click(d, dlg::kOk);
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("a"));
+        click(d, cid::file_transfer_dialog::kOk);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(sameBytes(record(), before));
-        retype(d, dlg::kDestinationFolder, QStringLiteral("out"));
-        click(d, dlg::kOk);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("out"));
+        click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(destinationPath(entry(8)), "/out");
     EXPECT_EQ(sourcePath(entry(8)), "/MMC/a");
@@ -376,15 +375,20 @@ TEST_F(TransferDialogTest, ReadOnlyShowsTheEntryAndStoresNothing)
     const int result = run(
         0,
         [](Dialog& d) {
-            EXPECT_EQ(text(d, dlg::kDestinationFolder), QStringLiteral("out"));
+            EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationFolder), QStringLiteral("out"));
             for (int id :
-                 {dlg::kServerCombo, dlg::kDirectionPut, dlg::kDirectionGet, dlg::kObjectFile,
-                  dlg::kObjectDevice, dlg::kDestinationFolder, dlg::kDestinationPath, dlg::kServerLabel,
-                  dlg::kDestinationLabel, dlg::kOk, src::kSourceFile, src::kSourcePath, src::kSourceLabel,
-                  src::kDeleteSource, src::kWildcardNote, dev::kSendFileName, dev::kDeviceType})
+                 {cid::file_transfer_dialog::kServerCombo, cid::file_transfer_dialog::kDirectionPut,
+                  cid::file_transfer_dialog::kDirectionGet, cid::file_transfer_dialog::kObjectFile,
+                  cid::file_transfer_dialog::kObjectDevice, cid::file_transfer_dialog::kDestinationFolder,
+                  cid::file_transfer_dialog::kDestinationPath, cid::file_transfer_dialog::kServerLabel,
+                  cid::file_transfer_dialog::kDestinationLabel, cid::file_transfer_dialog::kOk,
+                  cid::source_file_panel::kSourceFile, cid::source_file_panel::kSourcePath,
+                  cid::source_file_panel::kSourceLabel, cid::source_file_panel::kDeleteSource,
+                  cid::source_file_panel::kWildcardNote, cid::device_panel::kSendFileName,
+                  cid::device_panel::kDeviceType})
                 EXPECT_FALSE(ctl(d, id).isEnabled()) << id;
-            EXPECT_TRUE(ctl(d, dlg::kCancel).isEnabled());
-            EXPECT_EQ(focused(), &ctl(d, dlg::kCancel));
+            EXPECT_TRUE(ctl(d, cid::file_transfer_dialog::kCancel).isEnabled());
+            EXPECT_EQ(focused(), &ctl(d, cid::file_transfer_dialog::kCancel));
             QTest::keyClick(&d, Qt::Key_Return);
         },
         true);

@@ -58,15 +58,15 @@ TEST_P(OkRefusals, ShowTheBoxFocusTheFieldAndKeepTheRecord)
     QWidget* expectedFocus = nullptr;
     const int result = run(3, [&](Dialog& d) {
         choose(d, c.device, c.get);
-        retype(d, dlg::kDestinationFolder, c.folder);
-        if (!(c.device && !c.get)) retype(d, src::kSourceFile, c.source);
-        click(d, dlg::kOk);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, c.folder);
+        if (!(c.device && !c.get)) retype(d, cid::source_file_panel::kSourceFile, c.source);
+        click(d, cid::file_transfer_dialog::kOk);
         stillOpen = d.isVisible();
         focus = focused();
         if (c.focus != 0) expectedFocus = &ctl(d, c.focus);
         if (stillOpen) {
             EXPECT_TRUE(sameBytes(record(), before)) << "a refused OK changed the record";
-            click(d, dlg::kCancel);
+            click(d, cid::file_transfer_dialog::kCancel);
         }
     });
     EXPECT_EQ(seams.prompter.pending(), 0u);
@@ -95,48 +95,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1. the destination folder sequence
         RefusalCase{"FolderWildcardBeforeAnythingElse", false, false, "a*", "", nullptr, kWildcard,
-                    MsgIcon::Information, dlg::kDestinationFolder},
+                    MsgIcon::Information, cid::file_transfer_dialog::kDestinationFolder},
         RefusalCase{"FolderForbiddenCharacter", false, true, "a;b", "x", nullptr, kForbidden,
-                    MsgIcon::Information, dlg::kDestinationFolder},
+                    MsgIcon::Information, cid::file_transfer_dialog::kDestinationFolder},
         RefusalCase{"FolderDoubledSlashAfterItsRepair", false, false, "a\\/b", "x",
                     "传输目的文件夹的 [\\] 已经转换为 [/]。\r\n", "连续的文件夹分割字符 [/]。",
-                    MsgIcon::Information, dlg::kDestinationFolder},
+                    MsgIcon::Information, cid::file_transfer_dialog::kDestinationFolder},
         // The root "/" and 248 bytes of folder.
         RefusalCase{"DevicePutDestination249", true, false, run('f', 248), "", nullptr, kSendFilePath,
-                    MsgIcon::Warning, dlg::kDestinationFolder},
+                    MsgIcon::Warning, cid::file_transfer_dialog::kDestinationFolder},
         // 248 passes the destination rule; the send file path with "/PROD" is then too long.
         RefusalCase{"DevicePutDestination248ThenTheSendFilePath", true, false, run('f', 247), "", nullptr,
-                    kSendFilePath, MsgIcon::Warning, dev::kSendFileName},
+                    kSendFilePath, MsgIcon::Warning, cid::device_panel::kSendFileName},
         RefusalCase{"DevicePutSendFilePath248", true, false, run('f', 242), "", nullptr, nullptr},
         // 2.1 the source file sequence
         RefusalCase{"SourceEmpty", false, false, "out", "", nullptr, "请输入传输源文件。", MsgIcon::Warning,
-                    src::kSourceFile},
+                    cid::source_file_panel::kSourceFile},
         RefusalCase{"SourceDoubledAsterisk", false, true, "in", "a**", nullptr, "连续的通配符指定字符 [*]。",
-                    MsgIcon::Information, src::kSourceFile},
+                    MsgIcon::Information, cid::source_file_panel::kSourceFile},
         RefusalCase{"SourceFolder", true, true, "", "in/", nullptr, "无法指定文件夹。", MsgIcon::Warning,
-                    src::kSourceFile},
+                    cid::source_file_panel::kSourceFile},
         RefusalCase{"SourceFullPath249", false, false, "", run('s', 244), nullptr,
                     "传输源文件与[/MMC/]一致,必须设定在半角248个字符以内。", MsgIcon::Warning,
-                    src::kSourceFile},
+                    cid::source_file_panel::kSourceFile},
         RefusalCase{"DeviceGetSourceFullPath249", true, true, "", run('s', 248), nullptr,
-                    "传输源文件与[/]一致,必须设定在半角248个字符以内。", MsgIcon::Warning, src::kSourceFile},
+                    "传输源文件与[/]一致,必须设定在半角248个字符以内。", MsgIcon::Warning,
+                    cid::source_file_panel::kSourceFile},
         RefusalCase{"DeviceGetSourceFullPath248", true, true, "", run('s', 247), nullptr, nullptr},
         // 2.2 destination folder and file name together
         RefusalCase{"PutFilePath249", false, false, run('d', 200), "x/" + run('n', 47), nullptr, kPutPath,
-                    MsgIcon::Warning, dlg::kDestinationFolder},
+                    MsgIcon::Warning, cid::file_transfer_dialog::kDestinationFolder},
         RefusalCase{"PutFilePath248", false, false, run('d', 200), "x/" + run('n', 46), nullptr, nullptr},
         RefusalCase{"GetFilePath249", false, true, run('d', 200), run('n', 43), nullptr, kGetPath,
-                    MsgIcon::Warning, dlg::kDestinationFolder},
+                    MsgIcon::Warning, cid::file_transfer_dialog::kDestinationFolder},
         RefusalCase{"GetFilePath248", false, true, run('d', 200), run('n', 42), nullptr, nullptr},
         // 2.3 the memory card's characters
         RefusalCase{"GetCardDestination", false, true, "in" + ch("\xED\x40"), "a.csv", nullptr,
-                    "传输目的中包含了不能使用的字符。", MsgIcon::Warning, dlg::kDestinationFolder},
+                    "传输目的中包含了不能使用的字符。", MsgIcon::Warning,
+                    cid::file_transfer_dialog::kDestinationFolder},
         RefusalCase{"GetCardSourceFileName", false, true, "in", "x/a" + ch("\x87\x50"), nullptr,
-                    "传输源文件中包含了不能使用的字符。", MsgIcon::Warning, src::kSourceFile},
+                    "传输源文件中包含了不能使用的字符。", MsgIcon::Warning,
+                    cid::source_file_panel::kSourceFile},
         RefusalCase{"GetServerFolderMayHoldThem", false, true, "in", ch("\xFC\x4B") + "/a.csv", nullptr,
                     nullptr},
         RefusalCase{"PutCardSource", false, false, "out", ch("\xFC\x4B") + "/a.csv", nullptr,
-                    "传输源中包含了不能使用的字符。", MsgIcon::Warning, src::kSourceFile},
+                    "传输源中包含了不能使用的字符。", MsgIcon::Warning, cid::source_file_panel::kSourceFile},
         RefusalCase{"PutPassingNeighbours", false, false, "out", ch("\x87\x9D") + ch("\xFC\x4C"), nullptr,
                     nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -147,11 +150,11 @@ TEST_F(TransferDialogTest, RepairsStayInTheFieldsAfterARefusalAndCancelStoresNot
     seams.prompter.expect("传输目的文件夹的 [\\] 已经转换为 [/]。\r\n", MsgAnswer::Ok, MsgIcon::Information);
     seams.prompter.expect("请输入传输源文件。", MsgAnswer::Ok, MsgIcon::Warning);
     run(0, [](Dialog& d) {
-        retype(d, dlg::kDestinationFolder, QStringLiteral("a\\b"));
-        click(d, dlg::kOk);
-        EXPECT_EQ(text(d, dlg::kDestinationFolder), QStringLiteral("a/b"));
-        EXPECT_EQ(text(d, dlg::kDestinationPath), QStringLiteral("~/a/b"));
-        click(d, dlg::kCancel);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("a\\b"));
+        click(d, cid::file_transfer_dialog::kOk);
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationFolder), QStringLiteral("a/b"));
+        EXPECT_EQ(text(d, cid::file_transfer_dialog::kDestinationPath), QStringLiteral("~/a/b"));
+        click(d, cid::file_transfer_dialog::kCancel);
     });
     EXPECT_TRUE(sameBytes(record(), before));
 }
@@ -163,14 +166,16 @@ TEST_F(TransferDialogTest, ARefusedFieldHasItsTextSelectedAndTheCaptionFits)
     seams.prompter.expect("文件夹中无法使用通配符指定字符[*]和[?]。", MsgAnswer::Ok, MsgIcon::Information);
     run(3, [&](Dialog& d) {
         EXPECT_GE(d.width(), titleBarWidth(d, d.windowTitle()));
-        EXPECT_EQ(focused(), &ctl(d, dlg::kServerCombo)) << "the first field has the focus on opening";
+        EXPECT_EQ(focused(), &ctl(d, cid::file_transfer_dialog::kServerCombo))
+            << "the first field has the focus on opening";
         choose(d, false, false);
-        retype(d, dlg::kDestinationFolder, QStringLiteral("a*b"));
-        retype(d, src::kSourceFile, QStringLiteral("x.csv"));
-        click(d, dlg::kOk);
-        EXPECT_EQ(focused(), &edit(d, dlg::kDestinationFolder));
-        EXPECT_EQ(edit(d, dlg::kDestinationFolder).selectedText(), QStringLiteral("a*b"));
-        click(d, dlg::kCancel);
+        retype(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("a*b"));
+        retype(d, cid::source_file_panel::kSourceFile, QStringLiteral("x.csv"));
+        click(d, cid::file_transfer_dialog::kOk);
+        EXPECT_EQ(focused(), &edit(d, cid::file_transfer_dialog::kDestinationFolder));
+        EXPECT_EQ(edit(d, cid::file_transfer_dialog::kDestinationFolder).selectedText(),
+                  QStringLiteral("a*b"));
+        click(d, cid::file_transfer_dialog::kCancel);
     });
     EXPECT_EQ(seams.prompter.pending(), 0u);
 }

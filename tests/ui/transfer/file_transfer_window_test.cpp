@@ -50,9 +50,6 @@ namespace {
 
 using Dialog = CDlgFtpFileTransSetting;
 using Page = CPageFtpFileTrans;
-namespace dlg = cid::file_transfer_dialog;
-namespace src = cid::source_file_panel;
-namespace dev = cid::device_panel;
 
 constexpr std::int32_t kUnit = 1;
 
@@ -108,7 +105,10 @@ protected:
 
     CVSFlexGrid& grid() { return *page->grid(); }
     int row(int n) { return grid().HeaderRowCount() + n; }
-    QString detailText() { return control<QPlainTextEdit>(page, Page::kDetailTextId)->toPlainText(); }
+    QString detailText()
+    {
+        return control<QPlainTextEdit>(page, cid::file_transfer_page::kDetailText)->toPlainText();
+    }
 
     // Selects the entry's row with the mouse and presses Set; action runs in the dialog.
     void setEntry(int n, const std::function<void(Dialog&)>& action)
@@ -121,7 +121,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
             action(d);
         });
-        QTest::mouseClick(control<QPushButton>(page, Page::kSetButtonId), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(page, cid::file_transfer_page::kSetButton), Qt::LeftButton);
         EXPECT_TRUE(handle.accepted()) << "entry " << n;
     }
 
@@ -164,13 +164,15 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
 
     // 7: a PUT of a file to the second server.
     setEntry(7, [&](Dialog& d) {
-        pick(d, dlg::kServerCombo, QStringLiteral("1:ftp.example.com"));
-        type(d, dlg::kDestinationFolder, QStringLiteral("out/daily"));
-        type(d, src::kSourceFile, QStringLiteral("LOG/今天.csv"));
-        EXPECT_EQ(ctl<QLineEdit>(d, dlg::kDestinationPath).text(), QStringLiteral("~/data/out/daily"));
-        EXPECT_EQ(ctl<QLineEdit>(d, src::kSourcePath).text(), QStringLiteral("/MMC/LOG/今天.csv"));
+        pick(d, cid::file_transfer_dialog::kServerCombo, QStringLiteral("1:ftp.example.com"));
+        type(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("out/daily"));
+        type(d, cid::source_file_panel::kSourceFile, QStringLiteral("LOG/今天.csv"));
+        EXPECT_EQ(ctl<QLineEdit>(d, cid::file_transfer_dialog::kDestinationPath).text(),
+                  QStringLiteral("~/data/out/daily"));
+        EXPECT_EQ(ctl<QLineEdit>(d, cid::source_file_panel::kSourcePath).text(),
+                  QStringLiteral("/MMC/LOG/今天.csv"));
         save(d, "file-put");
-        click(d, dlg::kOk);
+        click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(grid().CellDisplayText(row(7), Page::kServerColumn), QStringLiteral("1:ftp.example.com"));
     EXPECT_EQ(
@@ -180,14 +182,16 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
 
     // 8: a GET of files from the first server, deleting them there.
     setEntry(8, [&](Dialog& d) {
-        click(d, dlg::kDirectionGet);
-        type(d, dlg::kDestinationFolder, QStringLiteral("RECIPE/new"));
-        type(d, src::kSourceFile, QStringLiteral("recipe/b?.csv"));
-        click(d, src::kDeleteSource);
-        EXPECT_EQ(ctl<QLineEdit>(d, dlg::kDestinationPath).text(), QStringLiteral("/MMC/RECIPE/new"));
-        EXPECT_EQ(ctl<QLineEdit>(d, src::kSourcePath).text(), QStringLiteral("~/recipe/b?.csv"));
+        click(d, cid::file_transfer_dialog::kDirectionGet);
+        type(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("RECIPE/new"));
+        type(d, cid::source_file_panel::kSourceFile, QStringLiteral("recipe/b?.csv"));
+        click(d, cid::source_file_panel::kDeleteSource);
+        EXPECT_EQ(ctl<QLineEdit>(d, cid::file_transfer_dialog::kDestinationPath).text(),
+                  QStringLiteral("/MMC/RECIPE/new"));
+        EXPECT_EQ(ctl<QLineEdit>(d, cid::source_file_panel::kSourcePath).text(),
+                  QStringLiteral("~/recipe/b?.csv"));
         save(d, "file-get");
-        click(d, dlg::kOk);
+        click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(detailText(),
               QStringLiteral("连接目的FTP服务器: 0:192.168.1.10\n传输对象: 文件\n传输动作: 获取(GET)\n"
@@ -196,18 +200,19 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
     // 9: a PUT of five words from D200 into a file named by the date.
     QString preview;
     setEntry(9, [&](Dialog& d) {
-        pick(d, dlg::kServerCombo, QStringLiteral("1:ftp.example.com"));
-        click(d, dlg::kObjectDevice);
-        type(d, dlg::kDestinationFolder, QStringLiteral("dev"));
-        pick(d, dev::kDeviceType, QStringLiteral("D"));
-        type(d, dev::kDeviceNumber, QStringLiteral("200"));
-        type(d, dev::kCount, QStringLiteral("5"));
-        type(d, dev::kSendFileName, QStringLiteral("DDATA"));
-        EXPECT_EQ(ctl<QLineEdit>(d, dev::kPreview).text(), QStringLiteral("DDATA"));
-        for (int box : {dev::kYear, dev::kMonth, dev::kDay}) click(d, box);
-        preview = ctl<QLineEdit>(d, dev::kPreview).text();
+        pick(d, cid::file_transfer_dialog::kServerCombo, QStringLiteral("1:ftp.example.com"));
+        click(d, cid::file_transfer_dialog::kObjectDevice);
+        type(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("dev"));
+        pick(d, cid::device_panel::kDeviceType, QStringLiteral("D"));
+        type(d, cid::device_panel::kDeviceNumber, QStringLiteral("200"));
+        type(d, cid::device_panel::kCount, QStringLiteral("5"));
+        type(d, cid::device_panel::kSendFileName, QStringLiteral("DDATA"));
+        EXPECT_EQ(ctl<QLineEdit>(d, cid::device_panel::kPreview).text(), QStringLiteral("DDATA"));
+        for (int box : {cid::device_panel::kYear, cid::device_panel::kMonth, cid::device_panel::kDay})
+            click(d, box);
+        preview = ctl<QLineEdit>(d, cid::device_panel::kPreview).text();
         save(d, "device-put");
-        click(d, dlg::kOk);
+        click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(preview, QStringLiteral("DDATA_240506")) << "the test clock's date";
     EXPECT_TRUE(detailText().contains(
@@ -219,13 +224,14 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
 
     // 5 (a PUT of a file that was switched off) becomes a GET of devices.
     setEntry(5, [&](Dialog& d) {
-        click(d, dlg::kObjectDevice);
-        click(d, dlg::kDirectionGet);
-        type(d, src::kSourceFile, QStringLiteral("in/values.csv"));
-        EXPECT_FALSE(ctl(d, dlg::kDestinationGroup).isVisible());
-        EXPECT_EQ(ctl<QLineEdit>(d, src::kSourcePath).text(), QStringLiteral("~/in/values.csv"));
+        click(d, cid::file_transfer_dialog::kObjectDevice);
+        click(d, cid::file_transfer_dialog::kDirectionGet);
+        type(d, cid::source_file_panel::kSourceFile, QStringLiteral("in/values.csv"));
+        EXPECT_FALSE(ctl(d, cid::file_transfer_dialog::kDestinationGroup).isVisible());
+        EXPECT_EQ(ctl<QLineEdit>(d, cid::source_file_panel::kSourcePath).text(),
+                  QStringLiteral("~/in/values.csv"));
         save(d, "device-get");
-        click(d, dlg::kOk);
+        click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(grid().CellCheck(row(5), Page::kCheckColumn), GridCheck::Checked) << "OK switched it on";
     EXPECT_EQ(detailText(),
@@ -294,7 +300,7 @@ TEST_F(FileTransferWindow, DeleteAnsweredYesPutsTheDefaultEntryBack)
     const QRect cell = grid().visualRect(grid().model()->index(row(2), Page::kIdColumn));
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
     seams.prompter.expect("是否删除?", MsgAnswer::Yes, MsgIcon::Question);
-    QTest::mouseClick(control<QPushButton>(page, Page::kDeleteButtonId), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, cid::file_transfer_page::kDeleteButton), Qt::LeftButton);
     const FtpFileTransSetting fresh = defaultFileTrans();
     EXPECT_EQ(std::memcmp(&fileTrans(application().session.selectedRecord(), 2), &fresh, sizeof fresh), 0);
     EXPECT_EQ(grid().CellDisplayText(row(2), Page::kServerColumn), QString());
@@ -311,12 +317,12 @@ TEST_F(FileTransferWindow, SetInAReadOnlyWindowShowsTheEntryWithOnlyCancel)
     const QRect cell = grid().visualRect(grid().model()->index(row(0), Page::kIdColumn));
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.center());
     auto handle = seams.modal.expectDialog<Dialog>([&](Dialog& d) {
-        okEnabled = ctl(d, dlg::kOk).isEnabled();
-        folder = ctl<QLineEdit>(d, dlg::kDestinationFolder).text();
+        okEnabled = ctl(d, cid::file_transfer_dialog::kOk).isEnabled();
+        folder = ctl<QLineEdit>(d, cid::file_transfer_dialog::kDestinationFolder).text();
         save(d, "read-only");
-        click(d, dlg::kCancel);
+        click(d, cid::file_transfer_dialog::kCancel);
     });
-    QTest::mouseClick(control<QPushButton>(page, Page::kSetButtonId), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(page, cid::file_transfer_page::kSetButton), Qt::LeftButton);
     EXPECT_TRUE(handle.appeared());
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(folder, QStringLiteral("out"));
@@ -325,9 +331,9 @@ TEST_F(FileTransferWindow, SetInAReadOnlyWindowShowsTheEntryWithOnlyCancel)
 
 TEST_F(FileTransferWindow, EnlargedWindowKeepsButtonsRightAndStretchesGridAndDetail)
 {
-    auto& set = ctl(*page, Page::kSetButtonId);
-    auto& del = ctl(*page, Page::kDeleteButtonId);
-    auto& detail = ctl(*page, Page::kDetailTextId);
+    auto& set = ctl(*page, cid::file_transfer_page::kSetButton);
+    auto& del = ctl(*page, cid::file_transfer_page::kDeleteButton);
+    auto& detail = ctl(*page, cid::file_transfer_page::kDetailText);
     const QSize setSize = set.size();
     const QPoint gridCorner = grid().pos();
     const QPoint detailCorner = detail.pos();

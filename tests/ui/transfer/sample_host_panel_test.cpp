@@ -24,8 +24,6 @@
 namespace wexftp::ui::test {
 namespace {
 
-namespace ids = cid::device_panel;
-
 class SamplePanelTest : public wexftp::test::WidgetTest {
 protected:
     SamplePanelTest() { seams.hostServices.fill(demo::sampleResolver()); }
@@ -63,12 +61,13 @@ TEST_F(SamplePanelTest, StoredTypesOutsideTheRowSetsShowAsExtraItems)
     // Unit 1, entry 3: send device M0, reference T5.
     const FtpFileTransSetting e = fileTrans(unitRecord(demo::sampleUnits().begin()->first), 3);
     DevicePanelDialog dialog(seams.seams, e, "/");
-    auto* send = control<CFtpDevComboBox>(&dialog.panel(), ids::kDeviceType);
-    auto* reference = control<CFtpDevComboBox>(&dialog.panel(), ids::kValueDeviceType);
+    auto* send = control<CFtpDevComboBox>(&dialog.panel(), cid::device_panel::kDeviceType);
+    auto* reference = control<CFtpDevComboBox>(&dialog.panel(), cid::device_panel::kValueDeviceType);
     EXPECT_EQ(send->currentText(), QStringLiteral("M"));
     EXPECT_EQ(send->currentIndex(), send->count() - 1);
     EXPECT_EQ(reference->currentText(), QStringLiteral("T"));
-    EXPECT_EQ(control<QLineEdit>(&dialog.panel(), ids::kValueDeviceNumber)->text(), QStringLiteral("5"));
+    EXPECT_EQ(control<QLineEdit>(&dialog.panel(), cid::device_panel::kValueDeviceNumber)->text(),
+              QStringLiteral("5"));
     EXPECT_EQ(send->itemData(send->currentIndex(), CFtpDevComboBox::kCommentRole).toString(),
               QStringLiteral("内部继电器"));
 }
@@ -85,8 +84,8 @@ TEST_F(SamplePanelTest, TheUserEditsADevicePutOfTheSampleProject)
     dialog.show();
 
     // The label button lists D's labels; choose the second by keyboard.
-    QTest::mouseClick(control<QPushButton>(&panel, ids::kDeviceUseLabel), Qt::LeftButton);
-    auto* labels = control<QComboBox>(&panel, ids::kDeviceLabelList);
+    QTest::mouseClick(control<QPushButton>(&panel, cid::device_panel::kDeviceUseLabel), Qt::LeftButton);
+    auto* labels = control<QComboBox>(&panel, cid::device_panel::kDeviceLabelList);
     ASSERT_GE(labels->count(), 2);
     labels->setFocus();
     QTest::keyClick(labels, Qt::Key_Down);
@@ -95,21 +94,21 @@ TEST_F(SamplePanelTest, TheUserEditsADevicePutOfTheSampleProject)
     EXPECT_EQ(panel.sendEntry().GetDevice().number, chosen);
 
     // The spin of the reference at both ends of Z's range 0 .. 19.
-    auto* refType = control<QComboBox>(&panel, ids::kValueDeviceType);
-    QTest::mouseClick(control<QAbstractButton>(&panel, ids::kAddDeviceValue), Qt::LeftButton);
+    auto* refType = control<QComboBox>(&panel, cid::device_panel::kValueDeviceType);
+    QTest::mouseClick(control<QAbstractButton>(&panel, cid::device_panel::kAddDeviceValue), Qt::LeftButton);
     refType->setFocus();
     while (refType->currentText() != QStringLiteral("Z") && refType->currentIndex() + 1 < refType->count())
         QTest::keyClick(refType, Qt::Key_Down);
     ASSERT_EQ(refType->currentText(), QStringLiteral("Z"));
-    auto* refNumber = control<QLineEdit>(&panel, ids::kValueDeviceNumber);
-    auto* refSpin = control<UpDownControl>(&panel, ids::kValueDeviceSpin);
+    auto* refNumber = control<QLineEdit>(&panel, cid::device_panel::kValueDeviceNumber);
+    auto* refSpin = control<UpDownControl>(&panel, cid::device_panel::kValueDeviceSpin);
     QTest::mouseClick(refSpin->findChild<QToolButton*>("down"), Qt::LeftButton);
     EXPECT_EQ(refNumber->text(), QStringLiteral("0"));
     refNumber->setText("19");
     QTest::mouseClick(refSpin->findChild<QToolButton*>("up"), Qt::LeftButton);
     EXPECT_EQ(refNumber->text(), QStringLiteral("19"));
 
-    EXPECT_EQ(control<QLineEdit>(&panel, ids::kPreview)->text(), QStringLiteral("LOG000"));
+    EXPECT_EQ(control<QLineEdit>(&panel, cid::device_panel::kPreview)->text(), QStringLiteral("LOG000"));
     dialog.okButton().click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(std::uint32_t{dialog.entry().deviceNumber}, chosen);

@@ -22,7 +22,6 @@ namespace wexftp::ui::test {
 namespace {
 
 using wexftp::test::gbk;
-namespace ids = cid::source_file_panel;
 
 class SourcePanelTest : public wexftp::test::WidgetTest {
 protected:
@@ -30,7 +29,7 @@ protected:
     {
         window.resize(600, 200);
         panel = new CDlgFtpSourceFileSetting(&window); // NOLINT: owned by window
-        ASSERT_TRUE(panel->isBuilt());
+        ASSERT_NE(panel->sourceEdit(), nullptr);
         panel->show();
         window.show();
         window.activateWindow();
@@ -39,9 +38,9 @@ protected:
 
     // The panel's control numbered id; a missing one ends the test.
     template <class T = QWidget> T& ctl(int id) { return wexftp::test::requiredControl<T>(panel, id); }
-    QLineEdit& edit() { return ctl<QLineEdit>(ids::kSourceFile); }
-    QString display() { return ctl<QLineEdit>(ids::kSourcePath).text(); }
-    QCheckBox& deleteBox() { return ctl<QCheckBox>(ids::kDeleteSource); }
+    QLineEdit& edit() { return ctl<QLineEdit>(cid::source_file_panel::kSourceFile); }
+    QString display() { return ctl<QLineEdit>(cid::source_file_panel::kSourcePath).text(); }
+    QCheckBox& deleteBox() { return ctl<QCheckBox>(cid::source_file_panel::kDeleteSource); }
     void retype(const QString& text) { wexftp::test::retype(edit(), text); }
     static FtpFileTransSetting entryWithSource(std::string_view path, bool deleteSource = false)
     {
@@ -198,10 +197,10 @@ TEST_F(SourcePanelTest, TheGroupAndTheEditsFollowThePanelsWidth)
 {
     const DialogUnits u = DialogUnits::of(*panel);
     panel->resize(panel->width() + 100, panel->height());
-    const QRect group = ctl(ids::kGroup).geometry();
+    const QRect group = ctl(cid::source_file_panel::kGroup).geometry();
     EXPECT_EQ(group.right() + 1, panel->width() - u.x(4));
     EXPECT_EQ(edit().geometry().right() + 1, group.right() + 1 - u.x(4));
-    EXPECT_EQ(ctl(ids::kSourcePath).geometry().right(), edit().geometry().right());
+    EXPECT_EQ(ctl(cid::source_file_panel::kSourcePath).geometry().right(), edit().geometry().right());
     EXPECT_EQ(group.height(), u.y(78));
 }
 
@@ -209,8 +208,9 @@ TEST_F(SourcePanelTest, DisabledControlsTakeNoInput)
 {
     panel->load(entryWithSource("/MMC/a"), "/MMC/");
     panel->setControlsEnabled(false);
-    for (int id :
-         {ids::kSourceFile, ids::kSourcePath, ids::kSourceLabel, ids::kDeleteSource, ids::kWildcardNote})
+    for (int id : {cid::source_file_panel::kSourceFile, cid::source_file_panel::kSourcePath,
+                   cid::source_file_panel::kSourceLabel, cid::source_file_panel::kDeleteSource,
+                   cid::source_file_panel::kWildcardNote})
         EXPECT_FALSE(ctl(id).isEnabled()) << id;
     QTest::mouseClick(&deleteBox(), Qt::LeftButton, {}, QPoint(4, deleteBox().height() / 2));
     EXPECT_FALSE(deleteBox().isChecked());

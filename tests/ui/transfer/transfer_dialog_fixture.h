@@ -29,9 +29,6 @@ namespace wexftp::ui::test {
 
 using wexftp::test::gbk;
 using Dialog = CDlgFtpFileTransSetting;
-namespace dlg = cid::file_transfer_dialog;
-namespace src = cid::source_file_panel;
-namespace dev = cid::device_panel;
 
 class TransferDialogTest : public wexftp::test::WidgetTest {
 protected:
@@ -84,8 +81,8 @@ protected:
     // Object and direction as the user picks them.
     static void choose(const Dialog& d, bool device, bool get)
     {
-        click(d, device ? dlg::kObjectDevice : dlg::kObjectFile);
-        click(d, get ? dlg::kDirectionGet : dlg::kDirectionPut);
+        click(d, device ? cid::file_transfer_dialog::kObjectDevice : cid::file_transfer_dialog::kObjectFile);
+        click(d, get ? cid::file_transfer_dialog::kDirectionGet : cid::file_transfer_dialog::kDirectionPut);
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
 

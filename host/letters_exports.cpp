@@ -5,6 +5,7 @@
 #include "WexFTPClient.h"
 #include "host/application.h"
 #include "host/host_services.h"
+#include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "text/clock.h"
 #include "text/letter_texts.h"
@@ -90,7 +91,19 @@ std::array<FtpLetter*, kPrintLetterCount> lettersOf(FtpFileTransPrintLetters& p)
 TransferTextEnv liveEnv(std::int32_t hostContext, const OnceClock& clock)
 {
     application().hostContext = hostContext;
-    return {hostServices(), application().hostContext, clock, DeviceCodes::host};
+    return {hostServices(), application().hostContext, clock};
+}
+
+// The host's entry with the library's device codes, converted once, here: the
+// entry itself when no code differs, else copy converted.
+const FtpFileTransSetting& libraryEntry(const FtpFileTransSetting& hostEntry, FtpFileTransSetting& copy)
+{
+    if (hostToLibraryDeviceCode(hostEntry.deviceType) == hostEntry.deviceType &&
+        hostToLibraryDeviceCode(hostEntry.referenceDeviceType) == hostEntry.referenceDeviceType)
+        return hostEntry;
+    copy = hostEntry;
+    convertHostToLibrary(copy);
+    return copy;
 }
 
 } // namespace
@@ -111,8 +124,10 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetPrintLetters(std::
         const TransferTextEnv env = liveEnv(hostContext, clock);
         PendingLetters<kFileTransCount * kPrintLetterCount> pending;
         PrintLetterTexts texts;
+        FtpFileTransSetting converted;
         for (int n = 0; n < kFileTransCount; ++n) {
-            makePrintLetterTexts(record->fileTransBlock.entries[n], record->serverBlock, env, texts);
+            makePrintLetterTexts(libraryEntry(record->fileTransBlock.entries[n], converted),
+                                 record->serverBlock, env, texts);
             const auto slots = lettersOf(letters[n]);
             for (std::size_t i = 0; i < kPrintLetterCount; ++i) pending.add(*slots[i], texts[i]);
         }
@@ -140,8 +155,10 @@ extern "C" WEXFTP_API std::int32_t WEXFTP_CALL dllFTPClientGetDetailLetters(std:
         const TransferTextEnv env = liveEnv(hostContext, clock);
         PendingLetters<kFileTransCount> pending;
         TextBuffer text;
+        FtpFileTransSetting converted;
         for (int n = 0; n < kFileTransCount; ++n) {
-            makeDetailLetterText(record->fileTransBlock.entries[n], record->serverBlock, env, text);
+            makeDetailLetterText(libraryEntry(record->fileTransBlock.entries[n], converted),
+                                 record->serverBlock, env, text);
             pending.add(letters[n], text.view());
         }
         pending.handOver();
