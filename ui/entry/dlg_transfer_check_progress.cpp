@@ -15,15 +15,16 @@
 namespace wexftp::ui {
 
 CDlgTransferCheckProgress::CDlgTransferCheckProgress(net::UnitCheckPlan plan, QWidget* parent)
-    : QDialog(parent), plan_(std::move(plan)), form_(buildForm<TransferCheckProgressForm>(*this))
+    : WorkerProgressDialog(parent), plan_(std::move(plan)), form_(buildForm<TransferCheckProgressForm>(*this))
 {
     setWindowIcon(sheetIcon());
     setWindowTitle(loadQString(sid::kCheckTransfersTitle));
-    connect(form_.cancel, &QPushButton::clicked, this, &CDlgTransferCheckProgress::reject);
     run_ = makeChild<TransferCheckRun>(
         this, TransferCheckRun::Callbacks{
                   [this](std::size_t index) { showEntry(index); },
                   [this](const std::vector<net::EntryResult>& results) { onFinished(results); }});
+    bindCancel(
+        *form_.progressText, *form_.cancel, [this] { return run_->running(); }, [this] { run_->cancel(); });
     if (!plan_.entries.empty()) showEntry(0);
 }
 
@@ -37,22 +38,9 @@ void CDlgTransferCheckProgress::showEvent(QShowEvent* event)
     run_->start(plan_);
 }
 
-void CDlgTransferCheckProgress::reject()
-{
-    if (!run_->running()) {
-        QDialog::reject();
-        return;
-    }
-    if (cancelling_) return;
-    cancelling_ = true;
-    run_->cancel();
-    form_.progressText->setText(loadQString(sid::kTestCancelling));
-    form_.cancel->setEnabled(false);
-}
-
 void CDlgTransferCheckProgress::showEntry(std::size_t index)
 {
-    if (cancelling_ || index >= plan_.entries.size()) return;
+    if (cancelling() || index >= plan_.entries.size()) return;
     const auto n = static_cast<std::int64_t>(index + 1);
     const auto m = static_cast<std::int64_t>(plan_.entries.size());
     form_.progressText->setText(toQString(formatString(sid::kCheckingEntry, {n, m})));

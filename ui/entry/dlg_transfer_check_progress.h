@@ -6,8 +6,8 @@
 
 #include "net/transfer_check.h"
 #include "res/forms/transfer_check_progress.h"
+#include "ui/kit/worker_progress_dialog.h"
 
-#include <QDialog>
 #include <optional>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace wexftp::ui {
 
 class TransferCheckRun;
 
-class CDlgTransferCheckProgress : public QDialog {
+class CDlgTransferCheckProgress : public WorkerProgressDialog {
     Q_OBJECT
 public:
     explicit CDlgTransferCheckProgress(net::UnitCheckPlan plan, QWidget* parent = nullptr);
@@ -26,10 +26,6 @@ public:
     const net::UnitCheckPlan& plan() const { return plan_; }
     bool checkRunning() const;
 
-    // Cancel, Escape and closing the window: the check is asked to stop, and
-    // the dialog closes once the worker has ended it.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -38,7 +34,6 @@ private:
     void onFinished(const std::vector<net::EntryResult>& results);
 
     net::UnitCheckPlan plan_;
-    bool cancelling_ = false;
     std::optional<std::vector<net::EntryResult>> results_;
     TransferCheckProgressForm form_;
     TransferCheckRun* run_ = nullptr;
