@@ -72,6 +72,7 @@ void CEntryTablePage::setUpGrid()
         g.SetCellText(0, column, loadString(ids_.headerIds[static_cast<std::size_t>(column)]));
     }
     g.SetColumnKind(kCheckColumn, GridColumnKind::CheckBox);
+    g.setRowLabelColumn(kIdColumn); // a check box reads as "传输ID 0 使能"
     g.SetHeaderAlignment(kCheckColumn, Qt::AlignCenter);
     for (int row = g.HeaderRowCount(); row < g.RowCount(); ++row)
         g.SetCellText(row, kIdColumn, format("%d", {row - g.HeaderRowCount()}));

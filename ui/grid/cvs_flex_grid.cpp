@@ -1,5 +1,6 @@
 #include "ui/grid/cvs_flex_grid.h"
 
+#include "ui/grid/grid_accessible.h"
 #include "ui/grid/grid_cell_delegate.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_keys.h"
@@ -115,6 +116,7 @@ CVSFlexGrid::CVSFlexGrid(int controlId, const GridLayout& layout, QWidget* paren
     : QTableWidget(parent), controlId_(controlId)
 {
     tagControl(*this, controlId);
+    installGridAccessibility();
     delegate_ = makeChild<GridCellDelegate>(this, *this);
     setItemDelegate(delegate_);
     horizontalHeader()->hide();
@@ -162,6 +164,10 @@ void CVSFlexGrid::applyLayout(const GridLayout& layout)
             setItem(row, column, item.release()); // the table owns its items
         }
     }
+    // The header stays hidden (row 0 is drawn as cells) but holds row 0's
+    // texts, so that the model's column headers are not "1", "2", ...
+    for (int column = 0; column < columns; ++column)
+        setHorizontalHeaderItem(column, std::make_unique<QTableWidgetItem>().release()); // owned by the table
     if (layout.columnWidthsTwips.empty()) {
         horizontalHeader()->setDefaultSectionSize(twipsToPixels(kDefaultColumnTwips));
         horizontalHeader()->setStretchLastSection(true);
@@ -264,6 +270,8 @@ void CVSFlexGrid::setCellRaw(int row, int column, std::string_view text)
     const QuietWrites quiet(*this);
     item->setData(kRawTextRole, raw);
     item->setText(toQString(text));
+    if (row == 0 && row < headerRows_)
+        if (QTableWidgetItem* header = horizontalHeaderItem(column)) header->setText(item->text());
     noteWritten(row, column);
 }
 
@@ -289,9 +297,9 @@ void CVSFlexGrid::SetColumnKind(int column, int kind)
     if (editor_ && editColumn_ == column) discardEdit();
     for (int row = headerRows_; row < RowCount(); ++row) {
         if (next == kColumnKindCheckBox && checkState(row, column) == 0)
-            cell(row, column)->setData(Qt::CheckStateRole, Qt::Unchecked);
+            setCheck(row, column, kUnchecked);
         else if (next == kColumnKindText)
-            cell(row, column)->setData(Qt::CheckStateRole, QVariant());
+            setCheck(row, column, 0);
     }
 }
 
@@ -307,6 +315,18 @@ int CVSFlexGrid::checkState(int row, int column) const
     const QVariant state = item->data(Qt::CheckStateRole);
     if (!state.isValid()) return 0;
     return state.value<Qt::CheckState>() == Qt::Checked ? kChecked : kUnchecked;
+}
+
+void CVSFlexGrid::setCheck(int row, int column, int state)
+{
+    QTableWidgetItem* item = cell(row, column);
+    // Checkable for what the model tells; the delegate never toggles it (the grid does, once).
+    const Qt::ItemFlags flags =
+        state == 0 ? item->flags() & ~Qt::ItemIsUserCheckable : item->flags() | Qt::ItemIsUserCheckable;
+    if (flags != item->flags()) item->setFlags(flags);
+    item->setData(Qt::CheckStateRole,
+                  state == 0 ? QVariant() : QVariant(state == kChecked ? Qt::Checked : Qt::Unchecked));
+    notifyGridCheckChanged(*this, row, column);
 }
 
 GridValue CVSFlexGrid::RangeProperty(int setting, int row1, int column1, int row2, int column2) const
@@ -351,10 +371,7 @@ void CVSFlexGrid::SetRangeProperty(int setting, int row1, int column1, int row2,
             case kSettingChecked: {
                 if (!number || (*number != 0 && *number != kChecked && *number != kUnchecked)) break;
                 if (checkState(row, column) == *number) break;
-                if (*number == 0)
-                    item->setData(Qt::CheckStateRole, QVariant());
-                else
-                    item->setData(Qt::CheckStateRole, *number == kChecked ? Qt::Checked : Qt::Unchecked);
+                setCheck(row, column, *number);
                 noteWritten(row, column);
                 break;
             }
@@ -380,6 +397,14 @@ void CVSFlexGrid::SetColumnButtonList(int column, std::string_view list)
     columnButtons_[static_cast<std::size_t>(column)] = list == "...";
     if (editor_ && editColumn_ == column) discardEdit();
     viewport()->update();
+}
+
+void CVSFlexGrid::setRowLabelColumn(int column) { rowLabelColumn_ = column; }
+
+int CVSFlexGrid::rowLabelColumn() const
+{
+    const int column = rowLabelColumn_.value_or(headerColumns_ - 1);
+    return column >= 0 && column < ColumnCount() ? column : -1;
 }
 
 void CVSFlexGrid::SetRangeBackColor(const GridRange& range, const QColor& colour)
@@ -511,8 +536,21 @@ void CVSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
     // The grid's own moves end an edit first; any other move (the model's)
     // drops it, as the editor cannot stay on a cell the cursor left.
     if (editor_) discardEdit();
-    QTableWidget::currentChanged(current, previous);
+    // QTableView's own notices number the cells counting the hidden column
+    // and the header; the grid's accessible interface numbers them otherwise.
+    QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    notifyGridFocus(*this, current.row(), current.column());
     emit CursorMoved(previous.row(), previous.column(), current.row(), current.column());
+}
+
+void CVSFlexGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // As in currentChanged: the notices in the grid interface's numbering.
+    QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
+    if (const QModelIndex added = selected.indexes().value(0); added.isValid())
+        notifyGridSelection(*this, added.row(), added.column(), true);
+    if (const QModelIndex removed = deselected.indexes().value(0); removed.isValid())
+        notifyGridSelection(*this, removed.row(), removed.column(), false);
 }
 
 // ---- editing -------------------------------------------------------------
@@ -548,6 +586,8 @@ void CVSFlexGrid::onEditorCreated(QLineEdit* editor)
     editor_ = editor;
     editorBytes_ = CellText(editRow_, editColumn_);
     editorShown_ = CellDisplayText(editRow_, editColumn_);
+    // A screen reader names the editor after its column.
+    if (headerRows_ > 0) editor->setAccessibleName(CellDisplayText(0, editColumn_));
     editor->setText(editorShown_);
     editor->selectAll();
 }
@@ -631,9 +671,18 @@ void CVSFlexGrid::toggleCheck(int row, int column)
     if (editMode_ == kEditModeNone || !isCheckCell(row, column)) return;
     if (refusesEdit(row, column) || editMode_ == kEditModeNone || !isCheckCell(row, column)) return;
     if (refusesValue(row, column)) return;
-    cell(row, column)
-        ->setData(Qt::CheckStateRole, checkState(row, column) == kChecked ? Qt::Unchecked : Qt::Checked);
+    setCheck(row, column, checkState(row, column) == kChecked ? kUnchecked : kChecked);
     emit AfterCellEdit(row, column);
+}
+
+void CVSFlexGrid::pressCell(int row, int column)
+{
+    if (!isDataCell(row, column) || (editor_ && !finishEdit())) return;
+    moveCursorTo(row, column);
+    if (HasCellButton(row, column))
+        clickButton(row, column);
+    else if (isCheckCell(row, column))
+        toggleCheck(row, column);
 }
 
 bool CVSFlexGrid::refusesEdit(int row, int column) { return hooks_ && hooks_->BeforeCellEdit(row, column); }

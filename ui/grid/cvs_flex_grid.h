@@ -124,6 +124,11 @@ public:
     // "..." gives every data cell of column a button raising CellButtonClicked;
     // any other text removes the buttons.
     void SetColumnButtonList(int column, std::string_view list);
+    // Ours, beside the properties: the column whose text tells the rows
+    // apart (an ID column); assistive technology names a check cell after it
+    // ("传输ID 0 使能"). The last header column unless set; -1 for none.
+    void setRowLabelColumn(int column);
+    int rowLabelColumn() const;
 
     // Typed overloads of the properties above.
     void SetEnabledLook(bool enabled) { SetEnabledLook(enabled ? 1 : 0); }
@@ -202,6 +207,7 @@ protected:
 
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -212,6 +218,7 @@ protected:
 
 private:
     friend class GridCellDelegate;
+    friend class GridCellAccessible;
 
     enum class EditStart { Keyboard, Typed, DoubleClick };
 
@@ -220,6 +227,8 @@ private:
     bool isDataCell(int row, int column) const;
     bool isFixedCell(int row, int column) const { return row < headerRows_ || column < headerColumns_; }
     int checkState(int row, int column) const;
+    // kChecked, kUnchecked or 0 (no check box) on a cell, with its checkable flag.
+    void setCheck(int row, int column, int state);
     bool isCheckCell(int row, int column) const
     {
         return isDataCell(row, column) && checkState(row, column) != 0;
@@ -238,6 +247,9 @@ private:
     bool handleEditorEvent(QEvent* event);
     void toggleCheck(int row, int column);
     void clickButton(int row, int column);
+    // What a click on the cell does: ends an open edit, moves the cursor there
+    // and presses its button or toggles its check box.
+    void pressCell(int row, int column);
     void moveCursorTo(int row, int column);
     void programMoveTo(int row, int column);
     void setSelectionToCursor();
@@ -263,6 +275,7 @@ private:
     std::vector<int> columnKind_;
     std::vector<bool> columnButtons_;
     std::vector<int> columnWidthsTwips_;
+    std::optional<int> rowLabelColumn_;
     GridCellDelegate* delegate_ = nullptr;
     int quietDepth_ = 0;
     QRect writtenCells_; // x column, y row

@@ -24,6 +24,12 @@ public:
     // change while editing never overwrites what the user typed.
     void setEditorData(QWidget*, const QModelIndex&) const override {}
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+    // The grid toggles check cells itself, once per click or Space; the
+    // style's own toggling (of a checkable item) would be a second one.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
+    {
+        return false;
+    }
     // The grid is going away: its editor's last events are no longer its.
     void detach() { attached_ = false; }
 

@@ -79,6 +79,11 @@ bool replaceControl(QWidget* root, int id, QWidget& replacement)
 
     for (QWidget* w = parent; w != nullptr; w = w->parentWidget())
         if (AnchorLayout* anchors = AnchorLayout::find(*w)) anchors->transfer(*placeholder, replacement);
+    // The name, description and tooltip the template gave go on to it too.
+    if (replacement.accessibleName().isEmpty()) replacement.setAccessibleName(placeholder->accessibleName());
+    if (replacement.accessibleDescription().isEmpty())
+        replacement.setAccessibleDescription(placeholder->accessibleDescription());
+    if (replacement.toolTip().isEmpty()) replacement.setToolTip(placeholder->toolTip());
     // A static's mnemonic goes on to the control that takes the place.
     for (QLabel* label : root->findChildren<QLabel*>())
         if (label->buddy() == placeholder) label->setBuddy(&replacement);

@@ -202,6 +202,12 @@ ControlTemplate parseControl(const Json& c, std::size_t index)
         throw TemplateError(where + ": a grid needs its layout");
     }
     if (c.contains("anchor")) control.anchor = parseAnchor(c.at("anchor"), where);
+    for (const auto& [key, id] :
+         {std::pair{"accessibleName", &control.accessibleNameId}, std::pair{"toolTip", &control.toolTipId}}) {
+        if (!c.contains(key)) continue;
+        *id = intAt(c, key, where);
+        if (*id <= 0) throw TemplateError(where + ": \"" + key + "\" is a string number");
+    }
     return control;
 }
 

@@ -93,6 +93,11 @@ struct ControlTemplate {
     EditClass editClass = EditClass::Plain;
     std::optional<GridLayout> grid;
     std::optional<DluAnchor> anchor;
+    // String numbers (res/strings.txt), 0 for none: the name screen readers
+    // give the control where no static text stands before it, and its tooltip
+    // (also its name when it has neither text nor name).
+    int accessibleNameId = 0;
+    int toolTipId = 0;
 
     bool has(ControlStyle style) const { return (styles & static_cast<std::uint32_t>(style)) != 0; }
 };

@@ -89,6 +89,9 @@ MsgAnswer QtPrompter::show(QWidget* parent, const MessageBoxRequest& request)
     const QString title = request.title.empty() ? loadQString(sid::kAppName) : toQString(request.title);
     QMessageBox box(toQt(request.icon), title, toQString(request.text), buttonsOf(request.buttons), parent);
     box.setTextFormat(Qt::PlainText);
+    // Qt exposes the text as the box's value; a reader that reads only name
+    // and description says it from the description.
+    box.setAccessibleDescription(box.text());
     const QMessageBox::StandardButton wanted = toQt(request.defaultButton);
     if (box.standardButtons() & wanted) box.setDefaultButton(wanted);
     setButtonTexts(box);

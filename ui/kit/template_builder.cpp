@@ -1,10 +1,12 @@
 #include "ui/kit/template_builder.h"
 
+#include "ui/kit/accessible_names.h"
 #include "ui/kit/anchor_layout.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/edit_classes.h"
 #include "ui/kit/make_child.h"
+#include "ui/kit/radio_tab_stop.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
 
@@ -153,6 +155,7 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
     std::vector<QWidget*> made;
     made.reserve(tmpl.controls.size());
     QButtonGroup* radios = nullptr;
+    std::vector<QButtonGroup*> groups;
     bool hasDefault = false;
     for (const ControlTemplate& c : tmpl.controls) {
         QWidget* w = makeWidget(c, root);
@@ -165,7 +168,10 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
         if (c.kind == ControlKind::UpDown)
             bindUpDown(*static_cast<UpDownControl*>(w), c, made.empty() ? nullptr : made.back());
         if (c.kind == ControlKind::RadioButton) {
-            if (radios == nullptr || c.has(ControlStyle::Group)) radios = makeChild<QButtonGroup>(&root);
+            if (radios == nullptr || c.has(ControlStyle::Group)) {
+                radios = makeChild<QButtonGroup>(&root);
+                groups.push_back(radios);
+            }
             radios->addButton(static_cast<QRadioButton*>(w));
         }
         if (auto* button = qobject_cast<QPushButton*>(w); button && c.has(ControlStyle::Default)) {
@@ -183,6 +189,8 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
         made.push_back(w);
     }
 
+    for (QButtonGroup* group : groups) keepTabStopOnChecked(*group);
+
     // A static's mnemonic moves the focus to the next control that takes typing.
     for (std::size_t i = 0; i < made.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(made[i]);
@@ -193,6 +201,7 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
             break;
         }
     }
+    nameControls(tmpl, made);
     // Enter presses OK when no button is marked as the default one.
     if (!hasDefault)
         for (QWidget* w : made)

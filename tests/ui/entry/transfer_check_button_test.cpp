@@ -216,6 +216,7 @@ TEST_F(TransferCheckWindow, FilePageListsEveryEntryAndARowOpensItsDialog)
     };
     auto result = seams.modal.expectDialog<CDlgTransferCheckResult>([&](CDlgTransferCheckResult& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("传输检查结果"));
+        EXPECT_EQ(d.table().accessibleName(), QStringLiteral("传输检查结果一览"));
         texts = shownTexts(d);
         ASSERT_EQ(d.table().model()->rowCount(), 5);
         EXPECT_EQ(d.table().model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("传输ID"));

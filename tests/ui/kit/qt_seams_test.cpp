@@ -10,6 +10,7 @@
 #include "ui/kit/qt_prompter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -113,6 +114,26 @@ TEST_F(QtSeamsTest, PrompterUsesAGivenTitleAndShowsTextLiterally)
     EXPECT_EQ(QStringLiteral("标题"), seen.title);
     EXPECT_EQ(QStringLiteral("<b>a</b> & 文"), seen.text);
     EXPECT_EQ(QMessageBox::Ok, seen.defaultButton) << "texts are never read as markup";
+}
+
+TEST_F(QtSeamsTest, PrompterBoxSaysItsMessageAsDescriptionAndValue)
+{
+    QString name, description, value;
+    onNextModal<QMessageBox>([&](QMessageBox& box) {
+        if (QAccessibleInterface* box11y = QAccessible::queryAccessibleInterface(&box)) {
+            name = box11y->text(QAccessible::Name);
+            description = box11y->text(QAccessible::Description);
+            value = box11y->text(QAccessible::Value);
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+    ui::QtPrompter prompter;
+    prompter.show(
+        nullptr,
+        {activeCodePage().fromUtf8("请输入用户ID。"), {}, MsgIcon::Warning, MsgButtons::Ok, MsgAnswer::Ok});
+    EXPECT_EQ(QString::fromStdString(loadStringUtf8(21010)), name);
+    EXPECT_EQ(QStringLiteral("请输入用户ID。"), description);
+    EXPECT_EQ(QStringLiteral("请输入用户ID。"), value);
 }
 
 TEST_F(QtSeamsTest, PrompterClosedWithEscapeGivesTheSafeAnswer)

@@ -3,6 +3,7 @@
 #include "support/widget_test.h"
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/controls/wex_edit.h"
+#include "ui/kit/accessible_names.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/template_builder.h"
@@ -237,6 +238,126 @@ TEST_F(TemplateBuilderTest, RadioGroupsStartAtTheirFirstButton)
     EXPECT_TRUE(get->isChecked());
     EXPECT_FALSE(put->isChecked());
     EXPECT_TRUE(device->isChecked());
+}
+
+TEST_F(TemplateBuilderTest, ARadioGroupsTabStopIsItsCheckedButton)
+{
+    QDialog root;
+    buildFromTemplate(tmpl(21006), root);
+    root.show();
+    root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+    QWidget* combo = findControl(&root, 21016);
+    auto* file = control<QRadioButton>(&root, 21019);
+    auto* device = control<QRadioButton>(&root, 21020);
+    auto* put = control<QRadioButton>(&root, 21017);
+    auto* get = control<QRadioButton>(&root, 21018);
+    ASSERT_TRUE(combo && file && device && put && get);
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(focused(), key, mods);
+    };
+    // None checked: Tab reaches each group's first button.
+    combo->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), file);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), put);
+
+    device->setChecked(true);
+    get->setChecked(true);
+    combo->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), device);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), get);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), device);
+    // An arrow moves and ticks; the tab stop follows the tick.
+    press(Qt::Key_Left);
+    EXPECT_EQ(focused(), file);
+    EXPECT_TRUE(file->isChecked());
+    EXPECT_TRUE(get->isChecked()) << "the other group is not touched";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), get);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), file);
+    // A click still focuses and checks any button.
+    QTest::mouseClick(put, Qt::LeftButton);
+    EXPECT_TRUE(put->isChecked());
+    EXPECT_EQ(focused(), put);
+}
+
+TEST(AccessibleNames, NamesLeaveTheMnemonicHintOut)
+{
+    const struct {
+        const char* text;
+        const char* name;
+    } cases[] = {
+        {"超时时间(&T)", "超时时间"},
+        {"设定(&T)...", "设定..."},
+        {"发送(PUT)(&U)", "发送(PUT)"},
+        {"&File", "File"},
+        {"Save && &quit", "Save & quit"},
+        {"预览", "预览"},
+        {"连接目的 FTP 服务器(&C)", "连接目的 FTP 服务器"},
+        {"trailing &", "trailing &"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutMnemonic(QString::fromUtf8(c.text)), QString::fromUtf8(c.name)) << c.text;
+}
+
+// Before any page code runs, so that controls a page hides are covered too.
+TEST_F(TemplateBuilderTest, EveryFocusableControlOfEveryTemplateHasAName)
+{
+    for (const int id : dialogTemplateIds()) {
+        const DialogTemplate& t = tmpl(id);
+        QWidget root;
+        buildFromTemplate(t, root);
+        for (const ControlTemplate& c : t.controls) {
+            const QWidget* w = c.id == kNoControlId ? nullptr : findControl(&root, c.id);
+            if (w == nullptr || w->focusPolicy() == Qt::NoFocus) continue;
+            EXPECT_FALSE(w->accessibleName().trimmed().isEmpty())
+                << "template " << id << " control " << c.id << " (" << c.name << ")";
+        }
+    }
+}
+
+TEST_F(TemplateBuilderTest, LabelsNameTheirFieldsAndTemplatesTheRest)
+{
+    QDialog detail;
+    buildFromTemplate(tmpl(21014), detail);
+    const struct {
+        int id;
+        const char* name;
+    } cases[] = {
+        {21001, "超时时间"},       // the mnemonic's buddy
+        {21007, "重试间隔的单位"}, // no label beside it: the template's name
+        {21098, "打开方式"},       // a static without a number
+        {1, "OK"},
+    };
+    for (const auto& c : cases) {
+        const QWidget* w = findControl(&detail, c.id);
+        ASSERT_NE(w, nullptr) << c.id;
+        EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.name)) << c.id;
+    }
+    QDialog panel;
+    buildFromTemplate(tmpl(21009), panel);
+    EXPECT_EQ(findControl(&panel, 21054)->accessibleName(), QStringLiteral("预览"))
+        << "a static without mnemonic";
+    const QWidget* iconButton = findControl(&panel, 21037);
+    EXPECT_EQ(iconButton->toolTip(), QStringLiteral("用标签指定软元件"));
+    EXPECT_EQ(iconButton->accessibleName(), iconButton->toolTip());
+    QWidget page;
+    buildFromTemplate(tmpl(21000), page);
+    EXPECT_EQ(findControl(&page, 21067)->accessibleName(), QStringLiteral("FTP 服务器设定"))
+        << "the group's title";
+    QWidget transfers;
+    buildFromTemplate(tmpl(21001), transfers);
+    const QWidget* grid = findControl(&transfers, 21008);
+    EXPECT_EQ(grid->accessibleName(), QStringLiteral("FTP 文件传输一览"));
+    EXPECT_TRUE(grid->accessibleDescription().startsWith(QStringLiteral("请求 FTP 文件传输")))
+        << "the static before it";
 }
 
 TEST_F(TemplateBuilderTest, LabelMnemonicsFocusTheirField)
