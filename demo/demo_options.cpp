@@ -74,6 +74,8 @@ std::optional<DemoOptions> parseDemoOptions(std::span<const std::string> args, s
             o.noWindow = true;
         } else if (name == "--alt-notation") {
             o.altNotation = true;
+        } else if (name == "--ftp-server") {
+            o.ftpServer = true;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
         } else {
@@ -102,6 +104,10 @@ std::string demoUsage(std::string_view program)
            "  --read-only          the window only shows the settings\n"
            "  --unit N             the unit the window shows first\n"
            "  --alt-notation       use the alternative device notation\n"
+           "  --ftp-server         while the window is open, run an FTP server on\n"
+           "                       127.0.0.1 (pyftpdlib) with the accounts and folders\n"
+           "                       of the project's servers on this machine, so that\n"
+           "                       their connection test succeeds\n"
            "  --no-window          hand the units over, take them back and print what\n"
            "                       they hold\n"
            "  --letters            print the print and detail letters of every unit\n"

@@ -18,6 +18,7 @@ struct DemoOptions {
     bool letters = false;
     bool noWindow = false;
     bool altNotation = false;
+    bool ftpServer = false; // serve the project's servers on this machine while the window runs
     bool help = false;
 };
 

@@ -3,13 +3,17 @@
 // and takes the records back after OK.
 #include "demo/client_library.h"
 #include "demo/demo_options.h"
+#include "demo/local_ftp_server.h"
 #include "demo/project_file.h"
 #include "demo/project_summary.h"
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace wexftp::demo {
@@ -35,6 +39,26 @@ std::optional<ClientLibrary> loadLibrary(const DemoOptions& o, std::string& erro
     error = "libWexFTPClient.so not found (use --library PATH); tried:" + tried;
     return std::nullopt;
 }
+
+// The local FTP server's folders, gone when the demo ends.
+class ServerHome {
+public:
+    ServerHome()
+        : path_(std::filesystem::temp_directory_path() / ("wexftp-demo-ftp-" + std::to_string(getpid())))
+    {
+    }
+    ServerHome(const ServerHome&) = delete;
+    ServerHome& operator=(const ServerHome&) = delete;
+    ~ServerHome()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 std::string missingExports(const ClientLibrary& lib, bool window)
 {
@@ -81,6 +105,18 @@ int run(const DemoOptions& o)
     if (o.letters) {
         std::fputs(describeLetters(x, project, hostContext).c_str(), stdout);
         return kOk;
+    }
+
+    // Declared before the window runs, so that it stops (and its folders go) after it.
+    std::optional<ServerHome> serverHome;
+    std::optional<LocalFtpServer> ftpServer;
+    if (o.ftpServer) {
+        serverHome.emplace();
+        ftpServer.emplace(loopbackAccounts(project), serverHome->path());
+        if (!ftpServer->started()) return fail("local FTP server: " + ftpServer->problem());
+        std::printf("local FTP server on 127.0.0.1 port %u, stopped when the demo ends\n",
+                    static_cast<unsigned>(ftpServer->port()));
+        std::fflush(stdout);
     }
 
     const bool window = !o.noWindow;

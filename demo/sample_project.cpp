@@ -133,7 +133,7 @@ void logEntry(FtpClientUnitParam& rec, int id, int serverNo, bool control, bool 
 }
 
 // Library-side device codes of the sample model (see sample_device_model.cpp).
-constexpr std::uint8_t kM = 4, kD = 6, kN = 17, kW = 18, kT = 19, kR = 23, kC = 28, kU = 32, kL = 44;
+constexpr std::uint8_t kX = 0, kD = 6, kN = 17, kW = 18, kT = 19, kR = 23, kC = 28, kU = 32, kL = 44;
 
 FtpClientUnitData unitData(std::int32_t number, const FtpClientUnitParam& rec)
 {
@@ -149,14 +149,16 @@ FtpClientUnitParam packingLine()
 {
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
-    setServer(rec, 0, {.address = "192.168.1.10", .root = "/", .user = "plc01", .password = "sample01"});
+    setServer(
+        rec, 0,
+        {.address = "127.0.0.1", .root = "/", .user = "plc01", .password = "sample01", .port = kSamplePort});
     setServer(rec, 1,
-              {.address = "ftp.example.com",
+              {.address = "localhost",
                .root = "/data/",
                .user = "line1",
                .password = "sample02",
                .passive = true,
-               .port = 2121,
+               .port = kSamplePort,
                .timeout = 120,
                .retryInterval = 30,
                .retryUnit = 0,
@@ -170,11 +172,11 @@ FtpClientUnitParam packingLine()
                     .referenceType = kD,
                     .referenceNumber = 200},
                    "/data/dev");
-    // Host codes '$' and '0' in the two device type bytes.
+    // The reference T5 (host code '0') is kept as stored: its value does not go into the name.
     putDeviceEntry(
-        rec, 3, {.server = 0}, {.type = kM, .number = 0, .count = 16},
+        rec, 3, {.server = 0}, {.type = kX, .number = 0, .count = 16},
         {.name = "BITS",
-         .options = FileNameOptions::of(true, {NameStamp::Hour, NameStamp::Minute, NameStamp::Second}),
+         .options = FileNameOptions::of(false, {NameStamp::Hour, NameStamp::Minute, NameStamp::Second}),
          .referenceType = kT,
          .referenceNumber = 5},
         "/bits");
@@ -193,11 +195,12 @@ FtpClientUnitParam fillingLine()
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
     setServer(rec, 0,
-              {.address = "10.0.0.20",
+              {.address = "127.0.0.1",
                .root = "/plc2/",
                .user = "filler",
                .password = "sample03",
                .passive = true,
+               .port = kSamplePort,
                .timeout = 30,
                .retryInterval = 2,
                .retryUnit = 2,
@@ -219,9 +222,13 @@ FtpClientUnitParam warehouse()
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
     // An address without a user ID: not a configured server.
-    setServer(rec, 0, {.address = "storage-server", .root = "/", .user = "", .password = ""});
+    setServer(rec, 0, {.address = "storage.invalid", .root = "/", .user = "", .password = ""});
     setServer(rec, 1,
-              {.address = "172.16.5.5", .root = "/plc/unit5/", .user = "wh5", .password = "sample04"});
+              {.address = "127.0.0.1",
+               .root = "/plc/unit5/",
+               .user = "wh5",
+               .password = "sample04",
+               .port = kSamplePort});
     getDeviceEntry(rec, 0, {.server = 1}, "/plc/unit5/w/data.csv");
     // A send file name of exactly 16 bytes fills its field without a NUL.
     putDeviceEntry(rec, 1, {.server = 1},
@@ -242,7 +249,8 @@ FtpClientUnitParam warehouse()
 FtpClientUnitParam spare()
 {
     FtpClientUnitParam rec = defaultRecord(); // function off, settings kept
-    setServer(rec, 0, {.address = "192.168.7.1", .root = "/", .user = "spare", .password = "sample05"});
+    // A name that never resolves: its connection test shows a failure, sending nothing.
+    setServer(rec, 0, {.address = "spare.invalid", .root = "/", .user = "spare", .password = "sample05"});
     fileEntry(rec, 0, {.server = 0}, "/MMC/spare.csv", "/spare");
     return rec;
 }

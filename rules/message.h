@@ -29,9 +29,12 @@ enum class Field {
     SourceFile,
     SendFileName,
     SendDevice, // the entry shows it in its number box or its label list
+    SendDeviceType,
+    DataFormat,
     WordCount,
     ContinuousCount,
     ReferenceDevice,
+    ReferenceDeviceType,
     Timeout,
     RetryCount,
     RetryInterval,

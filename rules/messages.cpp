@@ -86,4 +86,9 @@ Message cardCharactersMessage(int fieldNameId)
     return makeMessage(sid::kCardCharacters, BoxKind::Warning, {text(fieldNameId)});
 }
 
+Message unlistedChoiceMessage(int fieldNameId, std::string_view allowed)
+{
+    return makeMessage(sid::kUnlistedChoice, BoxKind::Warning, {text(fieldNameId), allowed});
+}
+
 } // namespace wexftp::rules

@@ -36,5 +36,7 @@ Message folderNotAllowedMessage();                                             /
 // memory card.
 Message destinationFilePathTooLongMessage(bool onMemoryCard);
 Message cardCharactersMessage(int fieldNameId); // kCardCharacters
+// kUnlistedChoice: the field's list holds a stored item it does not offer; allowed: the offered items.
+Message unlistedChoiceMessage(int fieldNameId, std::string_view allowed);
 
 } // namespace wexftp::rules

@@ -158,9 +158,17 @@ bool liesBelow(std::string_view path, std::string_view root)
     return pos == root.size();
 }
 
+std::optional<std::string_view> partBelowRoot(std::string_view path, std::string_view root)
+{
+    if (liesBelow(path, root)) return path.substr(root.size());
+    // "/data" is the root "/data/" itself, not a folder "data" below it.
+    if (!path.empty() && endsWithSlash(root) && trimTrailingSlashes(root) == path) return std::string_view{};
+    return std::nullopt;
+}
+
 std::string_view pathBelowRoot(std::string_view path, std::string_view root)
 {
-    return liesBelow(path, root) ? path.substr(root.size()) : path;
+    return partBelowRoot(path, root).value_or(path);
 }
 
 std::string_view fitToBytes(std::string_view text, std::size_t maxBytes)

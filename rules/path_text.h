@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,8 +49,12 @@ bool passesMemoryCardTest(std::string_view text);
 
 // Whether root is a whole-character beginning of path.
 bool liesBelow(std::string_view path, std::string_view root);
+// The part of path after root ("" for the root without its trailing "/"), or
+// nothing when path does not lie below root.
+std::optional<std::string_view> partBelowRoot(std::string_view path, std::string_view root);
 // What a path field holds after its root: the rest of path when it lies
-// below root, else the whole path (a path kept from another root, or one
+// below root, nothing when it is the root without its trailing "/", else the
+// whole path (a path kept from another root, or one
 // shorter than the root, is shown as it is rather than cut in the wrong place).
 std::string_view pathBelowRoot(std::string_view path, std::string_view root);
 

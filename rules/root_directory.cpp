@@ -28,9 +28,9 @@ bool fileTransFits(const FtpFileTransSetting& e, std::string_view o, std::string
 
 bool logTraceFits(const FtpLogTraceSetting& e, std::string_view o, std::string_view r)
 {
-    const std::string_view dst = destinationPath(e);
-    if (!liesBelow(dst, o)) return true;
-    return r.size() + trimTrailingSlashes(dst.substr(o.size())).size() <= kLogTracePathLimit;
+    const auto below = partBelowRoot(destinationPath(e), o);
+    if (!below) return true;
+    return r.size() + trimTrailingSlashes(*below).size() <= kLogTracePathLimit;
 }
 
 // Slashes added by the root completion.
@@ -57,9 +57,10 @@ Completed completeRoot(std::string_view text)
 std::optional<std::string> rerootedPath(std::string_view path, std::string_view oldRoot,
                                         std::string_view newRoot)
 {
-    if (!liesBelow(path, oldRoot)) return std::nullopt;
+    const auto below = partBelowRoot(path, oldRoot);
+    if (!below) return std::nullopt;
     std::string out(newRoot);
-    out += path.substr(oldRoot.size());
+    out += *below;
     return out;
 }
 

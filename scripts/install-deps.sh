@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, if any is missing.
 set -euo pipefail
 pkgs=(g++ clang cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-      libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev xvfb xauth fonts-wqy-zenhei
+      libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev xvfb xauth fonts-arphic-uming fonts-wqy-zenhei
       libclang-rt-14-dev clang-format imagemagick libcurl4-openssl-dev python3-pyftpdlib
       qt6-translations-l10n)
 missing=()

@@ -18,10 +18,10 @@ std::optional<DemoOptions> parse(std::vector<std::string> args, std::string* err
 TEST(DemoOptions, ReadsEveryOption)
 {
     const auto o = parse({"--library", "/x/lib.so", "--read-only", "--unit", "-5", "--letters", "--no-window",
-                          "--alt-notation", "proj.wfproj"});
+                          "--alt-notation", "--ftp-server", "proj.wfproj"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->library, "/x/lib.so");
-    EXPECT_TRUE(o->readOnly && o->letters && o->noWindow && o->altNotation);
+    EXPECT_TRUE(o->readOnly && o->letters && o->noWindow && o->altNotation && o->ftpServer);
     EXPECT_EQ(o->unit, -5);
     EXPECT_EQ(o->projectFile, "proj.wfproj");
     EXPECT_FALSE(o->help);
@@ -64,7 +64,7 @@ TEST(DemoOptions, UsageNamesEveryOption)
 {
     const std::string usage = demoUsage("wexftp-demo");
     for (const char* option : {"--library", "--read-only", "--unit", "--letters", "--no-window",
-                               "--alt-notation", "--write-sample", "--help"})
+                               "--alt-notation", "--ftp-server", "--write-sample", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

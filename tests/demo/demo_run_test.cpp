@@ -80,9 +80,9 @@ TEST_F(DemoRun, NoWindowPrintsWhatTheLibraryHandsBack)
     EXPECT_TRUE(contains(r.output, "unit 1 \"1号机 包装线\": FTP client function on"));
     EXPECT_TRUE(contains(r.output, "unit 7 \"7号机 备用\": FTP client function on"))
         << "the library's copy came back";
-    EXPECT_TRUE(contains(r.output, "M0 (host code 0x24) x16"));
+    EXPECT_TRUE(contains(r.output, "X0 x16"));
     EXPECT_TRUE(contains(r.output, "reference T5 (host code 0x30)"));
-    EXPECT_TRUE(contains(r.output, "server 1: ftp.example.com"));
+    EXPECT_TRUE(contains(r.output, "server 1: localhost"));
     EXPECT_FALSE(contains(r.output, "sample01")) << "passwords are not printed";
 }
 
@@ -102,7 +102,8 @@ TEST_F(DemoRun, OkSavesTheRecordsIntoTheProjectFile)
     const auto saved = readProjectFile(path, error);
     ASSERT_TRUE(saved) << error;
     EXPECT_EQ(saved->units.at(7).record.functionSwitch, 1);
-    EXPECT_EQ(saved->units.at(1).record.fileTransBlock.entries[3].deviceType, 0x24) << "host codes kept";
+    EXPECT_EQ(saved->units.at(1).record.fileTransBlock.entries[3].referenceDeviceType, 0x30)
+        << "host codes kept";
     EXPECT_EQ(saved->names, sampleUnitNames());
 }
 
@@ -130,13 +131,13 @@ TEST_F(DemoRun, LettersComeThroughTheExportsWithTheSampleServices)
 {
     const DemoResult r = runDemo({"--library", standIn, "--letters"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_TRUE(contains(r.output, "transfer 3: server=server 0 | device=M0 | reference device=T5\n"))
+    EXPECT_TRUE(contains(r.output, "transfer 3: server=server 0 | device=X0 | reference device=T5\n"))
         << r.output;
     EXPECT_TRUE(contains(r.output, "      first line 2\n      second line\n"));
     EXPECT_FALSE(contains(r.output, "first line 5")) << "entry 5 is not enabled";
 
     const DemoResult alt = runDemo({"--library", standIn, "--letters", "--alt-notation"});
-    EXPECT_TRUE(contains(alt.output, "device=MR0 | reference device=TV5")) << alt.output;
+    EXPECT_TRUE(contains(alt.output, "device=IN0 | reference device=TV5")) << alt.output;
 }
 
 TEST_F(DemoRun, MissingLettersExportsAreNotAvailable)
@@ -186,10 +187,10 @@ TEST_F(DemoRun, RealLibraryLettersUseTheSampleDevices)
     const DemoResult r = runDemo({"--letters"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(contains(r.output, "unit 1 \"1号机 包装线\":\n"));
-    // Unit 1, transfer 3: PUT of the bit device M0 (host code 0x24) with the
-    // reference T5 (0x30): no data format or word count letters.
-    EXPECT_TRUE(contains(r.output,
-                         "device=M0 | count=16 | device value=是 | reference device=T5 | file name=BITS000_"))
+    // Unit 1, transfer 3: PUT of the bit device X0 with the reference T5 (host
+    // code 0x30): no data format or word count letters.
+    EXPECT_TRUE(
+        contains(r.output, "device=X0 | count=16 | device value=否 | reference device=T5 | file name=BITS_"))
         << r.output;
     EXPECT_FALSE(contains(r.output, "not available")) << r.output;
 }

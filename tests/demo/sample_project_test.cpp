@@ -2,6 +2,8 @@
 // the host's device codes, and only settings the library's checks accept.
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
+#include "device/data_formats.h"
+#include "device/device_types.h"
 #include "host/host_services.h"
 #include "model/device_codes.h"
 #include "model/unit_param.h"
@@ -9,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include <set>
+#include <span>
 #include <string>
 
 namespace wexftp::demo {
@@ -40,7 +44,7 @@ TEST_F(SampleProjectTest, UnitsAndNamesMatch)
 TEST_F(SampleProjectTest, CoversEveryKindOfSetting)
 {
     std::set<std::pair<bool, bool>> kinds; // (device, get)
-    bool hostZero = false, hostDollar = false, passive = false, active = false, fullName = false;
+    bool hostZero = false, passive = false, active = false, fullName = false;
     bool disabledEntry = false, logOn = false, logOff = false, unconfiguredServer = false;
     for (const auto& [n, d] : project.units) {
         const FtpClientUnitParam& rec = d.record;
@@ -58,7 +62,6 @@ TEST_F(SampleProjectTest, CoversEveryKindOfSetting)
             if (!isDevice(e)) continue;
             for (std::uint8_t code : {e.deviceType, e.referenceDeviceType}) {
                 hostZero |= code == 0x30;
-                hostDollar |= code == 0x24;
                 EXPECT_NE(code, 19) << "the host's copy holds 0x30";
                 EXPECT_NE(code, 4) << "the host's copy holds 0x24";
             }
@@ -71,14 +74,18 @@ TEST_F(SampleProjectTest, CoversEveryKindOfSetting)
         }
     }
     EXPECT_EQ(kinds.size(), 4u) << "PUT/GET of files and of devices";
-    EXPECT_TRUE(hostZero);
-    EXPECT_TRUE(hostDollar);
+    EXPECT_TRUE(hostZero) << "a reference T kept in the host's code";
     EXPECT_TRUE(passive && active);
     EXPECT_TRUE(fullName);
     EXPECT_TRUE(disabledEntry);
     EXPECT_TRUE(logOn && logOff);
     EXPECT_TRUE(unconfiguredServer);
     EXPECT_FALSE(isConfigured(server(project.units.at(5).record, 0))) << "address without user ID";
+}
+
+bool lists(std::span<const std::uint8_t> codes, std::uint8_t code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 // Word count range by data format, as the device panel enforces it.
@@ -132,6 +139,17 @@ TEST_F(SampleProjectTest, EntriesPassTheLibrarysRules)
                 continue;
             }
             const std::uint8_t type = hostToLibraryDeviceCode(e.deviceType);
+            EXPECT_TRUE(lists(device::rowSetTypes(device::RowSet::Send), type))
+                << "send type " << int(type) << " listed";
+            if ((e.fileNameOptions & FTP_NAME_DEVICE_VALUE) != 0) {
+                EXPECT_TRUE(lists(device::rowSetTypes(device::RowSet::Reference),
+                                  hostToLibraryDeviceCode(e.referenceDeviceType)))
+                    << "reference type listed";
+            }
+            if (!services.isBitDev(type)) {
+                EXPECT_TRUE(lists(device::offeredFormats(services.hasWordFormats(type)), e.dataFormat))
+                    << "data format " << int(e.dataFormat) << " offered";
+            }
             const auto range = services.devRange(type);
             ASSERT_TRUE(range) << "device type " << int(type) << " known to the model";
             EXPECT_TRUE(wordCountFits(services, e, type));

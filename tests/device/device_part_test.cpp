@@ -232,6 +232,71 @@ TEST_F(DevicePartTest, ChecksInOrderWithTheirMessagesAndFields)
     }
 }
 
+TEST_F(DevicePartTest, StoredItemsTheListsDoNotOfferAreRefusedNamingTheFieldAndTheOfferedItems)
+{
+    const std::string sendTypes = "X, Y, N, W, D, R, ZR, L, C";
+    const std::string referenceTypes = "D, R, ZR, L, C, P, Z, U, V";
+    const std::string wordFormats = formatItemText(0) + ", " + formatItemText(1) + ", " + formatItemText(2) +
+                                    ", " + formatItemText(3) + ", " + formatItemText(4) + ", " +
+                                    formatItemText(5) + ", " + formatItemText(6);
+    const std::string longFormats = formatItemText(1) + ", " + formatItemText(3) + ", " + formatItemText(5);
+    const auto unlisted = [](const char* field, const std::string& allowed) {
+        return gbk(std::string(field) + "中设定的项目不在列表中, 无法保存。\n请从如下项目中选择: ") + allowed;
+    };
+    struct Case {
+        const char* name;
+        DevicePart part;
+        std::optional<std::string> text;
+        Field focus = Field::SendDevice;
+    };
+    const Case cases[] = {
+        {"send type 4, before any other check", with([](DevicePart& p) {
+             p.send = {4, "0", false, std::nullopt};
+             p.wordCountText = "0";
+         }),
+         unlisted("发送软元件", sendTypes), Field::SendDeviceType},
+        {"send type no host knows", with([](DevicePart& p) {
+             p.send = {99, "7", false, std::nullopt};
+         }),
+         unlisted("发送软元件", sendTypes), Field::SendDeviceType},
+        {"format 7", with([](DevicePart& p) { p.dataFormat = 7; }), unlisted("数据格式", wordFormats),
+         Field::DataFormat},
+        {"format 9", with([](DevicePart& p) { p.dataFormat = 9; }), unlisted("数据格式", wordFormats),
+         Field::DataFormat},
+        {"a word format for 32-bit formats only", with([](DevicePart& p) {
+             p.send = {kL, "0", false, std::nullopt};
+             p.dataFormat = 0;
+             p.wordCountText = "2";
+         }),
+         unlisted("数据格式", longFormats), Field::DataFormat},
+        {"a bit device has no format", with([](DevicePart& p) {
+             p.send = {kX, "0", false, std::nullopt};
+             p.dataFormat = 9;
+         }),
+         std::nullopt},
+        {"reference type N in the name", with([](DevicePart& p) {
+             p.reference = {kN, "20", false, std::nullopt};
+         }),
+         unlisted("参照软元件", referenceTypes), Field::ReferenceDeviceType},
+        {"reference type N not in the name", with([](DevicePart& p) {
+             p.reference = {kN, "20", false, std::nullopt};
+             p.fileNameOptions = FileNameOptions::of(false, {NameStamp::Year});
+         }),
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto refusal = checkDevicePart(send, reference, c.part, "/data/", "PROD000");
+        if (!c.text) {
+            EXPECT_FALSE(refusal) << c.name << ": " << (refusal ? refusal->message.stringId : 0);
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.name;
+        EXPECT_EQ(refusal->message.text, *c.text) << c.name;
+        EXPECT_EQ(refusal->message.kind, rules::BoxKind::Warning) << c.name;
+        EXPECT_EQ(refusal->focus, c.focus) << c.name;
+    }
+}
+
 TEST_F(DevicePartTest, WordCountMessageShowsTheFormatsBounds)
 {
     DevicePart p = passing();

@@ -95,12 +95,12 @@ TEST_F(SampleHostDeviceTest, ReopenedDeviceEntriesStoreWhatWasStored)
 
 TEST_F(SampleHostDeviceTest, StoredTypesOutsideTheRowSetsStayShown)
 {
-    // Unit 1, entry 3: send device M0 (type 4), reference T5 (type 19).
+    // Send device M0 (type 4), reference T5 (type 19): types neither list offers.
     FtpClientUnitParam rec = demo::sampleUnits().begin()->second.record;
     convertHostToLibrary(rec);
-    const FtpFileTransSetting& e = fileTrans(rec, 3);
-    ASSERT_EQ(e.deviceType, 4);
-    ASSERT_EQ(e.referenceDeviceType, 19);
+    FtpFileTransSetting e = fileTrans(rec, 3);
+    e.deviceType = 4;
+    e.referenceDeviceType = 19;
     DeviceEntry send(services, false);
     DeviceEntry reference(services, false);
     const ShownPart shown = show(e, send, reference);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/scratch_dir.h"
-#include "net/server_process.h"
+#include "demo/server_process.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace wexftp::net::test {
+
+using demo::ServerProcess;
 
 class FtpTestServer {
 public:

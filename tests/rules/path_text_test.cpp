@@ -119,7 +119,7 @@ TEST(PathText, FileNameAndFolderParts)
     }
 }
 
-TEST(PathText, PathBelowRootStripsOnlyARootThePathBeginsWith)
+TEST(PathText, PathBelowRootStripsOnlyARootThePathBeginsWithOrIs)
 {
     struct Case {
         std::string path, root, below;
@@ -127,8 +127,11 @@ TEST(PathText, PathBelowRootStripsOnlyARootThePathBeginsWith)
     const Case cases[] = {
         {"/data/out", "/data/", "out"},
         {"/data/", "/data/", ""},
-        {"", "/data/", ""},                     // never set: shorter than the root
-        {"/da", "/data/", "/da"},               // shorter than the root
+        {"", "/data/", ""},       // never set: shorter than the root
+        {"/da", "/data/", "/da"}, // shorter than the root
+        {"/data", "/data/", ""},  // the root without its trailing slash
+        {"/data", "/data//", ""},
+        {"/dat", "/data/", "/dat"},
         {"/other/out", "/data/", "/other/out"}, // kept from another root
         {"/out", "/", "out"},
         // A root ending in the lead byte of the path's double-byte character.

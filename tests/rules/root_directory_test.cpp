@@ -180,6 +180,10 @@ TEST(Rerooting, ReplacesTheOldRootOnly)
     EXPECT_EQ(rerootedPath("/out", "/", "/a/b/"), "/a/b/out");
     EXPECT_EQ(rerootedPath("/other/x", "/data/", "/new/"), std::nullopt);
     EXPECT_EQ(rerootedPath("/da", "/data/", "/new/"), std::nullopt);
+    // The root without its trailing slash is the root, as the path fields show it.
+    EXPECT_EQ(rerootedPath("/data", "/data/", "/new/"), "/new/");
+    EXPECT_EQ(rerootedPath("/datax", "/data/", "/new/"), std::nullopt);
+    EXPECT_EQ(rerootedPath("", "/data/", "/new/"), std::nullopt);
     // A root ending in a lone lead byte is no whole-character beginning of the path.
     EXPECT_EQ(rerootedPath("/a\x81\x40", "/a\x81", "/b/"), std::nullopt);
 }

@@ -29,6 +29,8 @@ TEST(ServerBlockStore, RerootsTheServerSidePathsOfTheChangedServer)
     testing::putFile(rec, 2, 0, "/data/zero", "/MMC/c.csv");
     testing::logTo(rec, 4, 1, "/data/logs/");
     testing::logTo(rec, 5, 0, "/data/logs0");
+    testing::putFile(rec, 3, 1, "/data", "/MMC/d.csv");
+    testing::logTo(rec, 6, 1, "/data");
 
     storeServerBlock(rec, withRoot(rec, 1, "/new/"));
 
@@ -40,6 +42,8 @@ TEST(ServerBlockStore, RerootsTheServerSidePathsOfTheChangedServer)
     EXPECT_EQ(destinationPath(fileTrans(rec, 2)), "/data/zero");
     EXPECT_EQ(destinationPath(logTrace(rec, 4)), "/new/logs/");
     EXPECT_EQ(destinationPath(logTrace(rec, 5)), "/data/logs0");
+    EXPECT_EQ(destinationPath(fileTrans(rec, 3)), "/new/");
+    EXPECT_EQ(destinationPath(logTrace(rec, 6)), "/new/");
 }
 
 TEST(ServerBlockStore, RewrittenFieldIsZeroFilledBehindTheShorterPath)

@@ -3,13 +3,16 @@
 // detail dialog of the first server (number 0), the log/trace dialog of
 // log ID 1 and the file transfer dialog of transfer IDs 0, 1, 2 and 4 (a PUT
 // and a GET of files, a PUT and a GET of devices), each opened as a user opens
-// it; the file transfer dialog in a read-only window, and the box of a refusal.
+// it; the file transfer dialog in a read-only window, the box of a refusal, the
+// refusal of a stored data format the list does not offer, and the tip naming
+// the characters a path field dropped.
 //   readme_screenshots OUT_DIR
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
 #include "host/application.h"
 #include "host/host_services.h"
 #include "host/session_exchange.h"
+#include "model/unit_param.h"
 #include "tools/screenshots/picture_seams.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/ftp_server_grid.h"
@@ -23,9 +26,12 @@
 #include "ui/transfer/page_ftp_file_trans.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <QTest>
 #include <cstdio>
@@ -75,6 +81,62 @@ private:
     ui::QtPrompter real_;
     std::filesystem::path file_;
 };
+
+// Presses OK of the file transfer dialog of transfer ID id and saves the box
+// that refuses it; false when none came or the dialog closed.
+bool pictureOfRefusal(FtpClientSession& session, screenshots::PictureSeams& seams, int id, QWidget& parent,
+                      const std::filesystem::path& file)
+{
+    BoxPictures boxes(file);
+    const ui::UiSeams boxSeams{boxes, seams.fileDialogs, seams.clock, seams.modal, seams.seams.host};
+    ui::CDlgFtpFileTransSetting dialog(session, boxSeams, id, false, &parent);
+    dialog.show();
+    QApplication::processEvents();
+    if (auto* okButton = dialog.findChild<QPushButton*>(QStringLiteral("c1"))) okButton->click();
+    const bool refused = boxes.saved == 1 && dialog.isVisible();
+    if (!refused) std::fprintf(stderr, "the refusal box of transfer ID %d did not come\n", id);
+    dialog.reject();
+    return refused;
+}
+
+// The dialog of transfer ID 0 after "dir한" was typed into its destination
+// folder, with the tip by the field, drawn together as the screen shows them.
+bool pictureOfDroppedCharacters(FtpClientSession& session, screenshots::PictureSeams& seams, QWidget& parent,
+                                const std::filesystem::path& file)
+{
+    ui::CDlgFtpFileTransSetting dialog(session, seams.seams, 0, false, &parent);
+    dialog.show();
+    QApplication::processEvents();
+    auto* folder = dialog.findChild<QLineEdit*>(QStringLiteral("c21021"));
+    if (folder == nullptr) return false;
+    folder->setFocus();
+    folder->selectAll();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("dir한"));
+    QApplication::sendEvent(folder, &typed);
+    QApplication::processEvents();
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    if (tip == nullptr) {
+        std::fprintf(stderr, "no tip named the dropped characters\n");
+        return false;
+    }
+    const QPoint at = tip->pos() - dialog.mapToGlobal(QPoint(0, 0));
+    const QRect whole = QRect(QPoint(0, 0), dialog.size()).united(QRect(at, tip->size()));
+    QPixmap picture(whole.size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(-whole.topLeft(), dialog.grab());
+        painter.drawPixmap(at - whole.topLeft(), tip->grab());
+    }
+    QToolTip::hideText();
+    dialog.reject();
+    if (!picture.save(QString::fromStdString(file.string()), "PNG")) return false;
+    std::printf("%s (%dx%d)\n", file.c_str(), picture.width(), picture.height());
+    return true;
+}
 
 } // namespace
 
@@ -182,20 +244,20 @@ int main(int argc, char** argv)
         seams.modal.run(readOnly);
         if (seams.modal.saved != ++expected) ok = false;
     }
+    // OK on a new entry without a source file.
+    ok = pictureOfRefusal(app.session, seams, 7, sheet, out / "file-transfer-refusal.png") && ok;
     {
-        // OK on a new entry without a source file.
-        BoxPictures boxes(out / "file-transfer-refusal.png");
-        const ui::UiSeams boxSeams{boxes, seams.fileDialogs, seams.clock, seams.modal, seams.seams.host};
-        ui::CDlgFtpFileTransSetting dialog(app.session, boxSeams, 7, false, &sheet);
-        dialog.show();
-        QApplication::processEvents();
-        if (auto* okButton = dialog.findChild<QPushButton*>(QStringLiteral("c1"))) okButton->click();
-        if (boxes.saved != 1 || !dialog.isVisible()) {
-            std::fprintf(stderr, "the refusal box did not come\n");
-            ok = false;
-        }
-        dialog.reject();
+        // OK on a device PUT whose stored data format the list does not offer.
+        FtpFileTransSetting& put = fileTrans(app.session.selectedRecord(), 2);
+        const FtpFileTransSetting kept = put;
+        put.dataFormat = 7;
+        put.wordCount = 2;
+        ok = pictureOfRefusal(app.session, seams, 2, sheet, out / "file-transfer-unlisted-format.png") && ok;
+        put = kept;
     }
+    ok =
+        pictureOfDroppedCharacters(app.session, seams, sheet, out / "file-transfer-dropped-characters.png") &&
+        ok;
 
     if (seams.faults() != 0) ok = false;
     sheet.hide();

@@ -1,15 +1,17 @@
 #include "ui/controls/wex_edit.h"
 
+#include "res/ids.h"
 #include "text/code_page.h"
 #include "ui/controls/byte_limit_repair.h"
 #include "ui/kit/qt_text.h"
 
+#include <QToolTip>
 #include <QVariant>
 #include <algorithm>
 
 namespace wexftp::ui {
 
-QString codePageCharactersOnly(const QString& text, int cursor, int& removedBeforeCursor)
+QString codePageCharactersOnly(const QString& text, int cursor, int& removedBeforeCursor, QString* dropped)
 {
     removedBeforeCursor = 0;
     if (!text.contains(QChar(0)) && toQString(toCodePage(text)) == text) return text;
@@ -26,6 +28,7 @@ QString codePageCharactersOnly(const QString& text, int cursor, int& removedBefo
             kept += ch;
         else if (i < cursor)
             removedBeforeCursor += len;
+        if (!fits && dropped != nullptr && ch != QChar(0)) *dropped += ch;
         i += len;
     }
     return kept;
@@ -33,11 +36,27 @@ QString codePageCharactersOnly(const QString& text, int cursor, int& removedBefo
 
 CWexEdit::CWexEdit(QWidget* parent) : CodePageEdit(parent) {}
 
+QString droppedCharactersNotice(const QString& dropped)
+{
+    QString notice = loadQString(sid::kDroppedCharacters);
+    return notice.replace(QStringLiteral("%s"), dropped);
+}
+
+void CWexEdit::onCharactersDropped(const QString& dropped)
+{
+    // A tip by the field, as for a balloon: the text stays usable, no box to close.
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), droppedCharactersNotice(dropped), this, QRect(),
+                       kDroppedNoticeMs);
+    emit charactersDropped(dropped);
+}
+
 void CWexEdit::judgeChange(const QString& typed)
 {
     int removed = 0;
-    const QString text = codePageCharactersOnly(typed, cursorPosition(), removed);
+    QString dropped;
+    const QString text = codePageCharactersOnly(typed, cursorPosition(), removed, &dropped);
     const int cursor = cursorPosition() - removed;
+    if (!dropped.isEmpty()) onCharactersDropped(dropped);
     std::string bytes = toCodePage(text);
     if (bytes == lastAccepted()) {
         if (text != typed) repairText(text, cursor);

@@ -79,7 +79,7 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
     table_->resizeColumnsToContents();
     // Long paths and details give way (their whole text is the tool tip), so
     // that the reply stays in sight.
-    const int widest = table_->fontMetrics().averageCharWidth() * 36;
+    const int widest = table_->fontMetrics().averageCharWidth() * 32;
     for (const int column : {kCheckedColumn, kDetailColumn})
         table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
     table_->setTextElideMode(Qt::ElideMiddle);

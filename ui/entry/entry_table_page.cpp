@@ -113,9 +113,7 @@ void CEntryTablePage::onLoadFromUnit()
         const int row = rows_->rowOf(n);
         grid_->SetCellText(row, kServerColumn,
                            isConfigured(rec, n) ? serverLabel(rec.serverBlock, serverNumber(rec, n)) : "");
-        const bool checked = enableFlag(rec, n) == 1;
-        grid_->SetRangeChecked(GridRange::cell(row, kCheckColumn), checked);
-        shownChecked_[static_cast<std::size_t>(n)] = checked;
+        grid_->SetRangeChecked(GridRange::cell(row, kCheckColumn), enableFlag(rec, n) == 1);
     }
     paintRows();
     refreshDetail();
@@ -130,12 +128,8 @@ void CEntryTablePage::onSaveToUnit()
     for (int row = grid_->HeaderRowCount(); row < grid_->RowCount(); ++row) {
         const int n = rows_->entryOf(row);
         if (n < 0 || !isConfigured(rec, n)) continue;
-        const bool checked = grid_->CellCheck(row, kCheckColumn) == GridCheck::Checked;
-        bool& shown = shownChecked_[static_cast<std::size_t>(n)];
-        // A flag the box did not show (neither 0 nor 1) stays until the user changes the box.
-        if (checked == shown) continue;
-        setEnableFlag(rec, n, checked ? 1 : 0);
-        shown = checked;
+        // The flag the box shows: also a stored 2, shown unchecked, becomes 0.
+        setEnableFlag(rec, n, grid_->CellCheck(row, kCheckColumn) == GridCheck::Checked ? 1 : 0);
     }
 }
 

@@ -126,9 +126,6 @@ private:
     UiSeams seams_;
     bool enabled_ = false;
     Qt::MouseButton lastMouseButton_ = Qt::NoButton;
-    // The check box each row showed when it was last loaded or stored: an
-    // unchanged box leaves its entry's enable flag as the record holds it.
-    std::array<bool, kEntryCount> shownChecked_{};
 
     EntryTableControls form_;
     CVSFlexGrid* grid_ = nullptr;

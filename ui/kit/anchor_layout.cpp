@@ -8,7 +8,15 @@
 
 namespace wexftp::ui {
 
-AnchorLayout::AnchorLayout(QWidget* root) : QObject(root), root_(*root) { root_.installEventFilter(this); }
+AnchorLayout::AnchorLayout(QWidget* root) : QObject(root), root_(root) { root_->installEventFilter(this); }
+
+void AnchorLayout::moveTo(QWidget& root)
+{
+    root_->removeEventFilter(this);
+    root_ = &root;
+    setParent(&root);
+    root_->installEventFilter(this);
+}
 
 AnchorLayout& AnchorLayout::of(QWidget& root)
 {
@@ -27,8 +35,8 @@ void AnchorLayout::followAsPlaced(QWidget& control, bool right, bool bottom, boo
 {
     const QRect g = control.geometry();
     Anchor anchor;
-    if (right) anchor.right = root_.width() - (g.x() + g.width());
-    if (bottom) anchor.bottom = root_.height() - (g.y() + g.height());
+    if (right) anchor.right = root_->width() - (g.x() + g.width());
+    if (bottom) anchor.bottom = root_->height() - (g.y() + g.height());
     anchor.move = move;
     follow(control, anchor);
 }
@@ -41,8 +49,8 @@ void AnchorLayout::transfer(const QWidget& from, QWidget& to)
 
 void AnchorLayout::apply()
 {
-    const int width = root_.width();
-    const int height = root_.height();
+    const int width = root_->width();
+    const int height = root_->height();
     for (const Entry& e : entries_) {
         QWidget* control = e.control.data();
         if (control == nullptr) continue;
@@ -67,7 +75,7 @@ void AnchorLayout::apply()
 
 bool AnchorLayout::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &root_ && event->type() == QEvent::Resize) apply();
+    if (watched == root_ && event->type() == QEvent::Resize) apply();
     return QObject::eventFilter(watched, event);
 }
 

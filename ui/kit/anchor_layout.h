@@ -40,6 +40,8 @@ public:
     void transfer(const QWidget& from, QWidget& to);
     // Places every control for root's current size.
     void apply();
+    // From now on the controls follow root instead (their new parent).
+    void moveTo(QWidget& root);
 
     // Use of(); public for makeChild.
     explicit AnchorLayout(QWidget* root);
@@ -52,7 +54,7 @@ private:
         QPointer<QWidget> control;
         Anchor anchor;
     };
-    QWidget& root_;
+    QWidget* root_;
     std::vector<Entry> entries_;
 };
 

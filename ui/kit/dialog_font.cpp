@@ -20,13 +20,18 @@ QStringList cjkFallbackFamilies()
     // Asking the font database for a missing family is slow (a fontconfig
     // substitution each time) and every window built from a template asks.
     static const QStringList present = [] {
+        // The templates are laid out for a 9-point Song face: 12 px high and
+        // 6 px average Latin width at 96 dpi, 1.5 px per dialog unit both ways.
+        // A Ming face of the same figures comes first; the Hei faces are taller
+        // (WenQuanYi Zen Hei 16 px, Noto Sans CJK 17 px) and make every window
+        // a third larger.
         static const QStringList candidates{QStringLiteral("SimSun"),
                                             QStringLiteral("NSimSun"),
+                                            QStringLiteral("AR PL UMing CN"),
                                             QStringLiteral("WenQuanYi Zen Hei"),
                                             QStringLiteral("Noto Sans CJK SC"),
                                             QStringLiteral("Noto Serif CJK SC"),
                                             QStringLiteral("Source Han Sans SC"),
-                                            QStringLiteral("AR PL UMing CN"),
                                             QStringLiteral("Droid Sans Fallback")};
         QStringList found;
         for (const QString& family : candidates)

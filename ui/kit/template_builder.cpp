@@ -2,11 +2,14 @@
 
 #include "ui/kit/accessible_names.h"
 #include "ui/kit/anchor_layout.h"
+#include "ui/kit/button_text_fit.h"
 #include "ui/kit/control_lookup.h"
 #include "ui/kit/dialog_font.h"
 #include "ui/kit/edit_classes.h"
+#include "ui/kit/instant_mnemonic.h"
 #include "ui/kit/make_child.h"
 #include "ui/kit/radio_tab_stop.h"
+#include "ui/kit/screen_fit.h"
 #include "ui/kit/template_library.h"
 #include "ui/kit/up_down_control.h"
 
@@ -56,13 +59,24 @@ QWidget* makeTemplateEdit(const ControlTemplate& c, QWidget& root)
 
 QWidget* makeCheckBox(const ControlTemplate& c, QWidget& root)
 {
+    QAbstractButton* button = nullptr;
     if (c.has(ControlStyle::PushLike)) {
-        auto* button = makeChild<QPushButton>(&root, qtext(c.text));
-        button->setCheckable(true);
-        button->setAutoDefault(false);
-        return button;
+        auto* push = makeChild<QPushButton>(&root, qtext(c.text));
+        push->setCheckable(true);
+        push->setAutoDefault(false);
+        button = push;
+    } else {
+        button = makeChild<QCheckBox>(&root, qtext(c.text));
     }
-    return makeChild<QCheckBox>(&root, qtext(c.text));
+    clickAtOnceOnMnemonic(*button);
+    return button;
+}
+
+QWidget* makeRadioButton(const ControlTemplate& c, QWidget& root)
+{
+    auto* radio = makeChild<QRadioButton>(&root, qtext(c.text));
+    clickAtOnceOnMnemonic(*radio);
+    return radio;
 }
 
 QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
@@ -82,7 +96,7 @@ QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
     case ControlKind::CheckBox:
         return makeCheckBox(c, root);
     case ControlKind::RadioButton:
-        return makeChild<QRadioButton>(&root, qtext(c.text));
+        return makeRadioButton(c, root);
     case ControlKind::Edit:
         return makeTemplateEdit(c, root);
     case ControlKind::ComboBox: {
@@ -138,6 +152,7 @@ void applyWindowFrame(const DialogTemplate& tmpl, QWidget& root, const QSize& cl
     if (tmpl.has(DialogStyle::SysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     root.setWindowFlags(flags);
     if (!tmpl.has(DialogStyle::Sizable)) root.setFixedSize(client);
+    if (auto* dialog = qobject_cast<QDialog*>(&root)) scrollWhenTallerThanScreen(*dialog);
 }
 
 } // namespace
@@ -212,6 +227,8 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
 
     const QSize client = units.size(tmpl.width, tmpl.height);
     root.resize(client);
+    // Once root has its size: the room of a button may reach root's edge.
+    widenCutButtons(root);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
     if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
     return {units, std::move(made)};

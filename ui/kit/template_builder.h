@@ -27,7 +27,8 @@ inline constexpr char kDroppedHeightProperty[] = "droppedHeight";
 // group box (QGroupBox), push button (QPushButton; control 1 is the default
 // button when no button is marked so), check box (QCheckBox, or a checkable
 // QPushButton when push-like), radio button (QRadioButton, one QButtonGroup
-// from each group start), edit (QLineEdit or its CFtpNumEdit/CWexEdit
+// from each group start; check boxes and radio buttons take their mnemonic at
+// once, ui/kit/instant_mnemonic.h), edit (QLineEdit or its CFtpNumEdit/CWexEdit
 // subclasses, QPlainTextEdit when multi-line), combo box (QComboBox), up-down
 // (UpDownControl bound to the edit before it), grid (a plain QWidget
 // placeholder for the page's grid, see replaceControl).

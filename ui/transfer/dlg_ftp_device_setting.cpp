@@ -99,8 +99,13 @@ void CDlgFtpDeviceSetting::connectControls()
                                       device::deviceKind(seams_.host.services, send_->currentType()));
         return false;
     });
-    connect(send_->numberBox(), &QLineEdit::textChanged, this, [this] { refreshType(true); });
-    connect(reference_->numberBox(), &QLineEdit::textChanged, this, [this] { reference_->GetDevice(); });
+    // Every write of a number box counts, also one that left its text as it was.
+    const auto sendNumberChanged = [this] { refreshType(true); };
+    connect(send_->numberBox(), &QLineEdit::textChanged, this, sendNumberChanged);
+    connect(send_, &CFtpDevEntry::numberRewritten, this, sendNumberChanged);
+    const auto referenceNumberChanged = [this] { reference_->GetDevice(); };
+    connect(reference_->numberBox(), &QLineEdit::textChanged, this, referenceNumberChanged);
+    connect(reference_, &CFtpDevEntry::numberRewritten, this, referenceNumberChanged);
     connect(form_.addDeviceValue, &QCheckBox::clicked, this, [this] {
         enableReference();
         updatePreview();
@@ -113,10 +118,7 @@ void CDlgFtpDeviceSetting::LoadFileNameOptions(const FtpFileTransSetting& e)
     form_.addDeviceValue->setChecked(options.deviceValue());
     for (std::size_t i = 0; i < kNameStamps.size(); ++i)
         dateTime_[i]->setChecked(options.stamps(kNameStamps[i]));
-    if (auto* name = qobject_cast<CWexEdit*>(form_.sendFileName))
-        name->setByteLimit(static_cast<int>(rules::kSendFileNameLimit));
-    else
-        form_.sendFileName->setMaxLength(static_cast<int>(rules::kSendFileNameLimit));
+    form_.sendFileName->setByteLimit(static_cast<int>(rules::kSendFileNameLimit));
     form_.countSpin->setRange(device::kContinuousCountRange.lowest, device::kContinuousCountRange.highest);
 }
 
@@ -152,7 +154,8 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
         reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);
     }
     enableReference();
-    form_.sendFileName->setText(toQString(sendFileName(e)));
+    // Its bytes, not its text: a stored byte the code page cannot show is kept.
+    form_.sendFileName->setBytes(sendFileName(e));
     updatePreview();
     refreshType(false);
 }
@@ -264,20 +267,17 @@ FileNameOptions CDlgFtpDeviceSetting::checkedNameOptions() const
 
 void CDlgFtpDeviceSetting::updatePreview()
 {
-    form_.preview->setText(toQString(
-        sendFileNameText(toCodePage(form_.sendFileName->text()), checkedNameOptions(), seams_.clock)));
+    previewBytes_ = sendFileNameText(form_.sendFileName->bytes(), checkedNameOptions(), seams_.clock);
+    form_.preview->setText(toQString(previewBytes_));
 }
 
-std::string CDlgFtpDeviceSetting::previewText() const
-{
-    return form_.preview ? toCodePage(form_.preview->text()) : std::string();
-}
+std::string CDlgFtpDeviceSetting::previewText() const { return previewBytes_; }
 
 void CDlgFtpDeviceSetting::readPart(PartTexts& t)
 {
     t.wordCount = toCodePage(form_.wordCount->text());
     t.continuousCount = toCodePage(form_.count->text());
-    t.sendFileName = toCodePage(form_.sendFileName->text());
+    t.sendFileName = form_.sendFileName->bytes();
     t.part.send = send_->controls();
     t.part.reference = reference_->controls();
     t.part.dataFormat = selectedFormat();
@@ -292,6 +292,12 @@ QWidget* CDlgFtpDeviceSetting::controlOf(rules::Field field) const
     switch (field) {
     case rules::Field::SendDevice:
         return send_->numberControl();
+    case rules::Field::SendDeviceType:
+        return send_->typeCombo();
+    case rules::Field::DataFormat:
+        return form_.dataFormat;
+    case rules::Field::ReferenceDeviceType:
+        return reference_->typeCombo();
     case rules::Field::ReferenceDevice:
         return reference_->numberControl();
     case rules::Field::WordCount:

@@ -95,6 +95,8 @@ private:
 
     UiSeams seams_;
     DevicePanelForm form_;
+    // The preview as the path check counts it: from the name's bytes.
+    std::string previewBytes_;
     CFtpDevEntry* send_ = nullptr;
     CFtpDevEntry* reference_ = nullptr;
     bool hasExtraFormat_ = false;

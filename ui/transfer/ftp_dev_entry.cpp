@@ -112,7 +112,14 @@ device::EntryControls CFtpDevEntry::controls()
 
 void CFtpDevEntry::writeNumber(std::uint8_t type, std::uint32_t number)
 {
-    numberBox_->setText(toQString(logic_.numberText(type, number)));
+    const QString text = toQString(logic_.numberText(type, number));
+    // Qt reports no change for the same text; the owner hears of the write all
+    // the same, unless it silenced the box as for its own changes.
+    if (numberBox_->text() == text) {
+        if (!numberBox_->signalsBlocked()) emit numberRewritten();
+        return;
+    }
+    numberBox_->setText(text);
 }
 
 void CFtpDevEntry::writeBackRead()

@@ -89,6 +89,12 @@ public:
     QComboBox* labelList() const { return labelList_; }
     QPushButton* labelButton() const { return labelButton_; }
 
+signals:
+    // The entry wrote the number box with the text it already held (a type
+    // choice, a step at a range end, the label button's release): the owner
+    // reacts as to a change of the text, which Qt does not signal then.
+    void numberRewritten();
+
 private:
     void fillTypes(std::uint8_t shown);
     void writeNumber(std::uint8_t type, std::uint32_t number);

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <random>
 
 namespace wexftp::ui {
@@ -154,6 +155,29 @@ TEST_F(WexEditTest, CharactersTheCodePageCannotHoldAreDropped)
     paste(QStringLiteral("😀"));
     EXPECT_EQ(QStringLiteral("abcd"), edit.text());
     EXPECT_EQ(before, accepted.count());
+}
+
+TEST_F(WexEditTest, DroppedCharactersAreNamedInATipByTheField)
+{
+    edit.setByteLimit(64);
+    QSignalSpy dropped{&edit, &CWexEdit::charactersDropped};
+    paste(QStringLiteral("dir한"));
+    EXPECT_EQ(QStringLiteral("dir"), edit.text());
+    ASSERT_EQ(1, dropped.count());
+    EXPECT_EQ(QStringLiteral("한"), dropped.at(0).at(0).toString());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: 한"), QToolTip::text());
+    test::typeText(&edit, QStringLiteral("😀x"));
+    ASSERT_EQ(2, dropped.count());
+    EXPECT_EQ(QStringLiteral("😀"), dropped.at(1).at(0).toString());
+    EXPECT_EQ(QStringLiteral("dirx"), edit.text());
+    // What the code page holds passes without a word.
+    test::typeText(&edit, QStringLiteral("中"));
+    EXPECT_EQ(2, dropped.count());
+    // Stored bytes the code page cannot show are kept, not dropped.
+    edit.setBytes("lo\xffg");
+    EXPECT_EQ(2, dropped.count());
+    EXPECT_EQ("lo\xffg", edit.bytes());
 }
 
 TEST_F(WexEditTest, AProgramsTextIsLimitedToo)

@@ -172,10 +172,15 @@ TEST_F(TemplateBuilderTest, PositionsAreTheTemplateRectsInDialogUnitsOfTheDialog
     const DialogUnits fromFont = DialogUnits::of(root);
     EXPECT_EQ(fromFont.baseX(), units.baseX());
     EXPECT_EQ(fromFont.baseY(), units.baseY());
-    for (const int id : {21083, 21079, 21084, 21021, 21022, 1, 2, 21075, 21019, 21018}) {
+    for (const int id : {21083, 21079, 21084, 21021, 21022, 1, 2, 21075, 21019}) {
         const ControlTemplate* c = tmpl(21006).find(id);
         EXPECT_EQ(units.rect(c->rect), findControl(&root, id)->geometry()) << id;
     }
+    // A radio button whose text the template width cuts only grows to the right.
+    const QRect get = units.rect(tmpl(21006).find(21018)->rect);
+    EXPECT_EQ(get.topLeft(), findControl(&root, 21018)->geometry().topLeft());
+    EXPECT_EQ(get.height(), findControl(&root, 21018)->height());
+    EXPECT_GE(findControl(&root, 21018)->width(), get.width());
     EXPECT_EQ(units.size(282, 289), root.size());
     // Controls on one template column stay on one pixel column.
     EXPECT_EQ(findControl(&root, 21021)->x(), findControl(&root, 21022)->x());

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -119,6 +120,33 @@ TEST_F(LogTraceDialog, APathThatDoesNotBeginWithTheRootIsShownAsStored)
         ok(d);
     });
     EXPECT_EQ(destinationPath(logTrace(record(), 0)), "/data/old/y");
+}
+
+TEST_F(LogTraceDialog, TheRootStoredWithoutItsTrailingSlashIsTheRoot)
+{
+    setDestinationPath(logTrace(record(), 0), "/data");
+    run(0, [](Dialog& d) {
+        EXPECT_EQ(folder(d).text(), QString());
+        EXPECT_EQ(display(d), QStringLiteral("~/data/"));
+        ok(d);
+    });
+    EXPECT_EQ(destinationPath(logTrace(record(), 0)), "/data/");
+}
+
+TEST_F(LogTraceDialog, ChoicesMadeByTheirMnemonicsAreStoredByAnEnterPressedAtOnce)
+{
+    FtpLogTraceSetting& e = logTrace(record(), 6);
+    e.logFlags = 2;
+    setDestinationPath(e, "/data/logs");
+    run(6, [](Dialog& d) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        // No event loop runs between the keys, as when they come quickly.
+        wexftp::test::keyToFocus(Qt::Key_T, Qt::AltModifier);
+        wexftp::test::keyToFocus(Qt::Key_E, Qt::AltModifier);
+        wexftp::test::keyToFocus(Qt::Key_Return);
+    });
+    EXPECT_EQ(logTrace(record(), 6).logFlags, 2 | 0x40 | 0x80);
 }
 
 TEST_F(LogTraceDialog, AnUntouchedOkKeepsStoredBytesTheCodePageCannotShow)

@@ -146,22 +146,23 @@ TEST_F(LogTracePage, CheckBoxesByMouseAndSpaceReachTheRecordWhenTheUserLeavesThe
     EXPECT_EQ(logTrace(record(), 2).enableFlag, 0);
 }
 
-TEST_F(LogTracePage, AnUntouchedCheckBoxLeavesAStoredFlagOfTwo)
+TEST_F(LogTracePage, LeavingThePageWritesTheFlagTheBoxShows)
 {
+    // A flag of 2 shows unchecked: leaving the page stores 0, as the box says.
     logTrace(record(), 3).enableFlag = 2;
     openSheet();
     EXPECT_EQ(checkOf(3), GridCheck::Unchecked) << "only 1 shows as checked";
     clickTab(kServerPageIndex);
-    EXPECT_EQ(logTrace(record(), 3).enableFlag, 2);
-    clickTab(kLogTracePageIndex);
-    clickCell(row(3), Page::kCheckColumn);
-    clickCell(row(3), Page::kCheckColumn);
-    clickTab(kServerPageIndex);
-    EXPECT_EQ(logTrace(record(), 3).enableFlag, 2) << "checked and unchecked again: unchanged";
+    EXPECT_EQ(logTrace(record(), 3).enableFlag, 0);
+    logTrace(record(), 3).enableFlag = 2;
     clickTab(kLogTracePageIndex);
     clickCell(row(3), Page::kCheckColumn);
     clickTab(kServerPageIndex);
-    EXPECT_EQ(logTrace(record(), 3).enableFlag, 1);
+    EXPECT_EQ(logTrace(record(), 3).enableFlag, 1) << "checked: 1";
+    clickTab(kLogTracePageIndex);
+    clickCell(row(3), Page::kCheckColumn);
+    clickTab(kServerPageIndex);
+    EXPECT_EQ(logTrace(record(), 3).enableFlag, 0) << "unchecked: 0";
 }
 
 struct SetWay {

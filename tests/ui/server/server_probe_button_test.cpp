@@ -1,6 +1,8 @@
 // The server page's connection test, against a real FTP server on 127.0.0.1
 // (and loopback sockets that stall): the button, the progress dialog, the
 // result box, and that the record is left as it was.
+#include "demo/local_ftp_server.h"
+#include "demo/sample_project.h"
 #include "model/unit_param.h"
 #include "net/ftp_test_server.h"
 #include "net/loopback_sockets.h"
@@ -220,6 +222,36 @@ TEST_F(ServerTestButtonTest, ReachedServerGivesTheSuccessBoxInBothOpenModes)
         EXPECT_EQ(std::memcmp(&before, &record(), sizeof before), 0) << "the test changed the record";
         seams.prompter.reset();
     }
+}
+
+TEST_F(ServerTestButtonTest, EverySampleServerOnThisMachineReachesTheDemosOwnServer)
+{
+    // wexftp-demo --ftp-server, at a free port instead of the sample's.
+    const demo::Project sample = demo::sampleProject();
+    demo::LocalFtpServer local(demo::loopbackAccounts(sample), home.root(), 0);
+    ASSERT_TRUE(local.started()) << local.problem();
+    int probed = 0;
+    for (const auto& [number, data] : sample.units)
+        for (int s = 0; s < kServerCount; ++s) {
+            const FtpServerSetting& stored = server(data.record, s);
+            if (!isConfigured(stored) || !demo::isLoopbackAddress(address(stored))) continue;
+            SCOPED_TRACE("unit " + std::to_string(number) + " server " + std::to_string(s));
+            SetUp();
+            server(record(), s) = stored;
+            server(record(), s).portNumber = local.port();
+            open();
+            seams.prompter.answer();
+            auto progress = seams.modal.expectDialog<CDlgServerProbe>(waitForTheEnd());
+            probeServer(s);
+            ASSERT_TRUE(progress.appeared());
+            ASSERT_EQ(seams.prompter.boxes().size(), 1U);
+            EXPECT_TRUE(contains(seams.prompter.boxes().front().textUtf8,
+                                 "FTP服务器(No." + std::to_string(s) + ")的连接测试成功。"))
+                << printable(seams.prompter.boxes().front().textUtf8);
+            seams.prompter.reset();
+            ++probed;
+        }
+    EXPECT_GE(probed, 4);
 }
 
 TEST_F(ServerTestButtonTest, WrongPasswordGivesTheFailureBoxWithTheLoginReply)

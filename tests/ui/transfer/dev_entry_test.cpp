@@ -200,7 +200,15 @@ TEST_F(DevEntryTest, ChoosingATypeByKeyboardKeepsANumberThatFitsAndClampsOneThat
     EXPECT_EQ(std::uint32_t{stored.deviceNumber}, 0x3FFu);
 }
 
-TEST_F(DevEntryTest, AStoredTypeTheRowSetLacksStaysUntilTheUserPicksAnother)
+// The texts of the listed items of a type combo with an extra last item.
+std::string listedNames(const QComboBox& c)
+{
+    QStringList names;
+    for (int i = 0; i + 1 < c.count(); ++i) names << c.itemText(i);
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(DevEntryTest, AStoredTypeTheRowSetLacksIsShownButRefusedUntilTheUserPicksAnother)
 {
     FtpFileTransSetting e = devicePut();
     e.referenceDeviceType = kN; // a send type, not a reference type
@@ -210,27 +218,48 @@ TEST_F(DevEntryTest, AStoredTypeTheRowSetLacksStaysUntilTheUserPicksAnother)
     EXPECT_EQ(reference.count(), 10);
     EXPECT_EQ(reference.currentText(), QStringLiteral("N"));
     EXPECT_EQ(edit(cid::device_panel::kValueDeviceNumber).text(), QStringLiteral("20"));
-    const FtpFileTransSetting stored = pressOk();
-    EXPECT_EQ(stored.referenceDeviceType, kN);
-    EXPECT_EQ(stored.referenceDeviceNumber, 0x20u);
+    seams.prompter.expect("参照软元件中设定的项目不在列表中, 无法保存。\n请从如下项目中选择: " +
+                              listedNames(reference),
+                          ui::MsgAnswer::Ok, ui::MsgIcon::Warning);
+    pressOk();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &reference);
+    EXPECT_EQ(dialog->entry().referenceDeviceType, e.referenceDeviceType) << "nothing stored";
 
     choose(reference, 0);
     EXPECT_EQ(reference.count(), 9) << "the extra item is gone";
     EXPECT_EQ(reference.currentText(), QStringLiteral("D"));
+    EXPECT_EQ(pressOk().referenceDeviceType, kD);
 }
 
-TEST_F(DevEntryTest, ATypeCodeNoHostKnowsShowsItsDigitsAndIsStoredAsItWas)
+TEST_F(DevEntryTest, AnUnlistedReferenceWhoseValueIsNotInTheNameIsKept)
+{
+    FtpFileTransSetting e = devicePut();
+    e.fileNameOptions = FTP_NAME_YEAR;
+    e.referenceDeviceType = kN;
+    e.referenceDeviceNumber = 0x20;
+    open(e);
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_TRUE(seams.prompter.boxes().empty());
+    EXPECT_EQ(stored.referenceDeviceType, kN);
+    EXPECT_EQ(stored.referenceDeviceNumber, 0x20u);
+}
+
+TEST_F(DevEntryTest, ATypeCodeNoHostKnowsShowsItsDigitsAndIsRefused)
 {
     FtpFileTransSetting e = devicePut();
     e.deviceType = 99;
     e.deviceNumber = 7;
     e.continuousCount = 1;
     open(e);
-    EXPECT_EQ(typeCombo(cid::device_panel::kDeviceType).currentText(), QStringLiteral("99"));
-    // The host gives no range, so the number 7 is no valid device of it.
-    seams.prompter.expectString(sid::kInvalidDevice);
+    CFtpDevComboBox& send = typeCombo(cid::device_panel::kDeviceType);
+    EXPECT_EQ(send.currentText(), QStringLiteral("99"));
+    seams.prompter.expect("发送软元件中设定的项目不在列表中, 无法保存。\n请从如下项目中选择: " +
+                              listedNames(send),
+                          ui::MsgAnswer::Ok, ui::MsgIcon::Warning);
     dialog->okButton().click();
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &send);
     EXPECT_EQ(dialog->entry().deviceType, 99);
 }
 

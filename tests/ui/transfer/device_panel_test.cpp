@@ -19,6 +19,14 @@ namespace {
 
 QString formatText(std::uint8_t code) { return toQString(formatItemText(code)); }
 
+// The texts of the first count items of c, as a refusal lists them.
+std::string utf8Names(const QComboBox& c, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << c.itemText(i);
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
 std::vector<int> listedCodes(const QComboBox& c)
 {
     std::vector<int> codes;
@@ -146,21 +154,102 @@ TEST_F(DevicePanelTest, ATypeWithAllFormatsKeepsAChosenThirtyTwoBitFormatButNotT
     }
 }
 
-TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferStaysUntilTheUserPicksAnother)
+TEST_F(DevicePanelTest, AStoredFormatTheListDoesNotOfferIsShownButRefusedUntilTheUserPicksAnother)
 {
-    FtpFileTransSetting e = devicePut();
-    e.dataFormat = 7;
-    e.wordCount = 2;
-    open(e);
-    QComboBox& format = combo(cid::device_panel::kDataFormat);
-    EXPECT_EQ(listedCodes(format), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(format.currentData().toInt(), 7);
-    EXPECT_EQ(edit(cid::device_panel::kWordCount).text(), QStringLiteral("2"));
-    const FtpFileTransSetting stored = pressOk();
-    EXPECT_EQ(std::memcmp(&stored, &e, sizeof e), 0) << "opening and OK change nothing";
-    choose(format, 2);
-    EXPECT_EQ(format.count(), 7);
+    for (const std::uint8_t unlisted : {std::uint8_t{7}, std::uint8_t{9}}) {
+        SCOPED_TRACE(int(unlisted));
+        FtpFileTransSetting e = devicePut();
+        e.dataFormat = unlisted;
+        e.wordCount = 2;
+        open(e);
+        QComboBox& format = combo(cid::device_panel::kDataFormat);
+        EXPECT_EQ(listedCodes(format), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, unlisted}));
+        EXPECT_EQ(format.currentData().toInt(), unlisted);
+        EXPECT_EQ(edit(cid::device_panel::kWordCount).text(), QStringLiteral("2"));
+        // The box names the field and every format the list offers.
+        seams.prompter.expect("数据格式中设定的项目不在列表中, 无法保存。\n请从如下项目中选择: " +
+                                  utf8Names(format, 7),
+                              ui::MsgAnswer::Ok, ui::MsgIcon::Warning);
+        pressOk();
+        EXPECT_EQ(seams.prompter.pending(), 0u);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(QApplication::focusWidget(), &format);
+        EXPECT_EQ(std::memcmp(&dialog->entry(), &e, sizeof e), 0) << "nothing stored";
+        choose(format, 3);
+        EXPECT_EQ(format.count(), 7);
+        EXPECT_EQ(pressOk().dataFormat, 3);
+        EXPECT_FALSE(dialog->isVisible());
+        seams.prompter.reset();
+    }
 }
+
+TEST_F(DevicePanelTest, AnUntouchedSendFileNameKeepsItsStoredBytes)
+{
+    // 0xFF is no GBK character; 0xA1 0x40 is a lead byte with no trail it takes.
+    for (const char* name : {"AB\xFF", "A\xA1\x40"}) {
+        SCOPED_TRACE(name);
+        FtpFileTransSetting e = devicePut();
+        setSendFileName(e, name);
+        open(e);
+        const FtpFileTransSetting stored = pressOk();
+        EXPECT_TRUE(seams.prompter.boxes().empty());
+        EXPECT_FALSE(dialog->isVisible()) << "OK accepted the entry";
+        EXPECT_EQ(sendFileName(stored), name);
+        EXPECT_EQ(std::memcmp(&stored, &e, sizeof e), 0);
+        seams.prompter.reset();
+    }
+}
+
+// Each way the entry writes its number box with the text it already holds.
+struct RewriteCase {
+    const char* name;
+    const char* number; // the send device number first typed
+    const char* count;  // then the continuous count, beyond what the number leaves
+    std::function<void(DevicePanelTest&)> act;
+    const char* clamped; // the count after act
+};
+
+class NumberRewrites : public DevicePanelTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(NumberRewrites, ReapplyTheRangeAndClampTheCountAlsoWhenTheTextStays)
+{
+    const RewriteCase& c = GetParam();
+    open();
+    retype(edit(cid::device_panel::kDeviceNumber), c.number);
+    retype(edit(cid::device_panel::kCount), c.count);
+    c.act(*this);
+    EXPECT_EQ(edit(cid::device_panel::kDeviceNumber).text(), QString::fromLatin1(c.number))
+        << "the number stays";
+    EXPECT_EQ(edit(cid::device_panel::kCount).text(), QString::fromLatin1(c.clamped));
+    const FtpFileTransSetting stored = pressOk();
+    EXPECT_TRUE(seams.prompter.boxes().empty()) << "OK takes the clamped count";
+    EXPECT_EQ(stored.continuousCount, QString::fromLatin1(c.clamped).toUInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumberRewrites,
+                         ::testing::Values(
+                             // C is 0 .. 255 in double words: 156 numbers from 100, 312 words of format 0.
+                             RewriteCase{"TypeChosen", "100", "5000",
+                                         [](DevicePanelTest& test) {
+                                             QComboBox& type = test.typeCombo(cid::device_panel::kDeviceType);
+                                             type.setFocus();
+                                             QTest::keyClick(&type, Qt::Key_C);
+                                             EXPECT_EQ(type.currentText(), QStringLiteral("C"));
+                                         },
+                                         "312"},
+                             RewriteCase{"SpinStepAtTheRangeEnd", "12287", "5",
+                                         [](DevicePanelTest& test) {
+                                             DevicePanelTest::clickArrow(
+                                                 test.spin(cid::device_panel::kDeviceSpin), true);
+                                         },
+                                         "1"},
+                             RewriteCase{"LabelButtonReleased", "12280", "20",
+                                         [](DevicePanelTest& test) {
+                                             test.click(cid::device_panel::kDeviceUseLabel);
+                                             test.click(cid::device_panel::kDeviceUseLabel);
+                                         },
+                                         "8"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DevicePanelTest, TheContinuousCountFollowsTheRestOfTheRange)
 {

@@ -4,6 +4,7 @@
 #include "transfer_dialog_fixture.h"
 
 #include "rules/path_text.h"
+#include "support/small_screen.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/kit/dialog_units.h"
 #include "ui/transfer/dlg_ftp_device_setting.h"
@@ -48,6 +49,7 @@ protected:
         // Cancel 4 units from the bottom, OK beside it.
         EXPECT_EQ(cancel.geometry().bottom() + 1, d.height() - u.y(4));
         EXPECT_EQ(ctl(d, cid::file_transfer_dialog::kOk).y(), cancel.y());
+        EXPECT_TRUE(wexftp::test::fitsSmallScreen(d.size())) << d.width() << "x" << d.height();
     }
 };
 
@@ -238,6 +240,35 @@ TEST_F(TransferDialogTest, GetOfAFileWithDeleteSourceStoresBothSidesAndBit6)
     EXPECT_EQ(sourcePath(e), "/logs/a.csv");
 }
 
+struct MnemonicCase {
+    const char* name;
+    Qt::Key key;
+    std::uint8_t flags; // byte 1 after OK
+};
+
+class MnemonicThenEnter : public TransferDialogTest, public ::testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(MnemonicThenEnter, TheChoiceIsStoredByAnEnterPressedAtOnce)
+{
+    const MnemonicCase& c = GetParam();
+    entry(4).transferFlags = 2;
+    setDestinationPath(entry(4), "/data/out");
+    setSourcePath(entry(4), "/MMC/a.csv");
+    run(4, [&](Dialog&) {
+        // No event loop runs between the two keys, as when they come quickly.
+        wexftp::test::keyToFocus(c.key, Qt::AltModifier);
+        wexftp::test::keyToFocus(Qt::Key_Return);
+    });
+    EXPECT_EQ(entry(4).transferFlags, c.flags);
+    EXPECT_EQ(entry(4).enableFlag, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MnemonicThenEnter,
+                         ::testing::Values(MnemonicCase{"DeleteSource", Qt::Key_E,
+                                                        2 | FTP_TRANS_DELETE_SOURCE},
+                                           MnemonicCase{"Get", Qt::Key_T, 2 | FTP_TRANS_GET}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(TransferDialogTest, GetOfDevicesStoresNoDestinationAndOnlyTheSourceFile)
 {
     setDestinationPath(entry(5), "/MMC/old");
@@ -338,7 +369,14 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                // Shown whole; the leading-slash repair on OK puts it below the root.
                                "2:ftp.example.com", "/old/out", "/data/old/out", 2,
-                               "传输目的文件夹的开头字符 [/] 多余, 已经删除。\r\n"}),
+                               "传输目的文件夹的开头字符 [/] 多余, 已经删除。\r\n"},
+                      BadEntry{"RootWithoutItsTrailingSlash",
+                               [](FtpFileTransSetting& e) {
+                                   e.transferFlags = 2;
+                                   setDestinationPath(e, "/data");
+                                   setSourcePath(e, "/MMC/a");
+                               },
+                               "2:ftp.example.com", "", "/data/", 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TransferDialogTest, UnterminatedPathsAreReadToTheirCapacityAndRefusedUntilShortened)

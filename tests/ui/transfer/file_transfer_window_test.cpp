@@ -159,12 +159,12 @@ protected:
 
 TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
 {
-    EXPECT_EQ(grid().CellDisplayText(row(0), Page::kServerColumn), QStringLiteral("0:192.168.1.10"));
+    EXPECT_EQ(grid().CellDisplayText(row(0), Page::kServerColumn), QStringLiteral("0:127.0.0.1"));
     EXPECT_EQ(grid().CellDisplayText(row(7), Page::kServerColumn), QString());
 
     // 7: a PUT of a file to the second server.
     setEntry(7, [&](Dialog& d) {
-        pick(d, cid::file_transfer_dialog::kServerCombo, QStringLiteral("1:ftp.example.com"));
+        pick(d, cid::file_transfer_dialog::kServerCombo, QStringLiteral("1:localhost"));
         type(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("out/daily"));
         type(d, cid::source_file_panel::kSourceFile, QStringLiteral("LOG/今天.csv"));
         EXPECT_EQ(ctl<QLineEdit>(d, cid::file_transfer_dialog::kDestinationPath).text(),
@@ -174,10 +174,10 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
         save(d, "file-put");
         click(d, cid::file_transfer_dialog::kOk);
     });
-    EXPECT_EQ(grid().CellDisplayText(row(7), Page::kServerColumn), QStringLiteral("1:ftp.example.com"));
+    EXPECT_EQ(grid().CellDisplayText(row(7), Page::kServerColumn), QStringLiteral("1:localhost"));
     EXPECT_EQ(
         detailText(),
-        QStringLiteral("连接目的FTP服务器: 1:ftp.example.com\n传输对象: 文件\n传输动作: 发送(PUT)\n"
+        QStringLiteral("连接目的FTP服务器: 1:localhost\n传输对象: 文件\n传输动作: 发送(PUT)\n"
                        "传输目的: ~/data/out/daily\n传输源: /MMC/LOG/今天.csv(传输成功时不删除文件)\n"));
 
     // 8: a GET of files from the first server, deleting them there.
@@ -194,13 +194,13 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
         click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(detailText(),
-              QStringLiteral("连接目的FTP服务器: 0:192.168.1.10\n传输对象: 文件\n传输动作: 获取(GET)\n"
+              QStringLiteral("连接目的FTP服务器: 0:127.0.0.1\n传输对象: 文件\n传输动作: 获取(GET)\n"
                              "传输目的: /MMC/RECIPE/new\n传输源: ~/recipe/b?.csv(传输成功时删除文件)\n"));
 
     // 9: a PUT of five words from D200 into a file named by the date.
     QString preview;
     setEntry(9, [&](Dialog& d) {
-        pick(d, cid::file_transfer_dialog::kServerCombo, QStringLiteral("1:ftp.example.com"));
+        pick(d, cid::file_transfer_dialog::kServerCombo, QStringLiteral("1:localhost"));
         click(d, cid::file_transfer_dialog::kObjectDevice);
         type(d, cid::file_transfer_dialog::kDestinationFolder, QStringLiteral("dev"));
         pick(d, cid::device_panel::kDeviceType, QStringLiteral("D"));
@@ -235,7 +235,7 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
     });
     EXPECT_EQ(grid().CellCheck(row(5), Page::kCheckColumn), GridCheck::Checked) << "OK switched it on";
     EXPECT_EQ(detailText(),
-              QStringLiteral("连接目的FTP服务器: 0:192.168.1.10\n传输对象: 软元件\n传输动作: 获取(GET)\n"
+              QStringLiteral("连接目的FTP服务器: 0:127.0.0.1\n传输对象: 软元件\n传输动作: 获取(GET)\n"
                              "传输源: ~/in/values.csv(传输成功时不删除文件)\n"))
         << detailText().toStdString();
     save(*sheet, "page-after");

@@ -58,8 +58,10 @@ TEST_F(SamplePanelTest, EveryDevicePutOpensAndStoresUnchanged)
 
 TEST_F(SamplePanelTest, StoredTypesOutsideTheRowSetsShowAsExtraItems)
 {
-    // Unit 1, entry 3: send device M0, reference T5.
-    const FtpFileTransSetting e = fileTrans(unitRecord(demo::sampleUnits().begin()->first), 3);
+    // Send device M0 and reference T5: types of the model that neither list offers.
+    FtpFileTransSetting e = fileTrans(unitRecord(demo::sampleUnits().begin()->first), 3);
+    e.deviceType = 4;
+    e.referenceDeviceType = 19;
     DevicePanelDialog dialog(seams.seams, e, "/");
     auto* send = control<CFtpDevComboBox>(&dialog.panel(), cid::device_panel::kDeviceType);
     auto* reference = control<CFtpDevComboBox>(&dialog.panel(), cid::device_panel::kValueDeviceType);

@@ -1,4 +1,4 @@
-#include "net/server_process.h"
+#include "demo/server_process.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 
 extern char** environ;
 
-namespace wexftp::net::test {
+namespace wexftp::demo {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -124,4 +124,4 @@ void ServerProcess::stop()
     pid_ = -1;
 }
 
-} // namespace wexftp::net::test
+} // namespace wexftp::demo

@@ -1,6 +1,7 @@
-// A test server run as a Python program on a loopback address: it prints
-// "PORT <n>" once it listens, may go on printing lines, and ends when its
-// standard input closes (forced after a few seconds when it does not).
+// A server run as a Python program on a loopback address (the demo's FTP
+// server, the tests' servers): it prints "PORT <n>" once it listens, may go on
+// printing lines, and ends when its standard input closes (forced after a few
+// seconds when it does not).
 #pragma once
 
 #include <chrono>
@@ -10,7 +11,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace wexftp::net::test {
+namespace wexftp::demo {
 
 class ServerProcess {
 public:
@@ -38,4 +39,4 @@ private:
     std::string problem_;
 };
 
-} // namespace wexftp::net::test
+} // namespace wexftp::demo

@@ -1,0 +1,94 @@
+#include "demo/local_ftp_server.h"
+
+#include "model/unit_param.h"
+#include "rules/path_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace wexftp::demo {
+
+namespace {
+
+// The folder of a server-side file path, wildcards and all stay in the file name.
+std::string folderOfFile(std::string_view path) { return std::string(rules::folderPart(path)); }
+
+void addEntryFolders(const FtpClientUnitParam& rec, int server, std::set<std::string>& folders)
+{
+    for (int n = 0; n < kFileTransCount; ++n) {
+        const FtpFileTransSetting& e = fileTrans(rec, n);
+        if (!isConfigured(e) || serverNumber(e) != server) continue;
+        if (isGet(e))
+            folders.insert(folderOfFile(sourcePath(e)));
+        else
+            folders.insert(std::string(destinationPath(e)));
+    }
+    for (int n = 0; n < kLogTraceCount; ++n) {
+        const FtpLogTraceSetting& e = logTrace(rec, n);
+        if (isConfigured(e) && serverNumber(e) == server) folders.insert(std::string(destinationPath(e)));
+    }
+}
+
+} // namespace
+
+bool isLoopbackAddress(std::string_view address)
+{
+    std::string lower(address);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower == "127.0.0.1" || lower == "::1" || lower == "localhost";
+}
+
+std::vector<FtpAccount> loopbackAccounts(const Project& project)
+{
+    std::map<std::string, FtpAccount> byUser;
+    for (const auto& [number, data] : project.units) {
+        const FtpClientUnitParam& rec = data.record;
+        for (int n = 0; n < kServerCount; ++n) {
+            const FtpServerSetting& s = server(rec, n);
+            if (!isConfigured(s) || !isLoopbackAddress(address(s))) continue;
+            FtpAccount& account = byUser[std::string(userId(s))];
+            account.userId = userId(s);
+            account.password = password(s);
+            account.port = s.portNumber;
+            account.folders.insert(std::string(rootDirectory(s)));
+            addEntryFolders(rec, n, account.folders);
+        }
+    }
+    std::vector<FtpAccount> accounts;
+    for (auto& [user, account] : byUser) accounts.push_back(std::move(account));
+    return accounts;
+}
+
+LocalFtpServer::LocalFtpServer(const std::vector<FtpAccount>& accounts, const std::filesystem::path& home,
+                               std::optional<std::uint16_t> port)
+{
+    if (accounts.empty()) {
+        problem_ = "the project has no server on this machine";
+        return;
+    }
+    const std::uint16_t listenPort = port.value_or(accounts.front().port);
+    if (!port && std::any_of(accounts.begin(), accounts.end(),
+                             [&](const FtpAccount& a) { return a.port != listenPort; })) {
+        problem_ = "the project's servers on this machine use more than one port";
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(home, ec);
+    const std::filesystem::path plan = home / "accounts.txt";
+    {
+        std::ofstream out(plan, std::ios::binary | std::ios::trunc);
+        for (const FtpAccount& a : accounts)
+            for (const std::string& folder : a.folders)
+                out << a.userId << '\t' << a.password << '\t' << folder << '\n';
+        if (!out) {
+            problem_ = "cannot write " + plan.string();
+            return;
+        }
+    }
+    process_.emplace(std::vector<std::string>{WEXFTP_DEMO_PYTHON, WEXFTP_DEMO_FTP_SERVER, "127.0.0.1",
+                                              std::to_string(listenPort), plan.string(), home.string()});
+}
+
+} // namespace wexftp::demo

@@ -1,0 +1,48 @@
+// The demo's own FTP server: pyftpdlib on 127.0.0.1, with an account and the
+// folders for every configured server of a project that lies on this machine,
+// so that the connection test and the transfer check succeed in the demo.
+#pragma once
+
+#include "demo/project.h"
+#include "demo/server_process.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace wexftp::demo {
+
+struct FtpAccount {
+    std::string userId; // code-page bytes, as the record holds them
+    std::string password;
+    std::uint16_t port = 0;
+    // Server-side folders: the root directory and those the entries name.
+    std::set<std::string> folders;
+};
+
+// Whether an address names this machine (127.0.0.1, ::1 or localhost).
+bool isLoopbackAddress(std::string_view address);
+// One account per user ID of the configured loopback servers, in user ID order.
+std::vector<FtpAccount> loopbackAccounts(const Project& project);
+
+class LocalFtpServer {
+public:
+    // Serves the accounts on 127.0.0.1 at their port (or port, when given),
+    // each in a folder of its own below home. Check started() before use.
+    LocalFtpServer(const std::vector<FtpAccount>& accounts, const std::filesystem::path& home,
+                   std::optional<std::uint16_t> port = std::nullopt);
+
+    bool started() const { return process_ && process_->port() != 0; }
+    std::uint16_t port() const { return process_ ? process_->port() : 0; }
+    const std::string& problem() const { return process_ ? process_->problem() : problem_; }
+
+private:
+    std::string problem_;
+    std::optional<ServerProcess> process_;
+};
+
+} // namespace wexftp::demo

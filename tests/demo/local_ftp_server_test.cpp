@@ -1,0 +1,79 @@
+// The sample's servers reach no other machine, and the demo's local FTP server
+// serves every one of them on this machine: the connection test, with its
+// write check, succeeds for each.
+#include "common/scratch_dir.h"
+#include "demo/local_ftp_server.h"
+#include "demo/sample_project.h"
+#include "model/unit_param.h"
+#include "net/server_probe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wexftp::demo {
+namespace {
+
+TEST(LocalFtpServer, EverySampleServerIsOnThisMachineOrNamedInTheInvalidDomain)
+{
+    int loopback = 0;
+    for (const auto& [number, data] : sampleProject().units)
+        for (int n = 0; n < kServerCount; ++n) {
+            const std::string a(address(server(data.record, n)));
+            if (a.empty()) continue;
+            SCOPED_TRACE("unit " + std::to_string(number) + " server " + std::to_string(n) + ": " + a);
+            if (isLoopbackAddress(a)) {
+                ++loopback;
+                EXPECT_EQ(server(data.record, n).portNumber, kSamplePort);
+            } else {
+                EXPECT_TRUE(a.ends_with(".invalid"));
+            }
+        }
+    EXPECT_GE(loopback, 4);
+}
+
+TEST(LocalFtpServer, LoopbackAccountsHoldTheRootsAndTheEntriesFolders)
+{
+    const std::vector<FtpAccount> accounts = loopbackAccounts(sampleProject());
+    ASSERT_EQ(accounts.size(), 4u);
+    const FtpAccount& line1 = accounts[1];
+    EXPECT_EQ(line1.userId, "line1");
+    EXPECT_TRUE(line1.folders.contains("/data/"));
+    EXPECT_TRUE(line1.folders.contains("/data/recipe")) << "folder of a GET source";
+    EXPECT_TRUE(line1.folders.contains("/data/dev")) << "PUT destination";
+    EXPECT_TRUE(line1.folders.contains("/data/trace")) << "log/trace destination";
+}
+
+TEST(LocalFtpServer, ConnectionTestOfEverySampleServerOnThisMachineSucceeds)
+{
+    test::ScratchDir home;
+    LocalFtpServer local(loopbackAccounts(sampleProject()), home.root(), 0); // a free port
+    ASSERT_TRUE(local.started()) << local.problem();
+    int probed = 0;
+    for (const auto& [number, data] : sampleProject().units)
+        for (int n = 0; n < kServerCount; ++n) {
+            const FtpServerSetting& s = server(data.record, n);
+            if (!isConfigured(s) || !isLoopbackAddress(address(s))) continue;
+            SCOPED_TRACE("unit " + std::to_string(number) + " server " + std::to_string(n));
+            net::ServerSettings settings = net::serverSettings(s);
+            settings.port = local.port();
+            settings.timeout = std::chrono::seconds(10);
+            net::ProbeOptions options;
+            options.write = true;
+            const net::ProbeResult r = net::probeServer(settings, options);
+            EXPECT_EQ(r.outcome, net::ProbeOutcome::Reached) << r.detail << " / " << r.lastReply;
+            ++probed;
+        }
+    EXPECT_GE(probed, 4);
+}
+
+TEST(LocalFtpServer, AProjectWithoutServersOnThisMachineStartsNoServer)
+{
+    test::ScratchDir home;
+    LocalFtpServer local({}, home.root(), 0);
+    EXPECT_FALSE(local.started());
+    EXPECT_FALSE(local.problem().empty());
+}
+
+} // namespace
+} // namespace wexftp::demo
