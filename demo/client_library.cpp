@@ -1,8 +1,6 @@
 #include "demo/client_library.h"
 
-#include <dlfcn.h>
-#include <filesystem>
-#include <system_error>
+#include "demo/library_loader.h"
 
 namespace wexftp::demo {
 
@@ -10,7 +8,7 @@ namespace {
 
 template <class Fn> void lookUp(void* handle, const char* name, Fn& fn)
 {
-    fn = reinterpret_cast<Fn>(::dlsym(handle, name));
+    fn = reinterpret_cast<Fn>(findExport(handle, name));
 }
 
 } // namespace
@@ -19,12 +17,8 @@ std::optional<ClientLibrary> ClientLibrary::open(const std::string& path, std::s
 {
     // The handle is never closed: the library keeps its application object
     // (and with it the UI toolkit) until the process ends.
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = ::dlerror();
-        error = why ? why : (path + ": cannot be loaded");
-        return std::nullopt;
-    }
+    void* handle = loadSharedLibrary(path, error);
+    if (!handle) return std::nullopt;
     ClientLibrary lib;
     lib.path_ = path;
     ClientExports& e = lib.exports_;
@@ -42,9 +36,7 @@ std::optional<ClientLibrary> ClientLibrary::open(const std::string& path, std::s
 std::vector<std::string> defaultLibraryPaths()
 {
     std::vector<std::string> paths;
-    std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) paths.push_back((self.parent_path() / "libWexFTPClient.so").string());
+    if (std::string beside = libraryBesideProgram(); !beside.empty()) paths.push_back(std::move(beside));
 #ifdef WEXFTP_DEMO_LIBRARY_PATH
     paths.emplace_back(WEXFTP_DEMO_LIBRARY_PATH);
 #endif

@@ -1,6 +1,6 @@
 #include "demo/project_file.h"
 
-#include "file/file_descriptor.h"
+#include "demo/project_bytes.h"
 #include "file/replace_file.h"
 #include "model/unit_param.h"
 
@@ -8,11 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace wexftp::demo {
 
@@ -243,51 +240,9 @@ std::optional<Project> decodeProject(std::string_view bytes, std::string& proble
 
 std::optional<Project> readProjectFile(const std::string& path, std::string& error)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        error = systemError(path + ": cannot open");
-        return std::nullopt;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        error = systemError(path + ": cannot read");
-        return std::nullopt;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = path + ": not a regular file";
-        return std::nullopt;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxFileSize) {
-        error = path + ": too large to be a project file";
-        return std::nullopt;
-    }
-    // Read straight into a buffer of the file's size, one byte more to see a
-    // file that grew since; grown further should it still not end. Not zero
-    // filled first: only the bytes read are ever looked at.
-    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
-    auto buffer = std::make_unique_for_overwrite<char[]>(room);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == room) {
-            room = std::min(kMaxFileSize + 1, 2 * room);
-            auto bigger = std::make_unique_for_overwrite<char[]>(room);
-            std::memcpy(bigger.get(), buffer.get(), filled);
-            buffer = std::move(bigger);
-        }
-        const ssize_t n = ::read(fd.get(), buffer.get() + filled, room - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = systemError(path + ": cannot read");
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        filled += static_cast<std::size_t>(n);
-        if (filled > kMaxFileSize) {
-            error = path + ": too large to be a project file";
-            return std::nullopt;
-        }
-    }
-    const std::string_view bytes(buffer.get(), filled);
+    const std::optional<ProjectBytes> read = readProjectBytes(path, kMaxFileSize, error);
+    if (!read) return std::nullopt;
+    const std::string_view bytes(read->data.get(), read->size);
     std::string problem;
     auto project = decodeProject(bytes, problem);
     if (!project) error = path + ": " + problem;

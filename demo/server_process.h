@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace wexftp::demo {
@@ -28,10 +27,13 @@ public:
     bool waitForLine(std::string_view line, std::chrono::milliseconds limit);
 
 private:
+    // The platform's part: start args with pipes to its input and from its
+    // output (false with problem_ said), read what it prints, end it.
+    bool spawn(const std::vector<std::string>& args);
     bool readSome(std::chrono::milliseconds limit);
     void stop();
 
-    pid_t pid_ = -1;
+    std::int64_t pid_ = -1;
     int input_ = -1;  // the server ends when this closes
     int output_ = -1; // what it prints
     std::string printed_;

@@ -1,17 +1,13 @@
 #include "file/settings_file.h"
 
-#include "file/file_descriptor.h"
+#include "file/read_file.h"
 #include "file/replace_file.h"
 #include "res/ids.h"
 #include "text/string_table.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string_view>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace wexftp {
 
@@ -37,18 +33,6 @@ template <class T> T get(std::span<const std::uint8_t> bytes, std::size_t offset
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
-}
-
-bool readAll(int fd, std::span<std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 SettingsFileDialog dialogValues(bool confirmOverwrite)
@@ -108,16 +92,21 @@ int writeSettingsFile(const std::filesystem::path& path, const FtpClientUnitPara
 
 int readSettingsFile(const std::filesystem::path& path, FtpClientUnitParam& buffer)
 {
-    // Non-blocking so that a named pipe cannot stall the window; it is refused
-    // below like every other file that is not a regular one.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!fd.valid()) return kFileOpenFailed;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return kFileOpenFailed;
-    if (st.st_size != static_cast<off_t>(kSettingsFileSize)) return kFileWrongSize;
-    SettingsFileBytes bytes;
-    if (!readAll(fd.get(), bytes)) return kFileError;
-    return decodeSettingsFile(bytes, buffer);
+    try {
+        std::vector<std::uint8_t> bytes;
+        switch (readRegularFile(path, kSettingsFileSize, bytes)) {
+        case ReadFileResult::Ok:
+            return decodeSettingsFile(bytes, buffer);
+        case ReadFileResult::OpenFailed:
+            return kFileOpenFailed;
+        case ReadFileResult::TooLarge:
+            return kFileWrongSize;
+        case ReadFileResult::ReadFailed:
+            break;
+        }
+    } catch (...) {
+    }
+    return kFileError;
 }
 
 SettingsFileDialog settingsFileSaveDialog() { return dialogValues(true); }

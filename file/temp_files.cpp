@@ -1,42 +1,17 @@
 #include "file/temp_files.h"
 
+#include "file/temp_file_system.h"
+
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <mutex>
 #include <set>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace wexftp {
 
 namespace {
-
-// getpid() is a system call on every save otherwise; a forked child learns its own.
-std::atomic<long> cachedPid{0};
-
-long ownPid()
-{
-    long pid = cachedPid.load(std::memory_order_relaxed);
-    if (pid == 0) {
-        static const bool registered = [] {
-            ::pthread_atfork(nullptr, nullptr, [] { cachedPid.store(0, std::memory_order_relaxed); });
-            return true;
-        }();
-        (void)registered;
-        pid = static_cast<long>(::getpid());
-        cachedPid.store(pid, std::memory_order_relaxed);
-    }
-    return pid;
-}
 
 // The value of a field of digits in base, or nothing when it is empty or holds other characters.
 bool parseField(std::string_view field, int base, unsigned long long& value)
@@ -56,10 +31,6 @@ bool popField(std::string_view& name, std::string_view& field)
     return true;
 }
 
-struct CloseDir {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
-
 } // namespace
 
 std::string tempFileName(std::string_view targetName)
@@ -68,7 +39,7 @@ std::string tempFileName(std::string_view targetName)
     const auto ticks =
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%llx.%u.tmp", ownPid(), ticks, counter++);
+    std::snprintf(suffix, sizeof suffix, ".%ld.%llx.%u.tmp", ownProcessId(), ticks, counter++);
     std::string name = ".";
     name += targetName;
     name += suffix;
@@ -101,21 +72,7 @@ void removeStaleTempFiles(const std::string& folder)
         const std::lock_guard lock(mutex);
         if (!done.insert(folder).second) return;
     }
-    const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.empty() ? "." : folder.c_str()));
-    if (!dir) return;
-    const int dirFd = ::dirfd(dir.get());
-    const long self = ownPid();
-    const uid_t user = ::geteuid();
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const long writer = tempFileWriter(entry->d_name);
-        if (writer == 0 || writer == self) continue;
-        // A writer that still runs, or one this user may not signal, keeps its file.
-        if (::kill(static_cast<pid_t>(writer), 0) == 0 || errno != ESRCH) continue;
-        struct stat st {};
-        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode) || st.st_uid != user) continue;
-        ::unlinkat(dirFd, entry->d_name, 0);
-    }
+    removeStaleTempFilesIn(folder);
 }
 
 } // namespace wexftp

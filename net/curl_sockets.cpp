@@ -1,21 +1,11 @@
 #include "net/curl_sockets.h"
 
+#include "net/socket_calls.h"
+
 #include <algorithm>
 #include <condition_variable>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace wexftp::net {
-namespace {
-
-unsigned long long inodeOf(curl_socket_t fd)
-{
-    struct stat st {};
-    return fstat(fd, &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
-}
-
-} // namespace
 
 void CurlSockets::attach(CURL* easy)
 {
@@ -30,8 +20,8 @@ curl_socket_t CurlSockets::open(void* self, curlsocktype, curl_sockaddr* address
     auto& sockets = *static_cast<CurlSockets*>(self);
     const std::lock_guard lock(sockets.mutex_);
     if (sockets.shutDown_) return CURL_SOCKET_BAD;
-    const curl_socket_t fd = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-    if (fd != CURL_SOCKET_BAD) sockets.open_.push_back({fd, inodeOf(fd)});
+    const curl_socket_t fd = openSocket(address->family, address->socktype, address->protocol);
+    if (fd != CURL_SOCKET_BAD) sockets.open_.push_back({fd, socketIdentity(fd)});
     return fd;
 }
 
@@ -40,7 +30,7 @@ int CurlSockets::close(void* self, curl_socket_t fd)
     auto& sockets = *static_cast<CurlSockets*>(self);
     const std::lock_guard lock(sockets.mutex_);
     std::erase_if(sockets.open_, [fd](const Open& o) { return o.fd == fd; });
-    return ::close(fd);
+    return closeSocket(fd);
 }
 
 void CurlSockets::shutDownAll()
@@ -48,7 +38,7 @@ void CurlSockets::shutDownAll()
     const std::lock_guard lock(mutex_);
     shutDown_ = true;
     for (const Open& o : open_)
-        if (inodeOf(o.fd) == o.inode) shutdown(o.fd, SHUT_RDWR);
+        if (socketIdentity(o.fd) == o.inode) shutDownSocket(o.fd);
 }
 
 SocketDeadline::SocketDeadline(CurlSockets& sockets, std::chrono::milliseconds limit)

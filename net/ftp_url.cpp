@@ -1,9 +1,8 @@
 #include "net/ftp_url.h"
 
-#include <arpa/inet.h>
+#include "net/ipv6_address.h"
 
 #include <algorithm>
-#include <array>
 
 namespace wexftp::net {
 namespace {
@@ -35,10 +34,8 @@ std::optional<std::string> urlHost(std::string_view address)
         if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']')
             bare = bare.substr(1, bare.size() - 2);
         if (!std::all_of(bare.begin(), bare.end(), isIpv6Char)) return std::nullopt;
-        const std::string text(bare);
-        std::array<unsigned char, 16> binary{};
-        if (inet_pton(AF_INET6, text.c_str(), binary.data()) != 1) return std::nullopt;
-        return "[" + text + "]";
+        if (!isIpv6Address(bare)) return std::nullopt;
+        return "[" + std::string(bare) + "]";
     }
     if (!std::all_of(address.begin(), address.end(), isHostNameChar)) return std::nullopt;
     return std::string(address);

@@ -5,14 +5,4 @@ pkgs=(g++ clang cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools lib
       libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev xvfb xauth fonts-arphic-uming fonts-wqy-zenhei
       libclang-rt-14-dev clang-format imagemagick libcurl4-openssl-dev python3-pyftpdlib
       qt6-translations-l10n)
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-missing.sh" "${pkgs[@]}"

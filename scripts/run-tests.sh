@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, in three stages:
+# Builds everything and runs every test, in four stages:
 #   1. release build of everything (warnings are errors), all tests;
 #   2. everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (gcc), every test, the window's on the headless platform;
-#   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh).
+#   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh);
+#   4. the Windows DLL (i686, MinGW-w64) and its tests under Wine (scripts/run-windows-tests.sh).
 # Benchmarks are built in stage 1 but not run. Ends with "N passed, M failed".
 #   JOBS  parallel build and test jobs (default: all cores)
+#   WEXFTP_WINDOWS=0  leaves stage 4 out
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -50,13 +52,14 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 run_ctest build/sanitize
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-if [ -f scripts/run-fuzz.sh ]; then
-  echo "== stage 3: fuzz targets"
-  fuzz_log=build/fuzz-summary.log
+# Runs a script that ends with "N passed, M failed" and adds its counts.
+#   run_script LOG SCRIPT
+run_script() {
+  local log=$1 script=$2 rc=0
   mkdir -p build
-  rc=0
-  JOBS=$jobs bash scripts/run-fuzz.sh 2>&1 | tee "$fuzz_log" || rc=$?
-  line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$fuzz_log" | tail -n 1 || true)
+  JOBS=$jobs bash "$script" 2>&1 | tee "$log" || rc=$?
+  local line
+  line=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
   if [ -n "$line" ]; then
     passed=$((passed + $(cut -d' ' -f1 <<<"$line")))
     failed=$((failed + $(cut -d' ' -f3 <<<"$line")))
@@ -64,6 +67,16 @@ if [ -f scripts/run-fuzz.sh ]; then
     failed=$((failed + 1))
   fi
   [ "$rc" -eq 0 ] || stage_failed=1
+}
+
+if [ -f scripts/run-fuzz.sh ]; then
+  echo "== stage 3: fuzz targets"
+  run_script build/fuzz-summary.log scripts/run-fuzz.sh
+fi
+
+if [ "${WEXFTP_WINDOWS:-1}" != 0 ]; then
+  echo "== stage 4: Windows DLL under Wine"
+  run_script build/windows-summary.log scripts/run-windows-tests.sh
 fi
 
 finished=1

@@ -1,5 +1,7 @@
 #include "text/clock.h"
 
+#include "text/system_time.h"
+
 namespace wexftp {
 
 namespace {
@@ -21,7 +23,7 @@ std::optional<std::tm> SystemClock::localNow() const
     thread_local LocalSecond last;
     if (now != last.at) {
         std::tm out{};
-        if (localtime_r(&now, &out) == nullptr) return std::nullopt;
+        if (!localTimeOf(now, out)) return std::nullopt;
         last = {now, out};
     }
     return last.local;

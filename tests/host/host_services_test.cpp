@@ -64,7 +64,8 @@ int32_t WEXFTP_CALL devRange(uint8_t type, uint32_t* smallest, uint32_t* largest
 int32_t WEXFTP_CALL isBit(uint8_t type) { return type == 1 ? 2 : 0; }
 int32_t WEXFTP_CALL hasWord(uint8_t type) { return type == 1 ? -1 : 0; }
 int32_t WEXFTP_CALL isDouble(uint8_t type) { return type == 1 ? 1 : 0; }
-constexpr intptr_t kLabelContext = 0x7FFF0000ABCDLL;
+// Past 32 bits where pointers are wider: the answer must not be cut.
+constexpr intptr_t kLabelContext = INTPTR_MAX - 0x5432;
 intptr_t WEXFTP_CALL labelContext() { return kLabelContext; }
 const char* WEXFTP_CALL altName(uint8_t) { return nullptr; } // a host answering no text
 const char* WEXFTP_CALL formatDevText(int32_t context, uint8_t type, uint32_t number, int32_t a, int32_t b)

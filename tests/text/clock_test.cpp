@@ -1,5 +1,7 @@
 #include "text/clock.h"
 
+#include "text/system_time.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -58,7 +60,7 @@ TEST(SystemClock, AnswersTheLocalTimeOfNow)
             const std::optional<std::tm> second = systemClock().localNow();
             if (std::time(nullptr) != before) continue; // the second ticked: ask again
             std::tm expected{};
-            ASSERT_NE(localtime_r(&before, &expected), nullptr);
+            ASSERT_TRUE(localTimeOf(before, expected));
             ASSERT_TRUE(first && second);
             for (const std::tm& t : {*first, *second}) {
                 const auto fields = [](const std::tm& x) {

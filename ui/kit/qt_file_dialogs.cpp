@@ -2,7 +2,6 @@
 
 #include "ui/kit/qt_text.h"
 
-#include <QFile>
 #include <QFileDialog>
 
 namespace wexftp::ui {
@@ -30,7 +29,9 @@ std::optional<std::filesystem::path> runFileDialog(QWidget* parent, const FileDi
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
-    return std::filesystem::path(QFile::encodeName(files.front()).toStdString());
+    // From UTF-16: UTF-8 bytes on Linux, as QFile::encodeName gives them, and
+    // the wide name on Windows, where a narrow one would be the ANSI code page.
+    return std::filesystem::path(files.front().toStdU16String());
 }
 
 } // namespace

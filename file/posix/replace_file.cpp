@@ -1,6 +1,6 @@
 #include "file/replace_file.h"
 
-#include "file/file_descriptor.h"
+#include "file/posix/file_descriptor.h"
 #include "file/temp_files.h"
 
 #include <cerrno>

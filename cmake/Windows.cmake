@@ -1,0 +1,65 @@
+# Settings of the Windows (MinGW-w64) build; included from the top level.
+# The system headers from Windows 7 on (inet_pton, GetFinalPathNameByHandleW).
+add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 WIN32_LEAN_AND_MEAN NOMINMAX)
+# The C++ runtime, libgcc and winpthread go into each binary, so that the DLL
+# needs nothing beside it but Windows' own DLLs.
+add_link_options(-static -static-libgcc -static-libstdc++)
+# Programs and the DLL side by side, where Windows looks for a DLL first.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# What a host loads: WexFTPClient.dll, no "lib" in front, no version suffix.
+function(wexftp_windows_library target)
+  set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
+  # __stdcall exports are "name@bytes" on i686; a host looks them up by their
+  # plain names, so both are exported (the decorated ones serve the import library).
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_link_options(${target} PRIVATE -Wl,--add-stdcall-alias)
+  endif()
+  target_link_libraries(${target} PRIVATE ws2_32)
+endfunction()
+
+# Tests left out on Windows, by program. On i686 each binary carries its own
+# static DWARF unwinder, which knows only its own frames: an exception that a
+# host's callback throws cannot travel through the DLL's frames to its catch.
+# (A host's callback must not throw; the library's own failures are caught.)
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(WEXFTP_WINDOWS_LEFT_OUT_letters_exports_tests LettersExports.FailurePartWayLeavesTheArraysAsTheyWere)
+endif()
+# The static Qt has neither Qt's Chinese translations nor, on the offscreen
+# platform under Wine, a font with Chinese glyphs: the tests that look for them.
+set(WEXFTP_WINDOWS_LEFT_OUT_ui_kit_tests
+    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.*")
+# Under Wine: waits for ever once the label list is opened by a click; two
+# clicks on the device panel check boxes do not reach them.
+set(WEXFTP_WINDOWS_LEFT_OUT_ui_transfer_tests
+    "SamplePanelTest.TheUserEditsADevicePutOfTheSampleProject:DevicePanelTest.ThePreviewFollowsTheNameTheBoxesAndTheClock:DevicePanelTest.EveryRefusalInItsOrderWithItsFocus")
+
+# Test programs not built on Windows: the application exit test crashes in
+# Qt's exit handlers under the static Qt.
+set(WEXFTP_WINDOWS_UNBUILT_TESTS ui_application_exit_tests)
+
+# GoogleTest from Debian's source package, built with the cross compiler.
+function(wexftp_windows_googletest)
+  if(TARGET GTest::gtest)
+    return()
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  # Its own CMake names the targets GTest::gtest and GTest::gtest_main too.
+  add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endfunction()
+
+# nlohmann/json is headers only, but its Debian package points at /usr/include,
+# which must not come before MinGW's headers: a package of its own that holds
+# nothing but the nlohmann folder.
+set(wexftp_json_dir ${PROJECT_BINARY_DIR}/nlohmann_json)
+file(MAKE_DIRECTORY ${wexftp_json_dir}/include)
+file(CREATE_LINK /usr/include/nlohmann ${wexftp_json_dir}/include/nlohmann SYMBOLIC)
+file(WRITE ${wexftp_json_dir}/nlohmann_jsonConfig.cmake
+     "if(TARGET nlohmann_json::nlohmann_json)\n  return()\nendif()\n"
+     "add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
+     "set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${wexftp_json_dir}/include)\n")
+file(WRITE ${wexftp_json_dir}/nlohmann_jsonConfigVersion.cmake
+     "set(PACKAGE_VERSION 3)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
+set(nlohmann_json_DIR ${wexftp_json_dir} CACHE PATH "" FORCE)

@@ -1,0 +1,26 @@
+# wexftp-settings.exe under Wine: show, check, export and import a settings
+# file, and the file imported is byte for byte the one exported.
+# cmake -DTOOL=<exe> -DEMULATOR=wine -DINPUT=<.fcb> -DWORK=<folder> -P this
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY_FILE ${INPUT} ${WORK}/unit.fcb)
+function(run)
+  execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGN} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "wexftp-settings ${ARGN}: exit ${rc}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+run(show unit.fcb)
+if(NOT out MATCHES "FTP")
+  message(FATAL_ERROR "show printed no settings:\n${out}")
+endif()
+run(export unit.fcb -o unit.json)
+run(import unit.json -o back.fcb)
+file(READ ${WORK}/unit.fcb a HEX)
+file(READ ${WORK}/back.fcb b HEX)
+if(NOT a STREQUAL b)
+  message(FATAL_ERROR "the imported file differs from the exported one")
+endif()
+file(REMOVE_RECURSE ${WORK})
