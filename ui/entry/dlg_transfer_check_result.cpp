@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -79,7 +80,7 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
     table_->resizeColumnsToContents();
     // Long paths and details give way (their whole text is the tool tip), so
     // that the reply stays in sight.
-    const int widest = table_->fontMetrics().averageCharWidth() * 32;
+    const int widest = table_->fontMetrics().averageCharWidth() * 28;
     for (const int column : {kCheckedColumn, kDetailColumn})
         table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
     table_->setTextElideMode(Qt::ElideMiddle);
@@ -94,6 +95,20 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
         table_->selectRow(attention == rows_.end() ? 0 : static_cast<int>(attention - rows_.begin()));
     form_.openEntry->setEnabled(!rows_.empty());
     table_->setFocus(Qt::OtherFocusReason);
+    widenToTable();
+}
+
+void CDlgTransferCheckResult::widenToTable()
+{
+    // The template fits the smallest screen; the columns may ask for more,
+    // as far as this screen has room.
+    int wanted = 2 * table_->frameWidth();
+    for (int column = 0; column < kColumnCount; ++column) wanted += table_->columnWidth(column);
+    const int extra = wanted - table_->width();
+    if (extra <= 0) return;
+    const QScreen* shown = screen();
+    const int room = shown == nullptr ? 0 : shown->availableGeometry().width() * 9 / 10 - width();
+    if (room > 0) resize(width() + std::min(extra, room), height());
 }
 
 void CDlgTransferCheckResult::openSelected()

@@ -39,6 +39,7 @@ public:
 
 private:
     void fillTable(int idHeader);
+    void widenToTable();
     void openSelected();
 
     std::vector<TransferCheckRow> rows_;
