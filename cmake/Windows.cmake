@@ -28,7 +28,7 @@ endif()
 # The static Qt has neither Qt's Chinese translations nor, on the offscreen
 # platform under Wine, a font with Chinese glyphs: the tests that look for them.
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_kit_tests
-    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.*")
+    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:TemplateScreenFitTest.TemplateFaceIsASongFaceOfTheTemplatesOwnFigures:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.*")
 # Under Wine: waits for ever once the label list is opened by a click; two
 # clicks on the device panel check boxes do not reach them.
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_transfer_tests
