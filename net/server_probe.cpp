@@ -4,6 +4,7 @@
 #include "net/curl_connection.h"
 #include "net/ftp_url.h"
 #include "net/probe_outcome.h"
+#include "net/unique_file_name.h"
 #include "net/withheld_secret.h"
 
 #include <curl/curl.h>
@@ -13,7 +14,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <random>
 #include <utility>
 
 namespace wexftp::net {
@@ -107,36 +107,9 @@ void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorT
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 }
 
-std::string testFileName()
-{
-    std::random_device random;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    std::string name = "wexftp-test-";
-    for (int i = 0; i < 16; ++i) name += "0123456789abcdef"[digit(random)];
-    return name + ".txt";
-}
-
 std::string refusal(std::string_view field)
 {
     return "the " + std::string(field) + " holds a control character";
-}
-
-// A reason to refuse the settings before anything is sent, or nothing.
-std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& s)
-{
-    const std::optional<std::string> host = urlHost(s.address);
-    if (!host)
-        return std::pair(ProbeOutcome::AddressNotFound,
-                         std::string("the address is no host name or IP address"));
-    if (isReservedInvalidName(*host))
-        return std::pair(ProbeOutcome::AddressNotFound,
-                         std::string("names in the reserved domain \"invalid\" never resolve"));
-    if (s.port == 0) return std::pair(ProbeOutcome::Other, std::string("port 0 is no port number"));
-    if (hasControlCharacter(s.rootDirectory))
-        return std::pair(ProbeOutcome::Other, refusal("root directory"));
-    if (hasControlCharacter(s.userId)) return std::pair(ProbeOutcome::Other, refusal("user ID"));
-    if (hasControlCharacter(s.password)) return std::pair(ProbeOutcome::Other, refusal("password"));
-    return std::nullopt;
 }
 
 std::string failureText(CURLcode code, const char* errorText)
@@ -186,7 +159,7 @@ private:
     ProbeResult writeTest()
     {
         progress_.enter(ProbeStage::Write);
-        const std::string name = testFileName();
+        const std::string name = uniqueFileName("wexftp-test-");
         const std::string fileUrl = ftpUrl(host_, settings_.port, directory_ + name);
         CommandList deletion(curl_slist_append(nullptr, ("DELE " + name).c_str()), curl_slist_free_all);
         if (!deletion) return finish(ProbeOutcome::Other, "out of memory");
@@ -265,6 +238,23 @@ private:
 };
 
 } // namespace
+
+std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& s)
+{
+    const std::optional<std::string> host = urlHost(s.address);
+    if (!host)
+        return std::pair(ProbeOutcome::AddressNotFound,
+                         std::string("the address is no host name or IP address"));
+    if (isReservedInvalidName(*host))
+        return std::pair(ProbeOutcome::AddressNotFound,
+                         std::string("names in the reserved domain \"invalid\" never resolve"));
+    if (s.port == 0) return std::pair(ProbeOutcome::Other, std::string("port 0 is no port number"));
+    if (hasControlCharacter(s.rootDirectory))
+        return std::pair(ProbeOutcome::Other, refusal("root directory"));
+    if (hasControlCharacter(s.userId)) return std::pair(ProbeOutcome::Other, refusal("user ID"));
+    if (hasControlCharacter(s.password)) return std::pair(ProbeOutcome::Other, refusal("password"));
+    return std::nullopt;
+}
 
 ServerSettings serverSettings(const FtpServerSetting& server)
 {

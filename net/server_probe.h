@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace wexftp::net {
 
@@ -67,6 +69,11 @@ struct ProbeResult {
 
 // Never throws. Returns within about a tenth of a second of a stop request,
 // in every stage and while the connection closes.
+// A reason to refuse the settings before anything is sent, or nothing: an
+// address that names no host (or a reserved "invalid" one), port 0, a
+// control character in the root directory, user ID or password.
+std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& settings);
+
 ProbeResult probeServer(const ServerSettings& settings, const ProbeOptions& options,
                         std::stop_token stop = {});
 

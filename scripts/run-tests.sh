@@ -44,7 +44,7 @@ cmake --build build/release -j "$jobs"
 run_ctest build/release
 
 echo "== stage 2: everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWEXFTP_WERROR=ON \
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWEXFTP_WERROR=ON -DWEXFTP_BUILD_UI=ON \
   -DWEXFTP_SANITIZE=ON -DWEXFTP_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

@@ -45,6 +45,10 @@ CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput
             }
         } else if (testsServer && a == "--write") {
             out.write = true;
+        } else if (testsServer && a == "--entries") {
+            out.entries = true;
+        } else if (testsServer && a == "--json") {
+            out.json = true;
         } else {
             throw UsageError("unknown option " + a);
         }

@@ -21,11 +21,13 @@ struct CommandArgs {
     bool help = false;                 // -h, --help
     std::optional<int> server;         // --server N, --server=N: 0 to 3
     bool write = false;                // --write
+    bool entries = false;              // --entries: check the transfer entries
+    bool json = false;                 // --json
 };
 
 // "--" ends the options; "-" alone is a file operand (standard input).
 // Throws UsageError for unknown options, for -o where the command takes none
-// and for --server and --write where it tests no server.
+// and for --server, --entries, --write and --json where it tests no server.
 CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput, bool testsServer = false);
 
 } // namespace wexftp::tools

@@ -25,7 +25,7 @@ struct Command {
     std::string_view usage; // the command's help text after its first line
     bool takesOutput;
     int (*run)(const CommandArgs& args, Streams io);
-    bool testsServer = false; // takes --server N and --write
+    bool testsServer = false; // takes --server N, --entries, --write and --json
 };
 
 int runShow(const CommandArgs& args, Streams io);
@@ -34,6 +34,8 @@ int runExport(const CommandArgs& args, Streams io);
 int runImport(const CommandArgs& args, Streams io);
 int runDiff(const CommandArgs& args, Streams io);
 int runTest(const CommandArgs& args, Streams io);
+// runTest with --entries.
+int runEntriesCheck(const CommandArgs& args, Streams io);
 
 // The whole tool: argv without the program name.
 int runTool(std::span<const std::string> args, Streams io);

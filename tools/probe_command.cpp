@@ -11,7 +11,10 @@ namespace wexftp::tools {
 int runTest(const CommandArgs& args, Streams io)
 {
     if (args.files.size() != 1) throw UsageError("test takes one settings file");
-    if (!args.server) throw UsageError("test needs --server N");
+    if (args.server && args.entries) throw UsageError("--server N and --entries exclude each other");
+    if (args.json && !args.entries) throw UsageError("--json goes with --entries");
+    if (args.entries) return runEntriesCheck(args, io);
+    if (!args.server) throw UsageError("test needs --server N or --entries");
     const std::string& file = args.files[0];
     const SettingsImage image = loadSettings(file);
     const FtpServerSetting& stored = server(image.record, *args.server);

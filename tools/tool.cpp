@@ -44,8 +44,9 @@ constexpr std::array<Command, 6> kCommands{{
      "Lists, field by field, the settings that differ (field names as in export).\n"
      "Exit status: 0 equal, 1 different, 2 a file could not be read.\n",
      false, runDiff},
-    {"test", "test the connection to a server of a settings file",
+    {"test", "test a server, or the transfer entries, of a settings file from this PC",
      "test FILE.fcb --server N [--write]\n"
+     "       test FILE.fcb --entries [--write] [--json]\n"
      "Tests server N (0 to 3) of the settings file from this PC, with its stored address,\n"
      "port, user ID, password, open mode and time-out: connects, logs in, changes to the\n"
      "root directory and lists it. --write also stores a small uniquely named file in the\n"
@@ -53,8 +54,20 @@ constexpr std::array<Command, 6> kCommands{{
      "server's last reply and the time taken; the password is sent only to log in and is\n"
      "never printed. The unit reaches the server over its own network, which this test\n"
      "does not see.\n"
-     "Exit status: 0 reached, 1 not reached, 2 an error (unreadable file, server not\n"
-     "configured).\n",
+     "\n"
+     "--entries checks every configured file transfer and log/trace entry instead, with\n"
+     "one login per server: a PUT or log/trace destination folder must exist and be\n"
+     "listable (--write: a small file is stored there and deleted again); a GET source's\n"
+     "folder must be listable and its name (\"*\" and \"?\" as the unit reads them,\n"
+     "matched here, case as written) must match at least one file; a GET of devices\n"
+     "needs its named file. Paths on the unit's memory card (/MMC/) and its free space\n"
+     "cannot be seen from a PC and are not checked. One line per entry:\n"
+     "  file N: WORD ...   or   log N: WORD ...\n"
+     "WORD: ok, folder-missing, no-match, not-writable, login-refused, not-reached,\n"
+     "cancelled, other, or not-checked (no server settings or no path on the server).\n"
+     "--json prints the results as one JSON object instead.\n"
+     "Exit status: 0 reached (every checked entry ok), 1 not reached (an entry not ok),\n"
+     "2 an error (unreadable file, server not configured, wrong use).\n",
      false, runTest, true},
 }};
 

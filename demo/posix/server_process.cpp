@@ -2,6 +2,7 @@
 #include "demo/server_process.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,7 +23,9 @@ bool ServerProcess::spawn(const std::vector<std::string>& args)
 {
     int output[2] = {-1, -1};
     int input[2] = {-1, -1};
-    if (pipe(output) != 0 || pipe(input) != 0) {
+    // Close-on-exec: a server started while this one runs must not hold its
+    // input open, or this one would not see it close and would be killed late.
+    if (pipe2(output, O_CLOEXEC) != 0 || pipe2(input, O_CLOEXEC) != 0) {
         problem_ = "no pipe";
         return false;
     }

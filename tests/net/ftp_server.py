@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """FTP server of the connection tests, for one user, on a loopback address.
 
-Usage: ftp_server.py HOST HOME LOGIN_FILE
+Usage: ftp_server.py HOST HOME LOGIN_FILE [LOG_FILE]
 
 LOGIN_FILE holds the user ID and the password, one line each. Commands are read
 as Latin-1, so that both match byte for byte whatever code page they are in.
+LOG_FILE, when given, gets a line per login ("LOGIN", "LOGIN-FAILED") and per
+command ("COMMAND" and its name), so that a test can count logins.
 The folder "readonly" in HOME, when there, may be listed but not written; in
 the folder "nodelete" files may be stored but not deleted.
 Prints "PORT <n>" once it listens on a free port; ends when its standard input
-closes, on SIGTERM, or after MAX_SECONDS in any case. Logs nothing.
+closes, on SIGTERM, or after MAX_SECONDS in any case. Logs nothing else.
 """
 import logging
 import os
@@ -24,6 +26,7 @@ MAX_SECONDS = 600
 
 def main():
     host, home, login_file = sys.argv[1:4]
+    log_file = sys.argv[4] if len(sys.argv) > 4 else None
     with open(login_file, "rb") as f:
         user, password = f.read().decode("latin-1").split("\n")[:2]
 
@@ -45,6 +48,25 @@ def main():
 
         def decode(self, data):
             return data.decode("latin-1")
+
+        def note(self, text):
+            if log_file:
+                with open(log_file, "a", encoding="latin-1") as log:
+                    log.write(text + "\n")
+
+        def pre_process_command(self, line, cmd, arg):
+            self.note("COMMAND " + cmd)
+            return super().pre_process_command(line, cmd, arg)
+
+        # Noted before the answer is sent, so that a client that reads the
+        # log as soon as it has the reply finds it there.
+        def handle_auth_success(self, home, password, msg_login):
+            self.note("LOGIN")
+            super().handle_auth_success(home, password, msg_login)
+
+        def handle_auth_failed(self, msg, password):
+            self.note("LOGIN-FAILED")
+            super().handle_auth_failed(msg, password)
 
     Handler.authorizer = authorizer
     server = FTPServer((host, 0), Handler)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wexftp::net::test {
 
@@ -28,7 +29,15 @@ public:
     // Why it did not start, for the failure message.
     const std::string& problem() const { return process_->problem(); }
 
+    // What the server has seen so far: accepted and refused logins, and the
+    // names of the commands it was sent, in order.
+    int logins() const;
+    int refusedLogins() const;
+    std::vector<std::string> commands() const;
+
 private:
+    std::vector<std::string> logLines() const;
+
     wexftp::test::ScratchDir loginDir_; // outside home, so that no client sees the login file
     std::unique_ptr<ServerProcess> process_;
 };

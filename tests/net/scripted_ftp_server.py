@@ -4,7 +4,8 @@
 Usage: scripted_ftp_server.py HOST SCENARIO [ARGUMENT]
 
 Takes any user and password and answers the few commands a connection test
-sends; one scenario changes one answer:
+sends (MLSD and other verbs get 502); one scenario changes one answer:
+  none                  every answer as usual
   quit-silent           QUIT is never answered (the connection stays open)
   no-connect-back       in active mode a listing is announced (150) but the
                         server never connects back; QUIT is never answered

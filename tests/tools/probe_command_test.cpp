@@ -6,6 +6,7 @@
 #include "model/unit_param.h"
 #include "net/curl_connection.h"
 #include "net/ftp_test_server.h"
+#include "net/loopback_server_entry.h"
 #include "net/loopback_sockets.h"
 #include "tools/hex.h"
 
@@ -26,14 +27,7 @@ const std::string kPassword = "p:@w" + wexftp::test::gbk("密");
 FtpClientUnitParam recordWith(int n, std::uint16_t port, std::string_view root, std::string_view password)
 {
     FtpClientUnitParam rec = defaultRecord();
-    FtpServerSetting& s = server(rec, n);
-    setAddress(s, "127.0.0.1");
-    setRootDirectory(s, root);
-    setUserId(s, kUserId);
-    setPassword(s, password);
-    s.portNumber = port;
-    s.openMode = 1;
-    s.timeout = 30;
+    net::test::connectToLoopback(rec, n, port, kUserId, password, root);
     return rec;
 }
 

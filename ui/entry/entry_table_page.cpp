@@ -6,6 +6,7 @@
 #include "text/server_label.h"
 #include "text/string_table.h"
 #include "ui/entry/detail_scroll_fit.h"
+#include "ui/entry/transfer_check_button.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_row_fit.h"
 #include "ui/kit/control_lookup.h"
@@ -53,6 +54,9 @@ bool CEntryTablePage::createControls()
     rows_.emplace(*grid_, kEntryCount);
     // Ten entries fit the template's grid when the rows give up some spacing.
     fitRowsToGrid(*grid_);
+    checkButton_ = makeChild<TransferCheckButton>(
+        this, *form_.checkTransfers, session_, seams_,
+        TransferCheckButton::PageHooks{ids_.checkScope, [this](int n) { openEntry(n); }});
     connect(form_.setButton, &QPushButton::clicked, this, &CEntryTablePage::set);
     connect(form_.deleteButton, &QPushButton::clicked, this, &CEntryTablePage::remove);
     return true;
@@ -164,6 +168,8 @@ void CEntryTablePage::refreshDetail()
     const QString detail = toQStringLines(detailText(rec, n));
     if (form_.detailText->toPlainText() != detail) form_.detailText->setPlainText(detail);
     form_.deleteButton->setEnabled(isConfigured(rec, n) && !readOnly() && enabled_);
+    // The check only reads the record: a window opened for viewing offers it.
+    checkButton_->refresh(enabled_ || readOnly());
     if (grid_->CursorColumn() != kCheckColumn) grid_->SetCursorColumn(kCheckColumn);
 }
 
@@ -182,13 +188,18 @@ int CEntryTablePage::selectedEntry() const
 void CEntryTablePage::set()
 {
     if (!hasWindow()) return;
+    openEntry(selectedEntry());
+}
+
+void CEntryTablePage::openEntry(int n)
+{
+    if (!hasWindow()) return;
     if (configuredServers(session_.selectedRecord().serverBlock).empty()) {
         seams_.prompter.show(this, {loadString(sid::kNoServer), {}, MsgIcon::Warning});
         if (SheetNavigator* sheet = navigator()) sheet->showServerPage();
         return;
     }
-    const int n = selectedEntry();
-    if (n < 0) return;
+    if (n < 0 || n >= kEntryCount) return;
     SaveToUnit();
     runEntryDialog(n);
     LoadFromUnit();

@@ -7,6 +7,7 @@
 // the questions about its block of the record; everything else is here.
 #pragma once
 
+#include "net/transfer_check.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
 #include "ui/kit/template_builder.h"
@@ -31,6 +32,7 @@ class FtpClientSession;
 namespace wexftp::ui {
 
 class CVSFlexGrid;
+class TransferCheckButton;
 
 // What differs between the two pages besides their entries.
 // The controls every entry page's template has.
@@ -41,6 +43,7 @@ struct EntryTableControls {
     QPushButton* deleteButton = nullptr;
     QLabel* detailTitle = nullptr;
     QPlainTextEdit* detailText = nullptr;
+    QPushButton* checkTransfers = nullptr; // checks the page's entries against their servers
 };
 
 // Builds an entry page from the template of Form (a generated form with the
@@ -48,7 +51,7 @@ struct EntryTableControls {
 template <class Form> EntryTableControls buildEntryTable(QWidget& page)
 {
     const Form f = buildForm<Form>(page);
-    return {f.intro, f.grid, f.setButton, f.deleteButton, f.detailTitle, f.detailText};
+    return {f.intro, f.grid, f.setButton, f.deleteButton, f.detailTitle, f.detailText, f.checkTransfers};
 }
 
 struct EntryTableIds {
@@ -56,6 +59,7 @@ struct EntryTableIds {
     EntryTableControls (*build)(QWidget& page);
     std::array<int, 3> headerIds; // check box, ID and server columns
     int detailTitleFormatId;      // "%d" of the entry
+    net::PlanScope checkScope;    // the page's block, for the transfer check
 };
 
 class CEntryTablePage : public CFtpPropertyPage, private GridHooks {
@@ -79,6 +83,8 @@ public:
     // Set and Delete as the buttons, Enter, the Delete key and a double click run them.
     void set();
     void remove();
+    // Set for entry n, as a row of the transfer check's results asks.
+    void openEntry(int n);
 
 protected:
     CEntryTablePage(const EntryTableIds& ids, FtpClientSession& session, const UiSeams& seams,
@@ -124,6 +130,7 @@ private:
     EntryTableControls form_;
     CVSFlexGrid* grid_ = nullptr;
     std::optional<GridRows> rows_;
+    TransferCheckButton* checkButton_ = nullptr;
 };
 
 } // namespace wexftp::ui

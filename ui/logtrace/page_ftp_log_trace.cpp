@@ -14,6 +14,7 @@ const EntryTableIds kIds{
     &buildEntryTable<LogTracePageForm>,
     {sid::kLogEnableHeader, sid::kLogIdHeader, sid::kLogServerHeader},
     sid::kLogTraceDetailTitle,
+    {.fileTransfers = false, .logTraces = true},
 };
 
 } // namespace

@@ -11,8 +11,6 @@ namespace wexftp::ui {
 class CPageFtpLogTrace : public CEntryTablePage {
     Q_OBJECT
 public:
-    // Control numbers of the page's template.
-
     CPageFtpLogTrace(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 
 protected:

@@ -16,7 +16,8 @@
 namespace wexftp::ui {
 
 CDlgServerProbe::CDlgServerProbe(int serverNumber, net::ServerSettings settings, QWidget* parent)
-    : QDialog(parent), settings_(std::move(settings)), form_(buildForm<ServerProbeDialogForm>(*this))
+    : WorkerProgressDialog(parent), settings_(std::move(settings)),
+      form_(buildForm<ServerProbeDialogForm>(*this))
 {
     setWindowIcon(sheetIcon());
     setWindowTitle(loadQString(sid::kConnectionTestTitle));
@@ -28,10 +29,11 @@ CDlgServerProbe::CDlgServerProbe(int serverNumber, net::ServerSettings settings,
             form_.serverText->fontMetrics().elidedText(text, Qt::ElideMiddle, form_.serverText->width()));
         form_.serverText->setToolTip(text);
     }
-    connect(form_.cancel, &QPushButton::clicked, this, &CDlgServerProbe::reject);
     run_ = makeChild<ServerProbeRun>(
         this, ServerProbeRun::Callbacks{[this](net::ProbeStage stage) { showStage(stage); },
                                         [this](const net::ProbeResult& result) { onFinished(result); }});
+    bindCancel(
+        *form_.stageText, *form_.cancel, [this] { return run_->running(); }, [this] { run_->cancel(); });
     showStage(net::ProbeStage::Connect);
 }
 
@@ -45,27 +47,14 @@ void CDlgServerProbe::showEvent(QShowEvent* event)
     run_->start(settings_);
 }
 
-void CDlgServerProbe::reject()
-{
-    if (!run_->running()) {
-        QDialog::reject();
-        return;
-    }
-    if (cancelling_) return;
-    cancelling_ = true;
-    run_->cancel();
-    form_.stageText->setText(loadQString(sid::kTestCancelling));
-    form_.cancel->setEnabled(false);
-}
-
 void CDlgServerProbe::showStage(net::ProbeStage stage)
 {
-    if (!cancelling_) form_.stageText->setText(loadQString(testingTextId(stage)));
+    if (!cancelling()) form_.stageText->setText(loadQString(testingTextId(stage)));
 }
 
 void CDlgServerProbe::onFinished(const net::ProbeResult& result)
 {
-    if (cancelling_ || result.outcome == net::ProbeOutcome::Cancelled) {
+    if (cancelling() || result.outcome == net::ProbeOutcome::Cancelled) {
         QDialog::reject();
         return;
     }

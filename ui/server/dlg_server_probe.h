@@ -7,8 +7,8 @@
 #include "net/server_probe.h"
 #include "res/forms/server_probe_dialog.h"
 #include "res/ids.h"
+#include "ui/kit/worker_progress_dialog.h"
 
-#include <QDialog>
 #include <optional>
 
 class QLabel;
@@ -18,7 +18,7 @@ namespace wexftp::ui {
 
 class ServerProbeRun;
 
-class CDlgServerProbe : public QDialog {
+class CDlgServerProbe : public WorkerProgressDialog {
     Q_OBJECT
 public:
     // serverNumber: shown with the address and port of settings.
@@ -30,10 +30,6 @@ public:
     const std::optional<net::ProbeResult>& result() const { return result_; }
     bool testRunning() const;
 
-    // Cancel, Escape and closing the window: the test is asked to stop, and
-    // the dialog closes once the worker has ended it.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -42,7 +38,6 @@ private:
     void onFinished(const net::ProbeResult& result);
 
     net::ServerSettings settings_;
-    bool cancelling_ = false;
     std::optional<net::ProbeResult> result_;
     ServerProbeDialogForm form_;
     ServerProbeRun* run_ = nullptr;

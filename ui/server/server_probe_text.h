@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/server_probe.h"
+#include "ui/kit/probe_outcome_text.h"
 #include "ui/kit/prompter.h"
 
 #include <string>
@@ -14,12 +15,6 @@ namespace wexftp::ui {
 int testingTextId(net::ProbeStage stage);
 // String naming a stage in a result ("登录").
 int stepNameId(net::ProbeStage stage);
-// String of what an outcome means; the reached one has the success line
-// instead. passive: the open mode, which a failed data connection names.
-int outcomeTextId(net::ProbeOutcome outcome, bool passive = false);
-
-// The reply line as a box may show it: control bytes become spaces.
-std::string shownReply(std::string_view reply);
 
 // The result box of the test of server serverNumber: information when the
 // server was reached, a warning when not; the server's reply, the time taken

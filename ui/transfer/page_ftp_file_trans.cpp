@@ -15,6 +15,7 @@ const EntryTableIds kIds{
     &buildEntryTable<FileTransferPageForm>,
     {sid::kTransferEnableHeader, sid::kTransferIdHeader, sid::kTransferServerHeader},
     sid::kTransferDetailTitle,
+    {.fileTransfers = true, .logTraces = false},
 };
 
 } // namespace

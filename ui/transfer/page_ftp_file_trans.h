@@ -11,8 +11,6 @@ namespace wexftp::ui {
 class CPageFtpFileTrans : public CEntryTablePage {
     Q_OBJECT
 public:
-    // Control numbers of the page's template.
-
     CPageFtpFileTrans(FtpClientSession& session, const UiSeams& seams, QWidget* parent = nullptr);
 
 protected:

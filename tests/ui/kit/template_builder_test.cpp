@@ -459,7 +459,7 @@ TEST_F(TemplateBuilderTest, ReplacingThePlaceholderKeepsPlaceNumberAndTabOrder)
     EXPECT_EQ(21008, controlIdOf(*grid));
     EXPECT_EQ(where, grid->geometry());
     EXPECT_EQ((std::vector<QWidget*>{grid, findControl(&page, 21009), findControl(&page, 21010),
-                                     findControl(&page, 21011)}),
+                                     findControl(&page, 22188), findControl(&page, 21011)}),
               tabOrder(page))
         << "the grid takes the placeholder's place before the buttons";
     const QObjectList& stack = page.children();

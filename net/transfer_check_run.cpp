@@ -1,0 +1,216 @@
+// Runs a unit's check plan: the entries of each server over one connection.
+#include "net/check_session.h"
+#include "net/ftp_url.h"
+#include "net/listing_names.h"
+#include "net/name_pattern.h"
+#include "net/probe_outcome.h"
+#include "net/transfer_check.h"
+#include "net/withheld_secret.h"
+
+#include <exception>
+
+namespace wexftp::net {
+namespace {
+
+EntryResult resultOf(CheckOutcome outcome, std::string detail, std::string lastReply = {})
+{
+    EntryResult r;
+    r.outcome = outcome;
+    r.detail = std::move(detail);
+    r.lastReply = std::move(lastReply);
+    return r;
+}
+
+// A server whose settings could carry a command, or name no host, gets no connection.
+std::optional<EntryResult> refusedServer(const ServerSettings& s)
+{
+    const auto refused = refusedSettings(s);
+    if (!refused) return std::nullopt;
+    const bool reachable = refused->first != ProbeOutcome::AddressNotFound;
+    EntryResult r = resultOf(reachable ? CheckOutcome::Other : CheckOutcome::NotReached, refused->second);
+    r.connection = refused->first;
+    return r;
+}
+
+bool isListingRefused(const SessionStep& step)
+{
+    // 500 to 504: the server does not know MLSD (or its argument).
+    return step.code == CURLE_FTP_COULDNT_RETR_FILE && step.lastReply.size() >= 3 &&
+           step.lastReply.starts_with("50") && step.lastReply[2] >= '0' && step.lastReply[2] <= '4';
+}
+
+class ServerCheck {
+public:
+    ServerCheck(const UnitCheckPlan& plan, const ServerSettings& settings, const UnitCheckOptions& options,
+                std::stop_token stop, std::vector<EntryResult>& results)
+        : plan_(plan), settings_(settings), options_(options), stop_(std::move(stop)), results_(results)
+    {
+    }
+
+    void run(const std::vector<std::size_t>& entries)
+    {
+        if (const auto refused = refusedServer(settings_)) {
+            for (const std::size_t i : entries) results_[i] = *refused;
+            return;
+        }
+        CheckSession session(settings_, *urlHost(settings_.address), stop_);
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const std::size_t i = entries[k];
+            if (stop_.stop_requested()) {
+                results_[i] = resultOf(CheckOutcome::Cancelled, "cancelled");
+                continue;
+            }
+            if (options_.onEntry) options_.onEntry(i);
+            if (!session.ready()) {
+                results_[i] = resultOf(CheckOutcome::Other, "libcurl could not be set up");
+                continue;
+            }
+            EntryResult r = checkEntry(session, plan_.entries[i]);
+            r.detail = withheldSecret(std::move(r.detail), secret_);
+            const bool serverFailed =
+                r.outcome == CheckOutcome::LoginRefused || r.outcome == CheckOutcome::NotReached;
+            results_[i] = r;
+            // One login attempt per server: a refused or unreachable server
+            // is not asked again for each of its entries.
+            if (serverFailed)
+                for (std::size_t rest = k + 1; rest < entries.size(); ++rest) results_[entries[rest]] = r;
+            if (serverFailed) return;
+        }
+    }
+
+private:
+    EntryResult checkEntry(CheckSession& session, const EntryCheck& check)
+    {
+        const ListedPath listed = listedPath(check);
+        if (check.what == CheckWhat::DestinationFolder) {
+            const ListingStep step = session.list(listed.folder, "");
+            if (step.code != CURLE_OK) return failure(step, "the folder");
+            if (!options_.write) return resultOf(CheckOutcome::Ok, "", step.lastReply);
+            const StoreStep store = session.storeAndDelete(listed.folder);
+            EntryResult r = storeResult(store);
+            if (store.leftover) r.leftoverFile = listed.folder + store.fileName;
+            return r;
+        }
+        ListingStep step = session.list(listed.folder, "MLSD");
+        std::vector<std::string> names;
+        if (isListingRefused(step)) {
+            step = session.list(listed.folder, "NLST");
+            names = nlstNames(step.listing);
+        } else {
+            names = mlsdFileNames(step.listing);
+        }
+        if (step.code != CURLE_OK) return failure(step, "the source folder");
+        EntryResult r = resultOf(CheckOutcome::Ok, "", step.lastReply);
+        for (const std::string& name : names) {
+            if (!matchesNamePattern(listed.name, name)) continue;
+            if (r.firstMatches.size() < kShownMatches) r.firstMatches.push_back(name);
+            ++r.matches;
+        }
+        if (r.matches == 0) {
+            r.outcome = CheckOutcome::NoMatch;
+            r.detail = "no file in " + listed.folder + " matches " + listed.name;
+        }
+        if (step.cut) r.detail += (r.detail.empty() ? "" : "; ") + std::string("the listing was cut");
+        return r;
+    }
+
+    EntryResult storeResult(const StoreStep& store)
+    {
+        if (store.code == CURLE_OK) {
+            EntryResult r = resultOf(CheckOutcome::Ok, "", store.lastReply);
+            r.writeTested = true;
+            return r;
+        }
+        if (store.code == CURLE_QUOTE_ERROR)
+            return resultOf(CheckOutcome::NotWritable, "the check file was stored but could not be deleted",
+                            store.lastReply);
+        if (outcomeOf(store.code, ProbeStage::Write, store.osError) == ProbeOutcome::NotWritable)
+            return resultOf(CheckOutcome::NotWritable, store.error, store.lastReply);
+        return failure(store, "the folder");
+    }
+
+    EntryResult failure(const SessionStep& step, std::string_view what)
+    {
+        if (step.code == CURLE_ABORTED_BY_CALLBACK) return resultOf(CheckOutcome::Cancelled, "cancelled");
+        if (!step.loggedIn) {
+            const ProbeOutcome o = step.code == CURLE_LOGIN_DENIED
+                                       ? ProbeOutcome::LoginRefused
+                                       : outcomeOf(step.code, ProbeStage::Connect, step.osError);
+            EntryResult r = o == ProbeOutcome::LoginRefused
+                                ? resultOf(CheckOutcome::LoginRefused, step.error, step.lastReply)
+                                : resultOf(CheckOutcome::NotReached, connectDetail(step, o), step.lastReply);
+            r.connection = o;
+            return r;
+        }
+        if (step.code == CURLE_REMOTE_ACCESS_DENIED)
+            return resultOf(CheckOutcome::FolderMissing, std::string(what) + " does not exist",
+                            step.lastReply);
+        if (step.code == CURLE_FTP_COULDNT_RETR_FILE && step.lastReply.starts_with("55"))
+            return resultOf(CheckOutcome::FolderMissing, std::string(what) + " cannot be listed",
+                            step.lastReply);
+        // Logged in: what fails now is the data connection or a late answer.
+        const ProbeOutcome o = outcomeOf(step.code, ProbeStage::List, step.osError);
+        EntryResult r = resultOf(CheckOutcome::Other, step.error, step.lastReply);
+        if (o == ProbeOutcome::DataConnectionFailed) {
+            r.detail = dataConnectionDetail(settings_.passive, step.dataPort, step.osError);
+            r.connection = o;
+        } else if (o == ProbeOutcome::TimedOut) {
+            r.detail = timeoutDetail(step.code, ProbeStage::List, settings_.passive, settings_.timeout);
+            r.connection = o;
+        }
+        return r;
+    }
+
+    std::string connectDetail(const SessionStep& step, ProbeOutcome o) const
+    {
+        const std::string why =
+            o == ProbeOutcome::TimedOut
+                ? timeoutDetail(step.code, ProbeStage::Connect, settings_.passive, settings_.timeout)
+                : step.error;
+        return std::string(outcomeName(o)) + ": " + why;
+    }
+
+    const UnitCheckPlan& plan_;
+    const ServerSettings& settings_;
+    const UnitCheckOptions& options_;
+    const SecretForms secret_{settings_.password};
+    std::stop_token stop_;
+    std::vector<EntryResult>& results_;
+};
+
+} // namespace
+
+std::vector<EntryResult> checkUnit(const UnitCheckPlan& plan, const UnitCheckOptions& options,
+                                   std::stop_token stop)
+{
+    std::vector<EntryResult> results(plan.entries.size());
+    try {
+        // Whoever made the plan, no path that could carry a command is sent.
+        std::vector<bool> pending(plan.entries.size(), false);
+        for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+            const EntryCheck& c = plan.entries[i];
+            const bool known = c.server >= 0 && static_cast<std::size_t>(c.server) < plan.servers.size() &&
+                               plan.servers[static_cast<std::size_t>(c.server)].has_value();
+            if (c.settled)
+                results[i] = resultOf(*c.settled, c.settledDetail);
+            else if (const auto refused = refusedPath(c.serverPath))
+                results[i] = resultOf(CheckOutcome::Other, *refused);
+            else if (!known)
+                results[i] = resultOf(CheckOutcome::NotChecked, "the server is not configured");
+            else
+                pending[i] = true;
+        }
+        for (std::size_t s = 0; s < plan.servers.size(); ++s) {
+            std::vector<std::size_t> entries;
+            for (std::size_t i = 0; i < plan.entries.size(); ++i)
+                if (pending[i] && static_cast<std::size_t>(plan.entries[i].server) == s) entries.push_back(i);
+            if (!entries.empty()) ServerCheck(plan, *plan.servers[s], options, stop, results).run(entries);
+        }
+    } catch (const std::exception& e) {
+        for (EntryResult& r : results)
+            if (r.outcome == CheckOutcome::Other && r.detail.empty()) r.detail = e.what();
+    }
+    return results;
+}
+
+} // namespace wexftp::net

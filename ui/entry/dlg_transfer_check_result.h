@@ -1,0 +1,52 @@
+// Result of a transfer check: the summary, a row per entry (ID, what was
+// checked, the result, the detail, the server's reply) and that the check ran
+// from this PC. Selecting a row and pressing Open (or Enter, or a double
+// click) opens that entry's dialog; the results stay for the next row.
+#pragma once
+
+#include "net/transfer_check.h"
+#include "res/forms/transfer_check_result.h"
+#include "ui/entry/transfer_check_rows.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QStandardItemModel;
+class QTableView;
+
+namespace wexftp::ui {
+
+class CDlgTransferCheckResult : public QDialog {
+    Q_OBJECT
+public:
+    enum Column {
+        kIdColumn,
+        kCheckedColumn,
+        kResultColumn,
+        kDetailColumn,
+        kCardSideColumn,
+        kReplyColumn,
+        kColumnCount
+    };
+
+    // openEntry runs the dialog of the entry with that ID (of the page's block).
+    CDlgTransferCheckResult(const net::UnitCheckPlan& plan, const std::vector<net::EntryResult>& results,
+                            std::function<void(int entry)> openEntry, QWidget* parent = nullptr);
+
+    QTableView& table() const { return *table_; }
+    const std::vector<TransferCheckRow>& rows() const { return rows_; }
+
+private:
+    void fillTable(int idHeader);
+    void widenToTable();
+    void openSelected();
+
+    std::vector<TransferCheckRow> rows_;
+    std::function<void(int)> openEntry_;
+    TransferCheckResultForm form_;
+    QTableView* table_ = nullptr;
+    QStandardItemModel* model_ = nullptr;
+};
+
+} // namespace wexftp::ui
