@@ -2,6 +2,7 @@
 
 #include "model/unit_param.h"
 #include "rules/path_text.h"
+#include "text/code_page.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,23 +15,40 @@ namespace {
 // The folder of a server-side file path, wildcards and all stay in the file name.
 std::string folderOfFile(std::string_view path) { return std::string(rules::folderPart(path)); }
 
-void addEntryFolders(const FtpClientUnitParam& rec, int server, std::set<std::string>& folders)
+void addEntryPaths(const FtpClientUnitParam& rec, int server, FtpAccount& account)
 {
     for (int n = 0; n < kFileTransCount; ++n) {
         const FtpFileTransSetting& e = fileTrans(rec, n);
         if (!isConfigured(e) || serverNumber(e) != server) continue;
-        if (isGet(e))
-            folders.insert(folderOfFile(sourcePath(e)));
-        else
-            folders.insert(std::string(destinationPath(e)));
+        if (isGet(e)) {
+            account.folders.insert(folderOfFile(sourcePath(e)));
+            account.files.insert(sampleFileFor(sourcePath(e)));
+        } else {
+            account.folders.insert(std::string(destinationPath(e)));
+        }
     }
     for (int n = 0; n < kLogTraceCount; ++n) {
         const FtpLogTraceSetting& e = logTrace(rec, n);
-        if (isConfigured(e) && serverNumber(e) == server) folders.insert(std::string(destinationPath(e)));
+        if (isConfigured(e) && serverNumber(e) == server)
+            account.folders.insert(std::string(destinationPath(e)));
     }
 }
 
 } // namespace
+
+std::string sampleFileFor(std::string_view path)
+{
+    const std::string_view name = rules::fileNamePart(path);
+    std::string out(path.substr(0, path.size() - name.size()));
+    // Only single bytes are wildcards: a trail byte may have the value of "*" or "?".
+    const CodePage& cp = activeCodePage();
+    for (std::size_t pos = 0, len = 0; pos < name.size(); pos += len) {
+        len = cp.charLength(name, pos);
+        const std::string_view c = name.substr(pos, len);
+        out += c == "*" ? std::string_view("sample") : c == "?" ? std::string_view("0") : c;
+    }
+    return out;
+}
 
 bool isLoopbackAddress(std::string_view address)
 {
@@ -53,7 +71,7 @@ std::vector<FtpAccount> loopbackAccounts(const Project& project)
             account.password = password(s);
             account.port = s.portNumber;
             account.folders.insert(std::string(rootDirectory(s)));
-            addEntryFolders(rec, n, account.folders);
+            addEntryPaths(rec, n, account);
         }
     }
     std::vector<FtpAccount> accounts;
@@ -66,6 +84,10 @@ LocalFtpServer::LocalFtpServer(const std::vector<FtpAccount>& accounts, const st
 {
     if (accounts.empty()) {
         problem_ = "the project has no server on this machine";
+        return;
+    }
+    if (home.empty()) {
+        problem_ = "no folder of its own for the server";
         return;
     }
     const std::uint16_t listenPort = port.value_or(accounts.front().port);
@@ -82,6 +104,9 @@ LocalFtpServer::LocalFtpServer(const std::vector<FtpAccount>& accounts, const st
         for (const FtpAccount& a : accounts)
             for (const std::string& folder : a.folders)
                 out << a.userId << '\t' << a.password << '\t' << folder << '\n';
+        for (const FtpAccount& a : accounts)
+            for (const std::string& file : a.files)
+                out << a.userId << '\t' << a.password << '\t' << file << "\tfile\n";
         if (!out) {
             problem_ = "cannot write " + plan.string();
             return;

@@ -22,10 +22,14 @@ struct FtpAccount {
     std::uint16_t port = 0;
     // Server-side folders: the root directory and those the entries name.
     std::set<std::string> folders;
+    // Server-side files that the GET entries fetch, one name for each pattern.
+    std::set<std::string> files;
 };
 
 // Whether an address names this machine (127.0.0.1, ::1 or localhost).
 bool isLoopbackAddress(std::string_view address);
+// A file name that a GET entry's last part matches ("*" taken as "sample", "?" as "0").
+std::string sampleFileFor(std::string_view path);
 // One account per user ID of the configured loopback servers, in user ID order.
 std::vector<FtpAccount> loopbackAccounts(const Project& project);
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,20 +41,34 @@ std::optional<ClientLibrary> loadLibrary(const DemoOptions& o, std::string& erro
     return std::nullopt;
 }
 
-// The local FTP server's folders, gone when the demo ends.
+// The local FTP server's folders, gone when the demo ends. A folder of its own,
+// made new and open to this user only: the accounts file in it holds the sample
+// passwords, and a name someone else made first is never taken over.
 class ServerHome {
 public:
     ServerHome()
-        : path_(std::filesystem::temp_directory_path() / ("wexftp-demo-ftp-" + std::to_string(getpid())))
     {
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                temp / ("wexftp-demo-ftp-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+            std::error_code ec;
+            if (!std::filesystem::create_directory(candidate, ec)) continue;
+            std::filesystem::permissions(candidate, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ec);
+            path_ = candidate;
+        }
     }
     ServerHome(const ServerHome&) = delete;
     ServerHome& operator=(const ServerHome&) = delete;
     ~ServerHome()
     {
+        if (path_.empty()) return;
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+    // Empty when no folder could be made.
     const std::filesystem::path& path() const { return path_; }
 
 private:

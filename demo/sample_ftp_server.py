@@ -3,9 +3,11 @@
 
 Usage: sample_ftp_server.py HOST PORT ACCOUNTS HOME
 
-ACCOUNTS has lines "user TAB password TAB folder" (one per folder; texts in the
-project's code page, matched byte for byte). Each user gets a home folder of
-its own below HOME, holding the folders given, and may read and write there.
+ACCOUNTS has lines "user TAB password TAB folder" (one per folder) and
+"user TAB password TAB path TAB file" (a small sample file at path, for the
+entries that fetch one); texts in the project's code page, matched byte for
+byte. Each user gets a home folder of its own below HOME, holding the folders
+and files given, and may read and write there.
 HOME is the server's: it is removed, with what clients stored, when the server
 ends. HOST must be a loopback address. PORT 0 takes a free port.
 Prints "PORT <n>" once it listens; ends when its standard input closes, on
@@ -32,8 +34,9 @@ def read_accounts(path):
         for line in f.read().decode("latin-1").split("\n"):
             if not line:
                 continue
-            user, password, folder = line.split("\t")
-            accounts.setdefault(user, (password, []))[1].append(folder)
+            user, password, path, *kind = line.split("\t")
+            entry = accounts.setdefault(user, (password, [], []))
+            (entry[2] if kind == ["file"] else entry[1]).append(path)
     return accounts
 
 
@@ -55,10 +58,15 @@ def serve(host, port, accounts_file, home):
     logging.getLogger("pyftpdlib").propagate = False
 
     authorizer = DummyAuthorizer()
-    for n, (user, (password, folders)) in enumerate(sorted(read_accounts(accounts_file).items())):
+    for n, (user, (password, folders, files)) in enumerate(sorted(read_accounts(accounts_file).items())):
         user_home = os.path.join(home, "user%d" % n)
         for folder in folders:
             os.makedirs(os.path.join(user_home, folder.lstrip("/")), exist_ok=True)
+        for path in files:
+            target = os.path.join(user_home, path.lstrip("/"))
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "wb") as f:
+                f.write(b"sample,1\r\n")
         authorizer.add_user(user, password, user_home, perm="elradfmwMT")
 
     class Handler(FTPHandler):

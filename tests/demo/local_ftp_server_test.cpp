@@ -1,14 +1,16 @@
 // The sample's servers reach no other machine, and the demo's local FTP server
 // serves every one of them on this machine: the connection test, with its
-// write check, succeeds for each.
+// write check, and the check of the entries succeed for each.
 #include "common/scratch_dir.h"
 #include "demo/local_ftp_server.h"
 #include "demo/sample_project.h"
 #include "model/unit_param.h"
 #include "net/server_probe.h"
+#include "net/transfer_check.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace wexftp::demo {
@@ -67,12 +69,58 @@ TEST(LocalFtpServer, ConnectionTestOfEverySampleServerOnThisMachineSucceeds)
     EXPECT_GE(probed, 4);
 }
 
+TEST(LocalFtpServer, GetEntriesFindASampleFileThatTheirPatternMatches)
+{
+    EXPECT_EQ(sampleFileFor("/data/recipe/a*.csv"), "/data/recipe/asample.csv");
+    EXPECT_EQ(sampleFileFor("/data/log?.txt"), "/data/log0.txt");
+    EXPECT_EQ(sampleFileFor("/top.csv"), "/top.csv");
+    // "\x81\x2A" is one double-byte character whose trail byte has the value of "*".
+    EXPECT_EQ(sampleFileFor("/d/\x81\x2A*"), "/d/\x81\x2Asample");
+}
+
+TEST(LocalFtpServer, EveryCheckedEntryOfTheSampleIsOkAgainstTheLocalServer)
+{
+    test::ScratchDir home;
+    LocalFtpServer local(loopbackAccounts(sampleProject()), home.root(), 0);
+    ASSERT_TRUE(local.started()) << local.problem();
+    int checked = 0;
+    for (const auto& [number, data] : sampleProject().units) {
+        net::UnitCheckPlan plan = net::planUnitCheck(data.record);
+        for (auto& s : plan.servers) {
+            if (!s || !isLoopbackAddress(s->address)) {
+                s.reset(); // a server in the .invalid domain is not the local server's
+                continue;
+            }
+            s->port = local.port();
+            s->timeout = std::chrono::seconds(10);
+        }
+        const std::vector<net::EntryResult> results = net::checkUnit(plan, {});
+        ASSERT_EQ(results.size(), plan.entries.size());
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const net::EntryCheck& e = plan.entries[i];
+            const int s = e.server;
+            if (s >= static_cast<int>(plan.servers.size()) || !plan.servers[static_cast<std::size_t>(s)])
+                continue;
+            SCOPED_TRACE("unit " + std::to_string(number) + " " + std::string(net::blockWord(e.block)) + " " +
+                         std::to_string(e.id) + ": " + e.serverPath);
+            EXPECT_EQ(results[i].outcome, net::CheckOutcome::Ok)
+                << results[i].detail << " / " << results[i].lastReply;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
 TEST(LocalFtpServer, AProjectWithoutServersOnThisMachineStartsNoServer)
 {
     test::ScratchDir home;
     LocalFtpServer local({}, home.root(), 0);
     EXPECT_FALSE(local.started());
     EXPECT_FALSE(local.problem().empty());
+    // Nothing is written to the working folder when the demo could make no folder.
+    LocalFtpServer homeless(loopbackAccounts(sampleProject()), {}, 0);
+    EXPECT_FALSE(homeless.started());
+    EXPECT_FALSE(std::filesystem::exists("accounts.txt"));
 }
 
 } // namespace
