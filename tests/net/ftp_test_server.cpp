@@ -17,8 +17,9 @@ FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::pat
         std::ofstream out(loginFile, std::ios::binary);
         out << userId << '\n' << password << '\n';
     }
-    process_ = std::make_unique<ServerProcess>(std::vector<std::string>{
-        WEXFTP_TEST_PYTHON, "-B", WEXFTP_TEST_FTP_SERVER, host, home.string(), loginFile, loginDir_.path("log")});
+    process_ = std::make_unique<ServerProcess>(
+        std::vector<std::string>{WEXFTP_TEST_PYTHON, "-B", WEXFTP_TEST_FTP_SERVER, host, home.string(),
+                                 loginFile, loginDir_.path("log")});
 }
 
 ScriptedFtpServer::ScriptedFtpServer(const std::string& host, const std::string& scenario,

@@ -10,7 +10,8 @@ namespace {
 
 TEST(DialogTemplateTest, EveryCompiledInTemplateParses)
 {
-    const std::set<int> wanted{21000, 21001, 21002, 21006, 21007, 21008, 21009, 21011, 21014, 22140, 22190, 22195};
+    const std::set<int> wanted{21000, 21001, 21002, 21006, 21007, 21008,
+                               21009, 21011, 21014, 22140, 22190, 22195};
     EXPECT_EQ(wanted, std::set<int>(dialogTemplateIds().begin(), dialogTemplateIds().end()));
     for (const int id : wanted) {
         const TemplateParseResult r = parseDialogTemplate(embeddedTemplateText(id));
