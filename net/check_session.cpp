@@ -45,15 +45,6 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* user)
-{
-    auto& p = *static_cast<CheckSession::Progress*>(user);
-    const std::size_t n = std::min(size * count, p.upload.size());
-    std::copy_n(p.upload.data(), n, buffer);
-    p.upload.remove_prefix(n);
-    return n;
-}
-
 } // namespace
 
 CheckSession::CheckSession(const ServerSettings& settings, std::string host, std::stop_token stop)
@@ -66,8 +57,8 @@ CheckSession::CheckSession(const ServerSettings& settings, std::string host, std
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &progress_);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &progress_);
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, onUpload);
-    curl_easy_setopt(h, CURLOPT_READDATA, &progress_);
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, sendFromView);
+    curl_easy_setopt(h, CURLOPT_READDATA, &progress_.upload);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_.data());
 }
 

@@ -36,6 +36,15 @@ void boundWaits(CURL* h, std::chrono::milliseconds timeout)
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count() * kTransferTimeoutFactor));
 }
 
+std::size_t sendFromView(char* buffer, std::size_t size, std::size_t count, void* view)
+{
+    auto& bytes = *static_cast<std::string_view*>(view);
+    const std::size_t n = std::min(size * count, bytes.size());
+    std::copy_n(bytes.data(), n, buffer);
+    bytes.remove_prefix(n);
+    return n;
+}
+
 void applyServerSettings(CURL* h, const ServerSettings& s)
 {
     boundWaits(h, s.timeout);

@@ -10,8 +10,10 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <stop_token>
+#include <string_view>
 
 namespace wexftp::net {
 
@@ -27,6 +29,10 @@ void boundWaits(CURL* easy, std::chrono::milliseconds timeout);
 // URL, and the data connection always to the control connection's address.
 // Check the texts with hasControlCharacter and the address with urlHost first.
 void applyServerSettings(CURL* easy, const ServerSettings& settings);
+
+// A CURLOPT_READFUNCTION that sends the bytes of the std::string_view its data
+// points to, taking off what it sent; set CURLOPT_READDATA to that view.
+std::size_t sendFromView(char* buffer, std::size_t size, std::size_t count, void* view);
 
 class CurlConnection {
 public:

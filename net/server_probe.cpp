@@ -86,15 +86,6 @@ std::size_t onListing(char*, std::size_t size, std::size_t count, void* user)
     return 0;
 }
 
-std::size_t onUpload(char* buffer, std::size_t size, std::size_t count, void* user)
-{
-    auto& p = *static_cast<Progress*>(user);
-    const std::size_t n = std::min(size * count, p.upload.size());
-    std::copy_n(p.upload.data(), n, buffer);
-    p.upload.remove_prefix(n);
-    return n;
-}
-
 void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorText)
 {
     applyServerSettings(h, s);
@@ -102,8 +93,8 @@ void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorT
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &p);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &p);
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, onUpload);
-    curl_easy_setopt(h, CURLOPT_READDATA, &p);
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, sendFromView);
+    curl_easy_setopt(h, CURLOPT_READDATA, &p.upload);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 }
 
