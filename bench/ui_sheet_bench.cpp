@@ -10,7 +10,7 @@
 #include "text/server_label.h"
 #include "text/server_text.h"
 #include "text/transfer_text.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <QApplication>

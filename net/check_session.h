@@ -4,7 +4,7 @@
 #pragma once
 
 #include "net/curl_connection.h"
-#include "net/server_probe.h"
+#include "net/server_settings.h"
 #include "net/withheld_secret.h"
 
 #include <curl/curl.h>

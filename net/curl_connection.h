@@ -5,7 +5,7 @@
 #pragma once
 
 #include "net/curl_sockets.h"
-#include "net/server_probe.h"
+#include "net/server_settings.h"
 
 #include <curl/curl.h>
 

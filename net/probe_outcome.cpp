@@ -103,48 +103,4 @@ std::uint16_t offeredDataPort(std::string_view reply)
     return static_cast<std::uint16_t>(port);
 }
 
-std::string_view stageName(ProbeStage stage)
-{
-    switch (stage) {
-    case ProbeStage::Connect:
-        return "connect";
-    case ProbeStage::Login:
-        return "login";
-    case ProbeStage::RootDirectory:
-        return "root directory";
-    case ProbeStage::List:
-        return "list";
-    case ProbeStage::Write:
-        return "write";
-    }
-    return "connect";
-}
-
-std::string_view outcomeName(ProbeOutcome outcome)
-{
-    switch (outcome) {
-    case ProbeOutcome::Reached:
-        return "reached";
-    case ProbeOutcome::AddressNotFound:
-        return "address not found";
-    case ProbeOutcome::ConnectionRefused:
-        return "connection refused";
-    case ProbeOutcome::TimedOut:
-        return "timed out";
-    case ProbeOutcome::DataConnectionFailed:
-        return "data connection failed";
-    case ProbeOutcome::LoginRefused:
-        return "login refused";
-    case ProbeOutcome::DirectoryMissing:
-        return "directory missing";
-    case ProbeOutcome::NotWritable:
-        return "not writable";
-    case ProbeOutcome::Cancelled:
-        return "cancelled";
-    case ProbeOutcome::Other:
-        return "other";
-    }
-    return "other";
-}
-
 } // namespace wexftp::net

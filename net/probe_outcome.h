@@ -1,7 +1,7 @@
 // What a finished libcurl transfer means for the connection test.
 #pragma once
 
-#include "net/server_probe.h"
+#include "net/server_settings.h"
 
 #include <curl/curl.h>
 

@@ -1,6 +1,5 @@
 #include "net/server_probe.h"
 
-#include "model/unit_param.h"
 #include "net/curl_connection.h"
 #include "net/ftp_url.h"
 #include "net/probe_outcome.h"
@@ -9,11 +8,9 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace wexftp::net {
@@ -96,11 +93,6 @@ void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorT
     curl_easy_setopt(h, CURLOPT_READFUNCTION, sendFromView);
     curl_easy_setopt(h, CURLOPT_READDATA, &p.upload);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-}
-
-std::string refusal(std::string_view field)
-{
-    return "the " + std::string(field) + " holds a control character";
 }
 
 std::string failureText(CURLcode code, const char* errorText)
@@ -229,36 +221,6 @@ private:
 };
 
 } // namespace
-
-std::optional<std::pair<ProbeOutcome, std::string>> refusedSettings(const ServerSettings& s)
-{
-    const std::optional<std::string> host = urlHost(s.address);
-    if (!host)
-        return std::pair(ProbeOutcome::AddressNotFound,
-                         std::string("the address is no host name or IP address"));
-    if (isReservedInvalidName(*host))
-        return std::pair(ProbeOutcome::AddressNotFound,
-                         std::string("names in the reserved domain \"invalid\" never resolve"));
-    if (s.port == 0) return std::pair(ProbeOutcome::Other, std::string("port 0 is no port number"));
-    if (hasControlCharacter(s.rootDirectory))
-        return std::pair(ProbeOutcome::Other, refusal("root directory"));
-    if (hasControlCharacter(s.userId)) return std::pair(ProbeOutcome::Other, refusal("user ID"));
-    if (hasControlCharacter(s.password)) return std::pair(ProbeOutcome::Other, refusal("password"));
-    return std::nullopt;
-}
-
-ServerSettings serverSettings(const FtpServerSetting& server)
-{
-    ServerSettings s;
-    s.address = address(server);
-    s.rootDirectory = rootDirectory(server);
-    s.userId = userId(server);
-    s.password = password(server);
-    s.port = server.portNumber;
-    s.passive = server.openMode == 1;
-    s.timeout = std::chrono::seconds(std::clamp<int>(server.timeout, 30, 300));
-    return s;
-}
 
 ProbeResult probeServer(const ServerSettings& settings, const ProbeOptions& options, std::stop_token stop)
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
-#include "net/server_probe.h"
+#include "net/server_settings.h"
 
 #include <cstddef>
 #include <functional>

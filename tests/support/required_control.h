@@ -2,7 +2,7 @@
 // as a T; a missing one (or one of another class) ends the test with its number.
 #pragma once
 
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 
 #include <stdexcept>
 #include <string>

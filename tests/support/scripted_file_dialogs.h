@@ -3,7 +3,7 @@
 // the test.
 #pragma once
 
-#include "ui/kit/file_dialogs.h"
+#include "ui/kit/seams/file_dialogs.h"
 
 #include <deque>
 #include <vector>

@@ -6,7 +6,7 @@
 // never appeared (checked when its handle goes away).
 #pragma once
 
-#include "ui/kit/modal_runner.h"
+#include "ui/kit/seams/modal_runner.h"
 
 #include <QDialog>
 #include <QString>

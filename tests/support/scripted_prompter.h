@@ -2,7 +2,7 @@
 // script did not expect, or a scripted box that never came, fails the test.
 #pragma once
 
-#include "ui/kit/prompter.h"
+#include "ui/kit/seams/prompter.h"
 
 #include <deque>
 #include <optional>

@@ -8,7 +8,7 @@
 #include "support/scripted_modal_runner.h"
 #include "support/scripted_prompter.h"
 #include "text/clock.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 namespace wexftp::test {
 

@@ -2,7 +2,7 @@
 // environment chooses a platform) before any widget is made.
 #pragma once
 
-#include "ui/kit/qt_application.h"
+#include "ui/kit/seams/qt_application.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "text/clock.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include <filesystem>
 #include <functional>

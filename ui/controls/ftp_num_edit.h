@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ui/controls/code_page_edit.h"
-#include "ui/kit/edit_classes.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/edit_classes.h"
+#include "ui/kit/templates/make_child.h"
 
 namespace wexftp::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/entry/detail_scroll_fit.h"
 
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>

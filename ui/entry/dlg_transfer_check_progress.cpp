@@ -3,10 +3,10 @@
 #include "text/string_table.h"
 #include "ui/entry/transfer_check_rows.h"
 #include "ui/entry/transfer_check_run.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/template_builder.h"
-#include "ui/sheet/sheet_icon.h"
+#include "ui/kit/templates/template_builder.h"
+#include "ui/kit/sheet_icon.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 
 #include "net/transfer_check.h"
 #include "res/forms/transfer_check_progress.h"
-#include "ui/kit/worker_progress_dialog.h"
+#include "ui/kit/worker/worker_progress_dialog.h"
 
 #include <optional>
 #include <vector>

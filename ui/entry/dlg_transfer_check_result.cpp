@@ -1,11 +1,11 @@
 #include "ui/entry/dlg_transfer_check_result.h"
 
 #include "text/string_table.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/template_builder.h"
-#include "ui/sheet/sheet_icon.h"
+#include "ui/kit/templates/template_builder.h"
+#include "ui/kit/sheet_icon.h"
 
 #include <QHeaderView>
 #include <QLabel>

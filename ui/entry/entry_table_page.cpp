@@ -9,10 +9,10 @@
 #include "ui/entry/transfer_check_button.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_row_fit.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/template_builder.h"
+#include "ui/kit/templates/template_builder.h"
 #include "ui/sheet/sheet_navigator.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "rules/path_text.h"
 #include "ui/controls/code_page_edit.h"
-#include "ui/kit/field_focus.h"
+#include "ui/kit/fixes/field_focus.h"
 #include "ui/kit/qt_text.h"
 
 #include <QLineEdit>

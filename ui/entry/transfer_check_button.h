@@ -5,7 +5,7 @@
 #pragma once
 
 #include "net/transfer_check.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include <QObject>
 #include <functional>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "net/transfer_check.h"
-#include "ui/kit/worker_run.h"
+#include "ui/kit/worker/worker_run.h"
 
 #include <cstddef>
 #include <vector>

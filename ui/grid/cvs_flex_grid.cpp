@@ -5,8 +5,8 @@
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_keys.h"
 #include "ui/grid/grid_layouts.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/grid/grid_cell_delegate.h"
 
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/kit/make_child.h"
-#include "ui/kit/single_line_edit.h"
+#include "ui/kit/templates/make_child.h"
+#include "ui/kit/fixes/single_line_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "ui/grid/grid_layouts.h"
 
-#include "ui/kit/template_library.h"
+#include "ui/kit/templates/template_library.h"
 
 namespace wexftp::ui {
 

@@ -2,7 +2,7 @@
 // them, found by the grid's control number. The pages rely on these shapes.
 #pragma once
 
-#include "ui/kit/dialog_template.h"
+#include "ui/kit/templates/dialog_template.h"
 
 #include <optional>
 

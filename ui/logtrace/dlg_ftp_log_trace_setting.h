@@ -7,7 +7,7 @@
 
 #include "res/forms/log_trace_dialog.h"
 #include "res/ids.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "res/forms/server_detail_dialog.h"
 #include "res/ids.h"
 #include "rules/message.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include <QDialog>
 #include <optional>

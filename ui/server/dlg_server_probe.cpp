@@ -2,12 +2,12 @@
 
 #include "res/ids.h"
 #include "text/string_table.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/template_builder.h"
+#include "ui/kit/templates/template_builder.h"
 #include "ui/server/server_probe_run.h"
 #include "ui/server/server_probe_text.h"
-#include "ui/sheet/sheet_icon.h"
+#include "ui/kit/sheet_icon.h"
 
 #include <QLabel>
 #include <QPushButton>

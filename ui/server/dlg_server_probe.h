@@ -7,7 +7,7 @@
 #include "net/server_probe.h"
 #include "res/forms/server_probe_dialog.h"
 #include "res/ids.h"
-#include "ui/kit/worker_progress_dialog.h"
+#include "ui/kit/worker/worker_progress_dialog.h"
 
 #include <optional>
 

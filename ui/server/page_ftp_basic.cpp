@@ -11,7 +11,7 @@
 #include "text/string_table.h"
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/rule_message_box.h"
+#include "ui/kit/seams/rule_message_box.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 #include "ui/server/server_cell_editors.h"
 #include "ui/server/server_probe_button.h"

@@ -8,7 +8,7 @@
 #include "res/ids.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 #include "ui/sheet/ftp_property_page.h"
 
 #include <array>

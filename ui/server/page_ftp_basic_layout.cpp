@@ -2,9 +2,9 @@
 // they follow the page's size).
 #include "ui/grid/ftp_server_grid.h"
 #include "ui/grid/grid_row_fit.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/make_child.h"
-#include "ui/kit/template_builder.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
+#include "ui/kit/templates/template_builder.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/server/server_cell_editors.h"
 #include "ui/server/server_probe_button.h"

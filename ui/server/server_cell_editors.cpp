@@ -1,6 +1,6 @@
 #include "ui/server/server_cell_editors.h"
 
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>

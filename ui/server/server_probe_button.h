@@ -3,7 +3,7 @@
 // record and never changes it, so it serves a read-only window as well.
 #pragma once
 
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include <QObject>
 #include <functional>

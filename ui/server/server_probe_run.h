@@ -3,7 +3,7 @@
 #pragma once
 
 #include "net/server_probe.h"
-#include "ui/kit/worker_run.h"
+#include "ui/kit/worker/worker_run.h"
 
 namespace wexftp::ui {
 

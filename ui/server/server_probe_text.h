@@ -4,7 +4,7 @@
 
 #include "net/server_probe.h"
 #include "ui/kit/probe_outcome_text.h"
-#include "ui/kit/prompter.h"
+#include "ui/kit/seams/prompter.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "ui/sheet/ftp_property_page.h"
 
-#include "ui/kit/template_library.h"
+#include "ui/kit/templates/template_library.h"
 
 namespace wexftp::ui {
 

@@ -4,10 +4,10 @@
 #include "host/host_services.h"
 #include "host/window_runner.h"
 #include "text/clock.h"
-#include "ui/kit/qt_application.h"
-#include "ui/kit/qt_file_dialogs.h"
-#include "ui/kit/qt_modal_runner.h"
-#include "ui/kit/qt_prompter.h"
+#include "ui/kit/seams/qt_application.h"
+#include "ui/kit/seams/qt_file_dialogs.h"
+#include "ui/kit/seams/qt_modal_runner.h"
+#include "ui/kit/seams/qt_prompter.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
 namespace wexftp {

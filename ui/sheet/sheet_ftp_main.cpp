@@ -6,11 +6,11 @@
 #include "res/ids.h"
 #include "text/string_table.h"
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/qt_text.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/host_name_notice.h"
-#include "ui/sheet/sheet_icon.h"
+#include "ui/kit/sheet_icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 
 #include "res/forms/sheet_layout.h"
 #include "res/ids.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 #include "ui/sheet/sheet_navigator.h"
 #include "ui/sheet/sheet_pages.h"
 

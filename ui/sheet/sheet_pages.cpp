@@ -1,6 +1,6 @@
 #include "ui/sheet/sheet_pages.h"
 
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/logtrace/page_ftp_log_trace.h"
 #include "ui/server/page_ftp_basic.h"
 #include "ui/transfer/page_ftp_file_trans.h"

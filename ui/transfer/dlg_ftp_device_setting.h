@@ -20,7 +20,7 @@
 #include "res/forms/device_panel.h"
 #include "res/ids.h"
 #include "rules/message.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 #include "ui/transfer/transfer_panel.h"
 
 #include <QWidget>

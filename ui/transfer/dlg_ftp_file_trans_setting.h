@@ -7,7 +7,7 @@
 
 #include "res/forms/file_transfer_dialog.h"
 #include "res/ids.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include "WexFTPClient.h"
 

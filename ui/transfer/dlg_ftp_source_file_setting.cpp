@@ -7,10 +7,10 @@
 #include "rules/transfer_checks.h"
 #include "ui/controls/wex_edit.h"
 #include "ui/entry/path_field.h"
-#include "ui/kit/field_focus.h"
-#include "ui/kit/make_child.h"
-#include "ui/kit/rule_message_box.h"
-#include "ui/kit/template_builder.h"
+#include "ui/kit/fixes/field_focus.h"
+#include "ui/kit/templates/make_child.h"
+#include "ui/kit/seams/rule_message_box.h"
+#include "ui/kit/templates/template_builder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

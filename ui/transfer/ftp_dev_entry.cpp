@@ -1,11 +1,11 @@
 #include "ui/transfer/ftp_dev_entry.h"
 
 #include "text/device_text.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/embedded_pixmap.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/embedded_pixmap.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/up_down_control.h"
+#include "ui/kit/templates/up_down_control.h"
 #include "ui/transfer/ftp_dev_combo_box.h"
 
 #include <QAbstractItemView>

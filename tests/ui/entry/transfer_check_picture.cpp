@@ -11,7 +11,7 @@
 #include "support/picture_files.h"
 #include "support/rule_records.h"
 #include "ui/entry/dlg_transfer_check_result.h"
-#include "ui/kit/qt_application.h"
+#include "ui/kit/seams/qt_application.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Stored layouts: the shapes, widths and edit modes the pages rely on.
 #include "grid_test_support.h"
 #include "ui/grid/grid_layouts.h"
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 
 namespace wexftp::ui::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "support/widget_test.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_hooks.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The compiled-in templates and the template file format.
-#include "ui/kit/dialog_template.h"
-#include "ui/kit/template_library.h"
+#include "ui/kit/templates/dialog_template.h"
+#include "ui/kit/templates/template_library.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
 #include "support/widget_test.h"
-#include "ui/kit/dialog_font.h"
-#include "ui/kit/dialog_units.h"
+#include "ui/kit/templates/dialog_font.h"
+#include "ui/kit/templates/dialog_units.h"
 
 #include <QFontMetrics>
 

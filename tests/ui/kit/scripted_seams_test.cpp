@@ -4,7 +4,7 @@
 #include "support/widget_test.h"
 #include "text/code_page.h"
 #include "text/string_table.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QApplication>
 #include <QLineEdit>

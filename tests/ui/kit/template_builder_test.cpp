@@ -3,12 +3,12 @@
 #include "support/widget_test.h"
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/controls/wex_edit.h"
-#include "ui/kit/accessible_names.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/make_child.h"
-#include "ui/kit/template_builder.h"
-#include "ui/kit/template_library.h"
-#include "ui/kit/up_down_control.h"
+#include "ui/kit/fixes/accessible_names.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
+#include "ui/kit/templates/template_builder.h"
+#include "ui/kit/templates/template_library.h"
+#include "ui/kit/templates/up_down_control.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // widget of its control, of the class its type names.
 #include "res/forms/all_forms.h"
 #include "support/widget_test.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/template_builder.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/template_builder.h"
 
 #include <QWidget>
 

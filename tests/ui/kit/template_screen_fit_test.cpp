@@ -3,13 +3,13 @@
 // its screen shows its controls in a scrolled area.
 #include "support/small_screen.h"
 #include "support/widget_test.h"
-#include "ui/kit/button_text_fit.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/dialog_font.h"
-#include "ui/kit/dialog_units.h"
-#include "ui/kit/screen_fit.h"
-#include "ui/kit/template_builder.h"
-#include "ui/kit/template_library.h"
+#include "ui/kit/fixes/button_text_fit.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/dialog_font.h"
+#include "ui/kit/templates/dialog_units.h"
+#include "ui/kit/fixes/screen_fit.h"
+#include "ui/kit/templates/template_builder.h"
+#include "ui/kit/templates/template_library.h"
 
 #include <QAbstractButton>
 #include <QApplication>

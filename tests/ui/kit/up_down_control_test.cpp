@@ -1,8 +1,8 @@
 // The spin beside a numeric edit: its position follows the edit and its arrows
 // write plain numbers back, within a 64-bit range.
 #include "support/widget_test.h"
-#include "ui/kit/make_child.h"
-#include "ui/kit/up_down_control.h"
+#include "ui/kit/templates/make_child.h"
+#include "ui/kit/templates/up_down_control.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

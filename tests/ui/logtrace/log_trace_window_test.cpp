@@ -9,7 +9,7 @@
 #include "support/widget_test.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/ftp_server_grid.h"
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/logtrace/dlg_ftp_log_trace_setting.h"
 #include "ui/logtrace/page_ftp_log_trace.h"
 #include "ui/server/page_ftp_basic.h"

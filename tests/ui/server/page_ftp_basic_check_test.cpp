@@ -4,7 +4,7 @@
 
 #include "support/rule_records.h"
 
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 // detail text, the enabled and read-only states and the layout on resize.
 #include "server_page_fixture.h"
 
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/dialog_units.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/dialog_units.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "common/scratch_dir.h"
 #include "file/settings_file.h"
 #include "support/page_tabs.h"
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include <filesystem>

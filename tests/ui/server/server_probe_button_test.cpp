@@ -7,7 +7,7 @@
 #include "net/ftp_test_server.h"
 #include "net/loopback_sockets.h"
 #include "server_page_fixture.h"
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/server/dlg_server_probe.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "host/host_services.h"
 #include "text/clock.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 // tests can prove the order of calls across the three pages.
 #pragma once
 
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/sheet/ftp_property_page.h"
 
 #include <QLineEdit>

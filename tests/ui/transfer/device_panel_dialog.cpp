@@ -1,6 +1,6 @@
 #include "device_panel_dialog.h"
 
-#include "ui/kit/make_child.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

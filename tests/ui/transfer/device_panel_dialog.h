@@ -4,7 +4,7 @@
 #pragma once
 
 #include "WexFTPClient.h"
-#include "ui/kit/ui_seams.h"
+#include "ui/kit/seams/ui_seams.h"
 #include "ui/transfer/dlg_ftp_device_setting.h"
 
 #include <QDialog>

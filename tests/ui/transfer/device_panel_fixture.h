@@ -10,8 +10,8 @@
 #include "support/required_control.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/up_down_control.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/up_down_control.h"
 #include "ui/transfer/ftp_dev_combo_box.h"
 #include "ui/transfer/ftp_dev_entry.h"
 

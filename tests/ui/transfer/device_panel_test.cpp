@@ -6,7 +6,7 @@
 #include "device/data_formats.h"
 #include "rules/messages.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/rule_message_box.h"
+#include "ui/kit/seams/rule_message_box.h"
 
 #include <QGroupBox>
 #include <QStyle>

@@ -9,7 +9,7 @@
 #include "model/unit_param.h"
 #include "tests/support/picture_files.h"
 #include "tests/ui/sheet/inert_seams.h"
-#include "ui/kit/control_lookup.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/transfer/ftp_dev_combo_box.h"
 
 #include <QAbstractItemView>

@@ -6,7 +6,7 @@
 #include "rules/path_text.h"
 #include "support/small_screen.h"
 #include "ui/controls/wex_edit.h"
-#include "ui/kit/dialog_units.h"
+#include "ui/kit/templates/dialog_units.h"
 #include "ui/transfer/dlg_ftp_device_setting.h"
 #include "ui/transfer/dlg_ftp_source_file_setting.h"
 

@@ -2,7 +2,7 @@
 // run: the box (text and icon), where the focus goes, the dialog staying
 // open and the record untouched; and the accepted cases at the boundaries.
 #include "transfer_dialog_fixture.h"
-#include "ui/kit/title_fit.h"
+#include "ui/kit/fixes/title_fit.h"
 
 #include "support/case_name.h"
 

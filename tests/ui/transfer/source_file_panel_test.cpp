@@ -7,8 +7,8 @@
 #include "support/scripted_prompter.h"
 #include "support/widget_test.h"
 #include "ui/controls/wex_edit.h"
-#include "ui/kit/control_lookup.h"
-#include "ui/kit/dialog_units.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/dialog_units.h"
 #include "ui/transfer/dlg_ftp_source_file_setting.h"
 
 #include <QApplication>
