@@ -57,12 +57,12 @@ MessageBoxRequest testResultBox(int serverNumber, const net::ProbeResult& result
         text = formatString(sid::kTestReached, {serverNumber});
     } else {
         text = formatString(sid::kTestNotReached,
-                            {serverNumber, loadString(outcomeTextId(result.outcome, result.passive))});
+                            {serverNumber, loadString(net::outcomeTextId(result.outcome, result.passive))});
         text += "\n" + formatString(sid::kTestFailedStep, {loadString(stepNameId(result.stage))});
     }
     text += "\n";
     text += result.lastReply.empty() ? loadString(sid::kTestNoReply)
-                                     : formatString(sid::kTestReply, {shownReply(result.lastReply)});
+                                     : formatString(sid::kTestReply, {net::shownReply(result.lastReply)});
     text += "\n" + elapsedLine(result.elapsed);
     text += "\n\n" + loadString(sid::kTestFromThisPc);
     return MessageBoxRequest{

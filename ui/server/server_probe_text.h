@@ -2,8 +2,8 @@
 // runs, and the message box with its result.
 #pragma once
 
+#include "net/probe_outcome_text.h"
 #include "net/server_probe.h"
-#include "ui/kit/probe_outcome_text.h"
 #include "ui/kit/seams/prompter.h"
 
 #include <string>

@@ -1,30 +1,30 @@
-#include "ui/kit/probe_outcome_text.h"
+#include "net/probe_outcome_text.h"
 
 #include "res/ids.h"
 
-namespace wexftp::ui {
+namespace wexftp::net {
 
-int outcomeTextId(net::ProbeOutcome outcome, bool passive)
+int outcomeTextId(ProbeOutcome outcome, bool passive)
 {
     switch (outcome) {
-    case net::ProbeOutcome::Reached:
+    case ProbeOutcome::Reached:
         return sid::kTestReached;
-    case net::ProbeOutcome::AddressNotFound:
+    case ProbeOutcome::AddressNotFound:
         return sid::kOutcomeAddressNotFound;
-    case net::ProbeOutcome::ConnectionRefused:
+    case ProbeOutcome::ConnectionRefused:
         return sid::kOutcomeConnectionRefused;
-    case net::ProbeOutcome::TimedOut:
+    case ProbeOutcome::TimedOut:
         return sid::kOutcomeTimedOut;
-    case net::ProbeOutcome::DataConnectionFailed:
+    case ProbeOutcome::DataConnectionFailed:
         return passive ? sid::kOutcomeDataConnectionPassive : sid::kOutcomeDataConnectionActive;
-    case net::ProbeOutcome::LoginRefused:
+    case ProbeOutcome::LoginRefused:
         return sid::kOutcomeLoginRefused;
-    case net::ProbeOutcome::DirectoryMissing:
+    case ProbeOutcome::DirectoryMissing:
         return sid::kOutcomeDirectoryMissing;
-    case net::ProbeOutcome::NotWritable:
+    case ProbeOutcome::NotWritable:
         return sid::kOutcomeNotWritable;
-    case net::ProbeOutcome::Cancelled:
-    case net::ProbeOutcome::Other:
+    case ProbeOutcome::Cancelled:
+    case ProbeOutcome::Other:
         break;
     }
     return sid::kOutcomeOther;
@@ -40,4 +40,4 @@ std::string shownReply(std::string_view reply)
     return shown;
 }
 
-} // namespace wexftp::ui
+} // namespace wexftp::net
