@@ -8,10 +8,6 @@
 
 namespace wexftp {
 
-namespace {
-
-} // namespace
-
 std::string logTraceDetailText(const FtpLogTraceSetting& e, const FtpServerBlock& servers)
 {
     if (!isConfigured(e)) return {};
