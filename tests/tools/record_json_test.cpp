@@ -97,9 +97,10 @@ TEST(RecordJson, ValuesOutsideTheNamedOnesStayNumbers)
     rec.functionSwitch = 7;
     server(rec, 0).openMode = 2;
     server(rec, 0).retryIntervalUnit = 9;
-    fileTrans(rec, 0).transferFlags = 0x8F; // server 15 and the unused bit 7
-    fileTrans(rec, 0).fileNameOptions = 0x80;
-    logTrace(rec, 0).logFlags = 0x30;
+    // Server 15 and the bits no flag is declared for.
+    fileTrans(rec, 0).transferFlags = 0x0F | kFileTransUnusedFlags;
+    fileTrans(rec, 0).fileNameOptions = FileNameOptions::kUnknownBits;
+    logTrace(rec, 0).logFlags = kLogTraceUnusedFlags;
     server(rec, 3).reserved2[1] = 5;
     rec.fileTransBlock.head.reserved = 0x1234;
     const Json j = settingsToJson(imageOf(rec));
@@ -107,9 +108,9 @@ TEST(RecordJson, ValuesOutsideTheNamedOnesStayNumbers)
     EXPECT_EQ(j["servers"][0]["openMode"], 2);
     EXPECT_EQ(j["servers"][0]["retryIntervalUnit"], 9);
     EXPECT_EQ(j["fileTransfers"][0]["serverNumber"], 15);
-    EXPECT_EQ(j["fileTransfers"][0]["raw"]["transferFlags"], 0x80);
-    EXPECT_EQ(j["fileTransfers"][0]["raw"]["fileNameOptions"], 0x80);
-    EXPECT_EQ(j["logTraces"][0]["raw"]["logFlags"], 0x30);
+    EXPECT_EQ(j["fileTransfers"][0]["raw"]["transferFlags"], kFileTransUnusedFlags);
+    EXPECT_EQ(j["fileTransfers"][0]["raw"]["fileNameOptions"], FileNameOptions::kUnknownBits);
+    EXPECT_EQ(j["logTraces"][0]["raw"]["logFlags"], kLogTraceUnusedFlags);
     EXPECT_EQ(j["servers"][3]["raw"]["reserved2"], "0005");
     EXPECT_EQ(j["raw"]["fileTransBlockHead"]["reserved"], 0x1234);
     EXPECT_FALSE(j["raw"].contains("serverBlockHead"));
