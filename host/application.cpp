@@ -5,9 +5,6 @@
 
 namespace wexftp {
 
-namespace {
-} // namespace
-
 Application::Application() : name_(loadString(sid::kAppName)) {}
 
 Application& application()

@@ -1,5 +1,6 @@
 #include "text/log_trace_text.h"
 
+#include "model/entry_flags.h"
 #include "model/unit_param.h"
 #include "res/ids.h"
 #include "text/server_label.h"
@@ -7,10 +8,6 @@
 #include "text/text_lines.h"
 
 namespace wexftp {
-
-namespace {
-
-} // namespace
 
 std::string logTraceDetailText(const FtpLogTraceSetting& e, const FtpServerBlock& servers)
 {
@@ -20,8 +17,10 @@ std::string logTraceDetailText(const FtpLogTraceSetting& e, const FtpServerBlock
     std::string destination = "~";
     destination += destinationPath(e);
     appendLine(out, sid::kLogDestinationLabel, destination);
-    appendLine(out, sid::kLogDeleteLabel, loadString(deletesFile(e) ? sid::kYes : sid::kNo));
-    appendLine(out, sid::kLogControlLabel, loadString(transferControl(e) ? sid::kEnabled : sid::kDisabled));
+    for (const FlagField& f : kLogTraceFlags) {
+        if (f.detailLabel != 0)
+            appendLine(out, f.detailLabel, loadString(flag(e, f) ? f.detailOn : f.detailOff));
+    }
     return out;
 }
 

@@ -7,10 +7,6 @@
 
 namespace wexftp {
 
-namespace {
-
-} // namespace
-
 std::string timeoutText(std::uint16_t seconds) { return formatString(sid::kTimeoutFormat, {seconds}); }
 
 std::string unitWord(std::uint8_t unit)

@@ -84,6 +84,13 @@ std::uint8_t ObjectReader::switchValue(std::string_view key)
 }
 bool ObjectReader::flag(std::string_view key) { return readBool(required(key), fieldPath(key)); }
 
+bool ObjectReader::flag(const FlagField& field)
+{
+    if (field.whenMissing && !optional(field.jsonKey)) return *field.whenMissing;
+    if (field.jsonWords[0].empty()) return flag(field.jsonKey);
+    return choice(field.jsonKey, field.jsonWords, 1) == 1;
+}
+
 std::uint64_t ObjectReader::choice(std::string_view key, std::span<const std::string_view> names,
                                    std::uint64_t max)
 {
@@ -147,6 +154,27 @@ std::uint64_t readChoice(const Json& value, const std::string& field, std::span<
         throw FieldError(field, "must be " + quoted(names) + " or a number 0 to " + std::to_string(max) +
                                     ", not " + typeName(value));
     return readUnsigned(value, field, max);
+}
+
+Json flagJson(const FlagField& field, bool on)
+{
+    if (field.jsonWords[0].empty()) return Json(on);
+    return Json(std::string(field.jsonWords[on ? 1 : 0]));
+}
+
+std::uint8_t rawFlagBits(ObjectReader& raw, std::string_view key, const Json& keys,
+                         std::span<const FlagField> fields, std::uint8_t unused)
+{
+    const Json* v = raw.optional(key);
+    if (!v) return 0;
+    std::uint8_t allowed = unused;
+    for (const FlagField& f : fields)
+        if (f.whenMissing && !keys.contains(f.jsonKey)) allowed |= f.bit;
+    const auto bits = readNumber<std::uint8_t>(*v, raw.fieldPath(key));
+    if ((bits & ~allowed) != 0)
+        throw FieldError(raw.fieldPath(key),
+                         "only the unused bits " + std::to_string(allowed) + " may be given here");
+    return bits;
 }
 
 std::vector<std::uint8_t> readHex(const Json& value, const std::string& field, std::size_t size)

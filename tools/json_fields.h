@@ -2,6 +2,8 @@
 // field by its path ("servers[2].portNumber") and says what is wrong with it.
 #pragma once
 
+#include "model/entry_flags.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -49,6 +51,9 @@ public:
     template <class T> T number(std::string_view key) { return readNumber<T>(required(key), fieldPath(key)); }
     std::uint8_t switchValue(std::string_view key);
     bool flag(std::string_view key);
+    // A declared flag, true/false or one of its two words; required unless
+    // the declaration says what a missing key stands for.
+    bool flag(const FlagField& field);
     std::uint64_t choice(std::string_view key, std::span<const std::string_view> names, std::uint64_t max);
     void text(std::string_view key, std::span<char> bytes, std::size_t capacity);
     // Optional member: bytes stay as they are when it is absent.
@@ -74,6 +79,16 @@ bool readBool(const Json& value, const std::string& field);
 // One of names (its index), or the stored value as a number 0..max.
 std::uint64_t readChoice(const Json& value, const std::string& field, std::span<const std::string_view> names,
                          std::uint64_t max);
+
+// A declared flag as the export writes it: true/false, or its word.
+Json flagJson(const FlagField& field, bool on);
+
+// The raw bits of a flag byte given as member key of raw: its unused bits,
+// and the bits of flags named after a release whose own key is missing from
+// keys (an export written before they were named carries them here). Any
+// other bit is refused.
+std::uint8_t rawFlagBits(ObjectReader& raw, std::string_view key, const Json& keys,
+                         std::span<const FlagField> fields, std::uint8_t unused);
 
 // Exactly size bytes given as hex text.
 std::vector<std::uint8_t> readHex(const Json& value, const std::string& field, std::size_t size);

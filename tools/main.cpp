@@ -1,4 +1,5 @@
 #include "tools/commands.h"
+#include "tools/temp_file_signals.h"
 
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    wexftp::tools::failWritesPastTheSizeLimit();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int status = wexftp::tools::runTool(args, {std::cout, std::cerr});
     std::cout.flush();

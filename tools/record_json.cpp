@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kOpenModes{"Active", "Passive"};
 constexpr std::array<std::string_view, 3> kIntervalUnits{"seconds", "minutes", "hours"};
-constexpr std::array<std::string_view, 2> kObjects{"file", "device"};
-constexpr std::array<std::string_view, 2> kActions{"PUT", "GET"};
-
-// The names of the file name options after "deviceValue", in the order of kNameStamps.
-constexpr std::array<std::string_view, 6> kStampNames{"year", "month", "day", "hour", "minute", "second"};
 
 template <class T> T headValue(const FileHeads& heads, std::size_t offset)
 {
@@ -66,16 +61,29 @@ std::string indexed(std::string_view name, std::size_t i)
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
-// The raw bits of a flag byte, refused when they stray into named bits.
-std::uint8_t unusedBits(ObjectReader& raw, std::string_view key, std::uint8_t allowed)
+// The declared flags of an entry or an option byte, as their members of j.
+template <class Holder, std::size_t N>
+void putFlags(Json& j, const Holder& holder, const std::array<FlagField, N>& fields)
 {
-    const Json* v = raw.optional(key);
-    if (!v) return 0;
-    const auto bits = readNumber<std::uint8_t>(*v, raw.fieldPath(key));
-    if ((bits & ~allowed) != 0)
-        throw FieldError(raw.fieldPath(key),
-                         "only the unused bits " + std::to_string(allowed) + " may be given here");
-    return bits;
+    for (const FlagField& f : fields) j[std::string(f.jsonKey)] = flagJson(f, flag(holder, f));
+}
+
+template <class Holder, std::size_t N>
+void takeFlags(ObjectReader& r, Holder& holder, const std::array<FlagField, N>& fields)
+{
+    for (const FlagField& f : fields) setFlag(holder, f, r.flag(f));
+}
+
+// The raw bits of a flag byte: its unused bits, and the bits of flags named
+// after the export was written (taken as those flags' values).
+template <class Holder, std::size_t N>
+void takeRawFlags(ObjectReader& raw, std::string_view key, const Json& keys, Holder& holder,
+                  const std::array<FlagField, N>& fields, std::uint8_t unused)
+{
+    const std::uint8_t bits = rawFlagBits(raw, key, keys, fields, unused);
+    for (const FlagField& f : fields)
+        if (hasFlag(bits, f)) setFlag(holder, f, true);
+    setUnusedFlags(holder, bits);
 }
 
 void checkId(ObjectReader& r, std::size_t id)
@@ -170,9 +178,7 @@ Json fileTransJson(const FtpFileTransSetting& e, std::size_t id, bool allRaw)
     j["id"] = id;
     j["enabled"] = switchJson(e.enableFlag);
     j["serverNumber"] = serverNumber(e);
-    j["object"] = std::string(kObjects[isDevice(e) ? 1 : 0]);
-    j["action"] = std::string(kActions[isGet(e) ? 1 : 0]);
-    j["deleteSource"] = deletesSource(e);
+    putFlags(j, e, kFileTransFlags);
     j["destinationPath"] = textFieldJson(e.destinationPath, FTP_PATH_CAPACITY);
     j["sourcePath"] = textFieldJson(e.sourcePath, FTP_PATH_CAPACITY);
     j["deviceNumber"] = num(e.deviceNumber);
@@ -182,9 +188,7 @@ Json fileTransJson(const FtpFileTransSetting& e, std::size_t id, bool allRaw)
     j["wordCount"] = num(e.wordCount);
     const FileNameOptions nameOptions = fileNameOptions(e);
     Json options;
-    options["deviceValue"] = nameOptions.deviceValue();
-    for (std::size_t i = 0; i < kNameStamps.size(); ++i)
-        options[std::string(kStampNames[i])] = nameOptions.stamps(kNameStamps[i]);
+    putFlags(options, nameOptions, kFileNameOptionFlags);
     j["fileNameOptions"] = options;
     j["referenceDeviceNumber"] = num(e.referenceDeviceNumber);
     j["sendFileName"] = textFieldJson(e.sendFileName, FTP_SEND_FILE_NAME_CAPACITY);
@@ -210,9 +214,7 @@ FtpFileTransSetting fileTransFromJson(const Json& v, const std::string& path, st
     if (server > kServerFieldMax) throw FieldError(r.fieldPath("serverNumber"), "must be 0 to 15");
     clearFlags(e);
     setServerNumber(e, server);
-    setDevice(e, r.choice("object", kObjects, 1));
-    setGet(e, r.choice("action", kActions, 1));
-    setDeletesSource(e, r.flag("deleteSource"));
+    takeFlags(r, e, kFileTransFlags);
     r.text("destinationPath", e.destinationPath, FTP_PATH_CAPACITY);
     r.text("sourcePath", e.sourcePath, FTP_PATH_CAPACITY);
     e.deviceNumber = r.number<std::uint32_t>("deviceNumber");
@@ -223,9 +225,7 @@ FtpFileTransSetting fileTransFromJson(const Json& v, const std::string& path, st
     FileNameOptions options;
     {
         ObjectReader o(r.required("fileNameOptions"), r.fieldPath("fileNameOptions"));
-        options.setDeviceValue(o.flag("deviceValue"));
-        for (std::size_t i = 0; i < kNameStamps.size(); ++i)
-            options.setStamps(kNameStamps[i], o.flag(kStampNames[i]));
+        takeFlags(o, options, kFileNameOptionFlags);
         o.finish();
     }
     e.referenceDeviceNumber = r.number<std::uint32_t>("referenceDeviceNumber");
@@ -233,8 +233,9 @@ FtpFileTransSetting fileTransFromJson(const Json& v, const std::string& path, st
     e.referenceDeviceType = r.number<std::uint8_t>("referenceDeviceType");
     if (const Json* rawValue = r.optional("raw")) {
         ObjectReader raw(*rawValue, r.fieldPath("raw"));
-        setUnusedFlags(e, unusedBits(raw, "transferFlags", kFileTransUnusedFlags));
-        options.setUnknownBits(unusedBits(raw, "fileNameOptions", FileNameOptions::kUnknownBits));
+        takeRawFlags(raw, "transferFlags", v, e, kFileTransFlags, kFileTransUnusedFlags);
+        takeRawFlags(raw, "fileNameOptions", r.required("fileNameOptions"), options, kFileNameOptionFlags,
+                     FileNameOptions::kUnknownBits);
         raw.optionalHex("reserved1", e.reserved1);
         raw.optionalHex("reserved2", std::span<std::uint8_t>(&e.reserved2, 1));
         raw.finish();
@@ -252,8 +253,7 @@ Json logTraceJson(const FtpLogTraceSetting& e, std::size_t id, bool allRaw)
     j["id"] = id;
     j["enabled"] = switchJson(e.enableFlag);
     j["serverNumber"] = serverNumber(e);
-    j["deleteFile"] = deletesFile(e);
-    j["transferControl"] = transferControl(e);
+    putFlags(j, e, kLogTraceFlags);
     j["destinationPath"] = textFieldJson(e.destinationPath, FTP_PATH_CAPACITY);
     const std::uint8_t stray = unusedFlags(e);
     if (allRaw || stray) j["raw"] = Json{{"logFlags", stray}};
@@ -270,12 +270,11 @@ FtpLogTraceSetting logTraceFromJson(const Json& v, const std::string& path, std:
     if (server > kServerFieldMax) throw FieldError(r.fieldPath("serverNumber"), "must be 0 to 15");
     clearFlags(e);
     setServerNumber(e, server);
-    setDeletesFile(e, r.flag("deleteFile"));
-    setTransferControl(e, r.flag("transferControl"));
+    takeFlags(r, e, kLogTraceFlags);
     r.text("destinationPath", e.destinationPath, FTP_PATH_CAPACITY);
     if (const Json* rawValue = r.optional("raw")) {
         ObjectReader raw(*rawValue, r.fieldPath("raw"));
-        setUnusedFlags(e, unusedBits(raw, "logFlags", kLogTraceUnusedFlags));
+        takeRawFlags(raw, "logFlags", v, e, kLogTraceFlags, kLogTraceUnusedFlags);
         raw.finish();
     }
     r.finish();

@@ -1,6 +1,6 @@
-#include "file/replace_file.h"
+// The POSIX steps of a safe replace.
+#include "file/replace_steps.h"
 
-#include "file/posix/file_descriptor.h"
 #include "file/temp_files.h"
 
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace wexftp {
+namespace wexftp::replace_steps {
 
 namespace fs = std::filesystem;
 
@@ -21,36 +21,31 @@ namespace {
 // As many links as the system itself follows in one path.
 constexpr int kMaxLinkHops = 40;
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes)
+int descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+
+void keep(Target& target, const struct stat& st)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    return true;
+    target.exists = true;
+    target.mode = st.st_mode;
+    target.owner = st.st_uid;
+    target.group = st.st_gid;
 }
 
-struct Target {
-    fs::path path;
-    bool exists = false;
-    struct stat st {};
-};
+} // namespace
 
-// Follows symbolic links to the file they name. A link that leads in a loop or
-// to no file is refused rather than replaced by a file of its own or followed
-// into a folder nobody meant to write to.
+// A link that leads in a loop or to no file is refused rather than replaced by
+// a file of its own or followed into a folder nobody meant to write to.
 ReplaceResult resolve(const fs::path& requested, Target& target)
 {
     target.path = requested;
     for (int hops = 0;; ++hops) {
-        if (::lstat(target.path.c_str(), &target.st) != 0) {
+        struct stat st {};
+        if (::lstat(target.path.c_str(), &st) != 0) {
             if (errno == ENOENT && hops == 0) return ReplaceResult::Ok; // a new file
             return errno == ENOENT || errno == ELOOP ? ReplaceResult::BrokenLink : ReplaceResult::OpenFailed;
         }
-        if (!S_ISLNK(target.st.st_mode)) {
-            target.exists = true;
+        if (!S_ISLNK(st.st_mode)) {
+            keep(target, st);
             return ReplaceResult::Ok;
         }
         if (hops == kMaxLinkHops) {
@@ -69,91 +64,75 @@ ReplaceResult resolve(const fs::path& requested, Target& target)
     }
 }
 
-// Creates a new, empty file beside target, readable and writable by its owner only.
-FileDescriptor createBeside(const std::string& folder, std::string_view name, std::string& created)
+// The owner's write bit answers without looking the path up again, as does
+// the super-user; anyone else asks the system (groups, access lists).
+int writeRefusal(const Target& target)
 {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        created = folder;
-        if (!created.ends_with('/')) created += '/';
-        created += tempFileName(name);
-        FileDescriptor fd(::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (fd.valid() || errno != EEXIST) return fd;
-    }
-    return FileDescriptor(-1);
-}
-
-// Gives the new file the old one's mode, owner and group. Best effort: a user
-// who may not give the file away keeps owning it.
-void takeOver(int fd, const struct stat& old)
-{
-    struct stat now {};
-    if (::fstat(fd, &now) != 0) return;
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
-    }
-    if ((now.st_mode & 07777) != (old.st_mode & 07777)) ::fchmod(fd, old.st_mode & 07777);
-}
-
-// Whether opening the target for writing would be allowed. The owner's write
-// bit answers that without looking the path up again, as does the super-user;
-// anyone else asks the system (groups, access lists).
-bool mayWrite(const fs::path& path, const struct stat& st)
-{
+    if (!S_ISREG(target.mode)) return S_ISDIR(target.mode) ? EISDIR : EINVAL;
     const uid_t user = ::geteuid();
-    if (user == 0) return true;
-    if (st.st_uid != user) return ::access(path.c_str(), W_OK) == 0;
-    if ((st.st_mode & S_IWUSR) != 0) return true;
-    errno = EACCES;
-    return false;
+    if (user == 0) return 0;
+    if (target.owner != user) return ::access(target.path.c_str(), W_OK) == 0 ? 0 : errno;
+    return (target.mode & S_IWUSR) != 0 ? 0 : EACCES;
 }
 
-ReplaceResult refused(int why)
+// Plain text, not path arithmetic: it is a good part of a save's own work.
+Place placeOf(const Target& target)
 {
-    errno = why;
-    return ReplaceResult::OpenFailed;
-}
-
-} // namespace
-
-ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
-                          TempFileWatch* watch)
-{
-    if (requested.filename().empty()) return refused(EISDIR);
-    Target target;
-    if (const ReplaceResult r = resolve(requested, target); r != ReplaceResult::Ok) return r;
-    const struct stat& old = target.st;
-    // Refuse what opening the target itself for writing would refuse.
-    if (target.exists && !S_ISREG(old.st_mode)) return refused(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-    if (target.exists && !mayWrite(target.path, old)) return refused(errno);
-
-    // Plain text, not path arithmetic: it is a good part of a save's own work.
     const std::string& full = target.path.native();
     const auto slash = full.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : full.substr(0, slash == 0 ? 1 : slash);
-    const std::string_view name = std::string_view(full).substr(slash == std::string::npos ? 0 : slash + 1);
-    // Before the new file is made: stale files may be what fills the disk.
-    removeStaleTempFiles(folder);
-    std::string temp;
-    FileDescriptor fd = createBeside(folder, name, temp);
-    if (!fd.valid()) return ReplaceResult::OpenFailed;
-    if (watch) watch->created(temp.c_str());
-    if (target.exists) takeOver(fd.get(), old);
-
-    bool done = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-    int why = errno;
-    if (!fd.close() && done) {
-        done = false;
-        why = errno;
-    }
-    if (done && ::rename(temp.c_str(), target.path.c_str()) != 0) {
-        done = false;
-        why = errno;
-    }
-    if (!done) ::unlink(temp.c_str());
-    if (watch) watch->gone();
-    if (done) return ReplaceResult::Ok;
-    errno = why;
-    return ReplaceResult::WriteFailed;
+    if (slash == std::string::npos) return {".", full};
+    return {full.substr(0, slash == 0 ? 1 : slash), full.substr(slash + 1)};
 }
 
-} // namespace wexftp
+NewFile NewFile::createBeside(const Place& place)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string created = place.folder;
+        if (!created.ends_with('/')) created += '/';
+        created += tempFileName(place.name);
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return NewFile(fd, std::move(created));
+    }
+    return NewFile(kNone, {});
+}
+
+NewFile::~NewFile()
+{
+    if (valid()) ::close(descriptor(handle_));
+}
+
+// Best effort: a user who may not give the file away keeps owning it.
+void NewFile::takeOver(const Target& old)
+{
+    const int fd = descriptor(handle_);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return;
+    if (now.st_uid != old.owner || now.st_gid != old.group) {
+        [[maybe_unused]] const int owned = ::fchown(fd, old.owner, old.group);
+    }
+    if ((now.st_mode & 07777) != (old.mode & 07777)) ::fchmod(fd, old.mode & 07777);
+}
+
+bool NewFile::write(std::span<const std::uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(descriptor(handle_), bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool NewFile::flush() { return ::fsync(descriptor(handle_)) == 0; }
+
+bool NewFile::close() { return ::close(descriptor(std::exchange(handle_, kNone))) == 0; }
+
+bool putInPlace(const NewFile& file, const Target& target)
+{
+    return ::rename(file.path().c_str(), target.path.c_str()) == 0;
+}
+
+void removeNewFile(const NewFile& file) { ::unlink(file.path().c_str()); }
+
+} // namespace wexftp::replace_steps

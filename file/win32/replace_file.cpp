@@ -1,4 +1,5 @@
-#include "file/replace_file.h"
+// The Win32 steps of a safe replace.
+#include "file/replace_steps.h"
 
 #include "file/temp_files.h"
 #include "file/win32/owner_only.h"
@@ -8,37 +9,42 @@
 #include <string>
 #include <vector>
 
-namespace wexftp {
+namespace wexftp::replace_steps {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Target {
-    fs::path path;
-    bool exists = false;
-    DWORD attributes = 0;
-};
+HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
-ReplaceResult refused(int why)
+// The system's error in errno; false, for the step that failed.
+bool failed()
 {
-    errno = why;
+    errno = win32::errnoOfLastError();
+    return false;
+}
+
+ReplaceResult openFailed()
+{
+    errno = win32::errnoOfLastError();
     return ReplaceResult::OpenFailed;
 }
 
-// Follows a symbolic link (or junction) to the file it names; one that leads
-// in a loop or to no file is refused, as on other systems.
-ReplaceResult resolve(const fs::path& requested, Target& target)
+fs::path widePath(const std::string& utf8)
 {
-    target.path = requested;
-    target.attributes = GetFileAttributesW(requested.c_str());
-    if (target.attributes == INVALID_FILE_ATTRIBUTES) {
-        if (GetLastError() == ERROR_FILE_NOT_FOUND) return ReplaceResult::Ok; // a new file
-        return refused(win32::errnoOfLastError());
-    }
-    target.exists = true;
-    if ((target.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return ReplaceResult::Ok;
-    const win32::FileHandle named(CreateFileW(requested.c_str(), 0,
+    return fs::path(reinterpret_cast<const char8_t*>(utf8.c_str()));
+}
+
+std::string utf8(const fs::path& p)
+{
+    const std::u8string text = p.u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+// The path a reparse point (a symbolic link, a junction) finally names.
+ReplaceResult finalPath(Target& target)
+{
+    const win32::FileHandle named(CreateFileW(target.path.c_str(), 0,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!named.valid()) {
@@ -49,128 +55,118 @@ ReplaceResult resolve(const fs::path& requested, Target& target)
     for (;;) {
         const DWORD n = GetFinalPathNameByHandleW(named.get(), final.data(), static_cast<DWORD>(final.size()),
                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (n == 0) return refused(win32::errnoOfLastError());
+        if (n == 0) return openFailed();
         if (n < final.size()) {
             target.path = fs::path(std::wstring(final.data(), n));
-            break;
+            return ReplaceResult::Ok;
         }
         final.resize(n + 1);
     }
-    target.attributes = GetFileAttributesW(target.path.c_str());
-    if (target.attributes == INVALID_FILE_ATTRIBUTES) return refused(win32::errnoOfLastError());
+}
+
+} // namespace
+
+// A link that leads in a loop or to no file is refused, as on other systems.
+ReplaceResult resolve(const fs::path& requested, Target& target)
+{
+    target.path = requested;
+    DWORD attributes = GetFileAttributesW(requested.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (GetLastError() == ERROR_FILE_NOT_FOUND) return ReplaceResult::Ok; // a new file
+        return openFailed();
+    }
+    target.exists = true;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if (const ReplaceResult r = finalPath(target); r != ReplaceResult::Ok) return r;
+        attributes = GetFileAttributesW(target.path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return openFailed();
+    }
+    target.attributes = attributes;
     return ReplaceResult::Ok;
 }
 
-// Whether the target may be opened for writing: the read-only attribute and
-// the access list both answer, so nothing is written where the save would fail.
-bool mayWrite(const Target& target)
+// The read-only attribute and the access list both answer, so nothing is
+// written where the save would fail.
+int writeRefusal(const Target& target)
 {
-    if ((target.attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        errno = EACCES;
-        return false;
-    }
+    if ((target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EISDIR;
+    if ((target.attributes & FILE_ATTRIBUTE_READONLY) != 0) return EACCES;
     const win32::FileHandle probe(CreateFileW(target.path.c_str(), GENERIC_WRITE,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (probe.valid()) return true;
-    errno = win32::errnoOfLastError();
-    return false;
+    return probe.valid() ? 0 : win32::errnoOfLastError();
 }
 
-std::string utf8(const fs::path& p)
+Place placeOf(const Target& target)
 {
-    const std::u8string text = p.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+    const fs::path folder = target.path.parent_path();
+    return {folder.empty() ? std::string(".") : utf8(folder), utf8(target.path.filename())};
 }
 
-// A new, empty file beside the target that only this user may open: whatever
-// the folder would give a new file, the passwords in it are no one else's.
-win32::FileHandle createBeside(const fs::path& folder, const std::string& name, fs::path& created)
+// Whatever the folder would give a new file, the passwords in it are no one else's.
+NewFile NewFile::createBeside(const Place& place)
 {
     const win32::OwnedSecurityDescriptor sd = win32::ownerOnlySecurityDescriptor();
     if (!sd) {
         errno = EACCES;
-        return win32::FileHandle(INVALID_HANDLE_VALUE);
+        return NewFile(kNone, {});
     }
     SECURITY_ATTRIBUTES sa{sizeof sa, sd.get(), FALSE};
+    const fs::path folder = widePath(place.folder);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        created = folder / fs::path(reinterpret_cast<const char8_t*>(tempFileName(name).c_str()));
-        win32::FileHandle file(
-            CreateFileW(created.c_str(), GENERIC_WRITE, 0, &sa, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (file.valid() || GetLastError() != ERROR_FILE_EXISTS) {
-            if (!file.valid()) errno = win32::errnoOfLastError();
-            return file;
+        const fs::path created = folder / widePath(tempFileName(place.name));
+        const HANDLE file =
+            CreateFileW(created.c_str(), GENERIC_WRITE, 0, &sa, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return NewFile(reinterpret_cast<std::intptr_t>(file), utf8(created));
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            errno = win32::errnoOfLastError();
+            return NewFile(kNone, {});
         }
     }
     errno = EEXIST;
-    return win32::FileHandle(INVALID_HANDLE_VALUE);
+    return NewFile(kNone, {});
 }
 
-bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes)
+NewFile::~NewFile()
+{
+    if (valid()) CloseHandle(handleOf(handle_));
+}
+
+// putInPlace's ReplaceFileW gives the new file the old one's access list and attributes.
+void NewFile::takeOver(const Target&) {}
+
+bool NewFile::write(std::span<const std::uint8_t> bytes)
 {
     while (!bytes.empty()) {
         const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(bytes.size());
         DWORD n = 0;
-        if (!WriteFile(file, bytes.data(), chunk, &n, nullptr) || n == 0) return false;
+        if (!WriteFile(handleOf(handle_), bytes.data(), chunk, &n, nullptr) || n == 0) return failed();
         bytes = bytes.subspan(n);
     }
     return true;
 }
 
-// Puts the written file in the target's place. An existing target is replaced
-// with ReplaceFileW, which gives the new file the old one's access list and
-// attributes; a new one is moved in, keeping its owner-only access list.
-bool putInPlace(const fs::path& temp, const Target& target)
+bool NewFile::flush() { return FlushFileBuffers(handleOf(handle_)) || failed(); }
+
+bool NewFile::close() { return CloseHandle(handleOf(std::exchange(handle_, kNone))) || failed(); }
+
+// An existing target is replaced with ReplaceFileW; a new one is moved in,
+// keeping its owner-only access list.
+bool putInPlace(const NewFile& file, const Target& target)
 {
+    const fs::path temp = widePath(file.path());
     if (target.exists &&
         ReplaceFileW(target.path.c_str(), temp.c_str(), nullptr,
                      REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
         return true;
     // Gone since it was looked at: the new file takes its place as a new one.
-    if (target.exists && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+    if (target.exists && GetLastError() != ERROR_FILE_NOT_FOUND) return failed();
     return MoveFileExW(temp.c_str(), target.path.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+           failed();
 }
 
-} // namespace
+void removeNewFile(const NewFile& file) { DeleteFileW(widePath(file.path()).c_str()); }
 
-ReplaceResult replaceFile(const fs::path& requested, std::span<const std::uint8_t> bytes,
-                          TempFileWatch* watch)
-{
-    if (requested.filename().empty()) return refused(EISDIR);
-    Target target;
-    if (const ReplaceResult r = resolve(requested, target); r != ReplaceResult::Ok) return r;
-    if (target.exists && (target.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return refused(EISDIR);
-    if (target.exists && !mayWrite(target)) return refused(errno);
-
-    fs::path folder = target.path.parent_path();
-    if (folder.empty()) folder = ".";
-    // Before the new file is made: stale files may be what fills the disk.
-    removeStaleTempFiles(utf8(folder));
-    fs::path temp;
-    win32::FileHandle file = createBeside(folder, utf8(target.path.filename()), temp);
-    if (!file.valid()) {
-        if (errno == ENOENT) return refused(ENOENT);
-        return ReplaceResult::OpenFailed;
-    }
-    const std::string tempText = utf8(temp);
-    if (watch) watch->created(tempText.c_str());
-
-    bool done = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
-    int why = done ? 0 : win32::errnoOfLastError();
-    if (!file.close() && done) {
-        done = false;
-        why = win32::errnoOfLastError();
-    }
-    if (done && !putInPlace(temp, target)) {
-        done = false;
-        why = win32::errnoOfLastError();
-    }
-    if (!done) DeleteFileW(temp.c_str());
-    if (watch) watch->gone();
-    if (done) return ReplaceResult::Ok;
-    errno = why;
-    return ReplaceResult::WriteFailed;
-}
-
-} // namespace wexftp
+} // namespace wexftp::replace_steps

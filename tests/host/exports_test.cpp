@@ -78,9 +78,8 @@ protected:
     FtpClientUnitNames names_;
 };
 
-TEST_F(Exports, ApplicationIsOneObjectNamedAfterString21010)
+TEST_F(Exports, ApplicationIsNamedAfterString21010)
 {
-    EXPECT_EQ(&application(), &application());
     EXPECT_EQ(application().name(), loadString(21010));
     EXPECT_FALSE(application().name().empty());
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wexftp {
@@ -243,7 +244,15 @@ TEST_F(HostServices, MissingServicesGiveTheSafeAnswers)
     for (int n = 1; n <= 21; ++n) EXPECT_FALSE(services.has(n)) << n;
 }
 
-TEST_F(HostServices, TableIsProcessWide) { EXPECT_EQ(&hostServices(), &hostServices()); }
+// The host may hand its resolver over on one thread and open the window on another.
+TEST_F(HostServices, TableIsProcessWide)
+{
+    std::thread([] { hostServices().fill(resolver); }).join();
+    EXPECT_EQ(hostServices().slot(2), offered[2]) << "the other thread's table is this one's";
+    EXPECT_EQ(hostServices().devTypeName(7), "D");
+    hostServices().clear();
+    EXPECT_FALSE(hostServices().has(2));
+}
 
 } // namespace
 } // namespace wexftp

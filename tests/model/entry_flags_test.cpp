@@ -86,5 +86,42 @@ TEST(EntryFlags, FileNameOptionsNameEachBit)
     EXPECT_FALSE(fileNameOptions(e).stamps(NameStamp::Hour));
 }
 
+// The unused bits follow from the declarations: what the record leaves free
+// is what no declared flag or number field takes.
+TEST(EntryFlags, UnusedBitsAreWhatNoDeclaredFlagTakes)
+{
+    FtpLogTraceSetting l = defaultLogTrace();
+    l.logFlags = 0xFF;
+    for (const FlagField& f : kLogTraceFlags) setFlag(l, f, false);
+    setServerNumber(l, 0);
+    EXPECT_EQ(l.logFlags, kLogTraceUnusedFlags);
+    FtpFileTransSetting t = defaultFileTrans();
+    t.transferFlags = 0xFF;
+    for (const FlagField& f : kFileTransFlags) setFlag(t, f, false);
+    setServerNumber(t, 0);
+    EXPECT_EQ(t.transferFlags, kFileTransUnusedFlags);
+    FileNameOptions o = FileNameOptions::fromByte(0xFF);
+    for (const FlagField& f : kFileNameOptionFlags) setFlag(o, f, false);
+    EXPECT_EQ(o.byte(), FileNameOptions::kUnknownBits);
+}
+
+// What the compile-time check of each byte's declarations refuses.
+TEST(EntryFlags, ByteCheckRefusesSharedAndWideBits)
+{
+    constexpr FlagField a{.bit = 0x10, .jsonKey = "a"};
+    constexpr FlagField b{.bit = 0x20, .jsonKey = "b"};
+    constexpr FlagField sameAsA{.bit = 0x10, .jsonKey = "c"};
+    constexpr FlagField twoBits{.bit = 0x30, .jsonKey = "d"};
+    constexpr FlagField inTheField{.bit = 0x08, .jsonKey = "e"};
+    constexpr std::array good{a, b};
+    static_assert(coversByteOnce(0x0F, good, unnamedBits(0x0F, good)));
+    static_assert(unnamedBits(0x0F, good) == 0xC0);
+    EXPECT_FALSE(coversByteOnce(0x0F, std::array{a, sameAsA}, 0xE0));
+    EXPECT_FALSE(coversByteOnce(0x0F, std::array{twoBits}, 0xC0));
+    EXPECT_FALSE(coversByteOnce(0x0F, std::array{inTheField}, 0xF0));
+    EXPECT_FALSE(coversByteOnce(0x0F, good, 0xE0)) << "an unused bit that a flag takes";
+    EXPECT_FALSE(coversByteOnce(0x0F, good, 0x40)) << "a bit neither named nor unused";
+}
+
 } // namespace
 } // namespace wexftp

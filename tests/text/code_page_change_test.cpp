@@ -1,6 +1,5 @@
 // Texts made once per code page (the string table, the detail templates) are
 // made again when the code page changes.
-#include "common/gbk.h"
 #include "fake_host.h"
 #include "host/host_services.h"
 #include "model/unit_param.h"
@@ -11,7 +10,6 @@
 
 namespace wexftp {
 
-using test::gbk;
 namespace {
 
 class CodePageChange : public ::testing::Test {
@@ -41,18 +39,16 @@ TEST_F(CodePageChange, DetailTextFollowsTheActiveCodePage)
     FtpFileTransSetting e = defaultFileTrans();
     setDestinationPath(e, "/data/out");
     setSourcePath(e, "/MMC/a.csv");
-    const char* utf8 = "连接目的FTP服务器: 0:10.0.0.1\r\n"
-                       "传输对象: 文件\r\n"
-                       "传输动作: 发送(PUT)\r\n"
-                       "传输目的: ~/data/out\r\n"
-                       "传输源: /MMC/a.csv(传输成功时不删除文件)\r\n";
     const auto detail = [&] { return transferDetailText(e, rec.serverBlock, {services, 0, clock}); };
 
+    // The wording is pinned in transfer_text_layouts_test.cpp; here the same
+    // text comes in the other code page's bytes.
     const std::string inGbk = detail();
-    EXPECT_EQ(inGbk, gbk(utf8));
+    const std::string utf8 = activeCodePage().toUtf8(inGbk);
+    EXPECT_NE(utf8.find("/MMC/a.csv"), std::string::npos) << utf8;
     setActiveCodePage("BIG5");
     const std::string inBig5 = detail();
-    EXPECT_EQ(inBig5, gbk(utf8)); // gbk() converts to the active code page
+    EXPECT_EQ(inBig5, activeCodePage().fromUtf8(utf8));
     EXPECT_NE(inBig5, inGbk);
     setActiveCodePage("GBK");
     EXPECT_EQ(detail(), inGbk);

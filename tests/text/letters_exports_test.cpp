@@ -3,8 +3,12 @@
 #include "common/gbk.h"
 #include "demo/sample_services.h"
 #include "fake_host.h"
+#include "host/host_services.h"
+#include "model/device_codes.h"
 #include "model/unit_param.h"
 #include "support/entry_builder.h"
+#include "text/clock.h"
+#include "text/transfer_text.h"
 
 #include <gtest/gtest.h>
 
@@ -234,13 +238,16 @@ TEST_F(LettersExports, DetailLetterIsTheWholeDetailText)
 {
     setPutDevice(6, 6, 6);
     ASSERT_EQ(getDetail(), 1);
-    EXPECT_EQ(textOf(detail[6]), gbk("连接目的FTP服务器: 1:ftp.plant\r\n"
-                                     "传输对象: 软元件\r\n"
-                                     "传输动作: 发送(PUT)\r\n"
-                                     "传输目的: ~/plc/\r\n"
-                                     "发送软元件:D200,16进制数16BIT(字数: 1)\r\n"
-                                     "连续数量: 10\r\n"
-                                     "发送文件名: DATA000\r\n"));
+    // The wording is the detail text's own (transfer_text_layouts_test.cpp);
+    // the letter is that text of the host's entry, read with the library's codes.
+    FtpFileTransSetting converted = entry(6);
+    convertHostToLibrary(converted);
+    const FixedClock clock{std::nullopt};
+    FtpHostServices services;
+    services.fill(&fake::resolve);
+    EXPECT_EQ(textOf(detail[6]).value_or(""),
+              transferDetailText(converted, rec.serverBlock, {services, 3, clock}));
+    EXPECT_NE(textOf(detail[6]).value_or("").find("D200"), std::string::npos);
     for (int n = 0; n < 10; ++n) {
         if (n != 6) {
             EXPECT_EQ(detail[n].size, 0u) << n;

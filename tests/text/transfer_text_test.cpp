@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace wexftp {
 
@@ -19,6 +21,20 @@ using test::gbk;
 namespace {
 
 using test::localTime;
+
+// What follows each line's label (": "), a line each.
+std::vector<std::string> values(const std::string& text)
+{
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        const std::string line = text.substr(at, end - at);
+        const std::size_t colon = line.find(": ");
+        out.push_back(colon == std::string::npos ? line : line.substr(colon + 2));
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    return out;
+}
 
 class TransferText : public ::testing::Test {
 protected:
@@ -59,16 +75,19 @@ TEST_F(TransferText, EntryWithoutPathsHasNoText)
     EXPECT_TRUE(fake::devTextCalls.empty());
 }
 
+// The wording of each layout is pinned in transfer_text_layouts_test.cpp;
+// these look at the values in their lines.
+
 TEST_F(TransferText, PutOfAFileHasFiveLines)
 {
     FtpFileTransSetting e = defaultFileTrans();
     setDestinationPath(e, "/data/out");
     setSourcePath(e, "/MMC/a.csv");
-    EXPECT_EQ(detail(e), gbk("连接目的FTP服务器: 0:10.0.0.1\r\n"
-                             "传输对象: 文件\r\n"
-                             "传输动作: 发送(PUT)\r\n"
-                             "传输目的: ~/data/out\r\n"
-                             "传输源: /MMC/a.csv(传输成功时不删除文件)\r\n"));
+    const std::vector<std::string> v = values(detail(e));
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0], "0:10.0.0.1");
+    EXPECT_EQ(v[3], "~/data/out") << "the destination is on the server";
+    EXPECT_TRUE(v[4].starts_with("/MMC/a.csv(")) << v[4];
 }
 
 TEST_F(TransferText, GetOfAFileMarksTheServerSideSource)
@@ -77,11 +96,11 @@ TEST_F(TransferText, GetOfAFileMarksTheServerSideSource)
     e.transferFlags = 0x62; // server 2, GET, delete
     setDestinationPath(e, "/MMC/in");
     setSourcePath(e, "/data/*.csv");
-    EXPECT_EQ(detail(e), gbk("连接目的FTP服务器: 2:ftp.example\r\n"
-                             "传输对象: 文件\r\n"
-                             "传输动作: 获取(GET)\r\n"
-                             "传输目的: /MMC/in\r\n"
-                             "传输源: ~/data/*.csv(传输成功时删除文件)\r\n"));
+    const std::vector<std::string> v = values(detail(e));
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0], "2:ftp.example");
+    EXPECT_EQ(v[3], "/MMC/in");
+    EXPECT_TRUE(v[4].starts_with("~/data/*.csv(")) << v[4];
 }
 
 TEST_F(TransferText, GetOfADeviceHasNoDestinationLine)
@@ -89,21 +108,22 @@ TEST_F(TransferText, GetOfADeviceHasNoDestinationLine)
     FtpFileTransSetting e = defaultFileTrans();
     e.transferFlags = 0x30; // server 0, device, GET
     setSourcePath(e, "/data/dev.bin");
-    EXPECT_EQ(detail(e), gbk("连接目的FTP服务器: 0:10.0.0.1\r\n"
-                             "传输对象: 软元件\r\n"
-                             "传输动作: 获取(GET)\r\n"
-                             "传输源: ~/data/dev.bin(传输成功时不删除文件)\r\n"));
+    const std::vector<std::string> v = values(detail(e));
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0], "0:10.0.0.1");
+    EXPECT_TRUE(v[3].starts_with("~/data/dev.bin(")) << v[3];
 }
 
 TEST_F(TransferText, PutOfAWordDeviceHasSevenLines)
 {
-    EXPECT_EQ(detail(putDevice(6)), gbk("连接目的FTP服务器: 2:ftp.example\r\n"
-                                        "传输对象: 软元件\r\n"
-                                        "传输动作: 发送(PUT)\r\n"
-                                        "传输目的: ~/data/\r\n"
-                                        "发送软元件:D100,10进制数32BIT(字数: 2)\r\n"
-                                        "连续数量: 5\r\n"
-                                        "发送文件名: LOG000_2430\r\n"));
+    const std::string text = detail(putDevice(6));
+    const std::vector<std::string> v = values(text);
+    ASSERT_EQ(v.size(), 7u) << text;
+    EXPECT_EQ(v[0], "2:ftp.example");
+    EXPECT_EQ(v[3], "~/data/");
+    EXPECT_NE(text.find(":D100,"), std::string::npos) << "the host's device text";
+    EXPECT_EQ(v[5], "5");
+    EXPECT_EQ(v[6], "LOG000_2430") << "the value device's digits, then year and second";
     ASSERT_EQ(fake::devTextCalls.size(), 1u);
     EXPECT_EQ(fake::devTextCalls[0], (fake::DevTextCall{5, 6, 100, 1, 1}));
 }

@@ -2,11 +2,13 @@
 
 #include "model/unit_param.h"
 #include "text/code_page.h"
+#include "tools/json_fields.h"
 #include "tools/record_json.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace wexftp::tools {
@@ -95,9 +97,10 @@ TEST(RecordJson, ValuesOutsideTheNamedOnesStayNumbers)
     rec.functionSwitch = 7;
     server(rec, 0).openMode = 2;
     server(rec, 0).retryIntervalUnit = 9;
-    fileTrans(rec, 0).transferFlags = 0x8F; // server 15 and the unused bit 7
-    fileTrans(rec, 0).fileNameOptions = 0x80;
-    logTrace(rec, 0).logFlags = 0x30;
+    // Server 15 and the bits no flag is declared for.
+    fileTrans(rec, 0).transferFlags = 0x0F | kFileTransUnusedFlags;
+    fileTrans(rec, 0).fileNameOptions = FileNameOptions::kUnknownBits;
+    logTrace(rec, 0).logFlags = kLogTraceUnusedFlags;
     server(rec, 3).reserved2[1] = 5;
     rec.fileTransBlock.head.reserved = 0x1234;
     const Json j = settingsToJson(imageOf(rec));
@@ -105,9 +108,9 @@ TEST(RecordJson, ValuesOutsideTheNamedOnesStayNumbers)
     EXPECT_EQ(j["servers"][0]["openMode"], 2);
     EXPECT_EQ(j["servers"][0]["retryIntervalUnit"], 9);
     EXPECT_EQ(j["fileTransfers"][0]["serverNumber"], 15);
-    EXPECT_EQ(j["fileTransfers"][0]["raw"]["transferFlags"], 0x80);
-    EXPECT_EQ(j["fileTransfers"][0]["raw"]["fileNameOptions"], 0x80);
-    EXPECT_EQ(j["logTraces"][0]["raw"]["logFlags"], 0x30);
+    EXPECT_EQ(j["fileTransfers"][0]["raw"]["transferFlags"], kFileTransUnusedFlags);
+    EXPECT_EQ(j["fileTransfers"][0]["raw"]["fileNameOptions"], FileNameOptions::kUnknownBits);
+    EXPECT_EQ(j["logTraces"][0]["raw"]["logFlags"], kLogTraceUnusedFlags);
     EXPECT_EQ(j["servers"][3]["raw"]["reserved2"], "0005");
     EXPECT_EQ(j["raw"]["fileTransBlockHead"]["reserved"], 0x1234);
     EXPECT_FALSE(j["raw"].contains("serverBlockHead"));
@@ -210,6 +213,84 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"Version", [](Json& j) { j["version"] = 2; }, "version: must be 1"},
         BadValue{"TopLevel", [](Json& j) { j = Json::array(); }, "(top level): must be an object"}),
     [](const testing::TestParamInfo<BadValue>& p) { return p.param.name; });
+
+// A flag key added after a release: an export written before it lacks the
+// key and still imports, with the value the declaration gives.
+TEST(RecordJsonFlags, KeyAddedAfterAReleaseMayBeMissing)
+{
+    constexpr FlagField first{.bit = 0x10, .jsonKey = "first"};
+    constexpr FlagField laterOff{.bit = 0x20, .jsonKey = "laterOff", .whenMissing = false};
+    constexpr FlagField laterOn{.bit = 0x40, .jsonKey = "laterOn", .whenMissing = true};
+    constexpr FlagField worded{.bit = 0x80, .jsonKey = "object", .jsonWords = {"file", "device"}};
+    struct Case {
+        const char* json;
+        const FlagField& field;
+        std::optional<bool> read; // nothing: refused
+    };
+    const Case cases[] = {
+        {R"({})", laterOff, false},
+        {R"({})", laterOn, true},
+        {R"({"laterOn": false})", laterOn, false},
+        {R"({"laterOff": true})", laterOff, true},
+        {R"({})", first, std::nullopt},
+        {R"({"first": true})", first, true},
+        {R"({"object": "device"})", worded, true},
+        {R"({"object": "file"})", worded, false},
+        {R"({"object": 1})", worded, true},
+        {R"({"object": "folder"})", worded, std::nullopt},
+        {R"({})", worded, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.json) + " " + std::string(c.field.jsonKey));
+        const Json json = Json::parse(c.json);
+        ObjectReader r(json, "e");
+        if (!c.read) {
+            EXPECT_THROW(r.flag(c.field), FieldError);
+            continue;
+        }
+        EXPECT_EQ(r.flag(c.field), *c.read);
+        EXPECT_NO_THROW(r.finish()) << "the key is read, not left over";
+    }
+    // What the export writes reads back.
+    for (const FlagField* f : {&first, &laterOff, &worded}) {
+        for (const bool on : {false, true}) {
+            const Json json{{std::string(f->jsonKey), flagJson(*f, on)}};
+            ObjectReader r(json, "e");
+            EXPECT_EQ(r.flag(*f), on) << json.dump();
+        }
+    }
+}
+
+// Before a flag was named its bit travelled among the raw bits; such an export
+// still imports, the bit as the flag's value, unless the flag's key is there too.
+TEST(RecordJsonFlags, RawBitOfAFlagNamedLaterIsTakenWhenItsKeyIsMissing)
+{
+    constexpr FlagField first{.bit = 0x40, .jsonKey = "first"};
+    constexpr FlagField later{.bit = 0x10, .jsonKey = "later", .whenMissing = false};
+    constexpr std::array fields{first, later};
+    struct Case {
+        const char* keys;
+        int raw;
+        std::optional<int> bits; // nothing: refused
+    };
+    const Case cases[] = {
+        {R"({"first": true})", 0x30, 0x30},
+        {R"({"first": true, "later": false})", 0x30, std::nullopt},
+        {R"({"first": true, "later": false})", 0x20, 0x20},
+        {R"({})", 0x40, std::nullopt},
+        {R"({})", 0x80, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " raw " + std::to_string(c.raw));
+        const Json keys = Json::parse(c.keys);
+        const Json raw{{"logFlags", c.raw}};
+        ObjectReader r(raw, "e.raw");
+        if (c.bits)
+            EXPECT_EQ(rawFlagBits(r, "logFlags", keys, fields, 0x20), *c.bits);
+        else
+            EXPECT_THROW(rawFlagBits(r, "logFlags", keys, fields, 0x20), FieldError);
+    }
+}
 
 TEST(RecordJson, ChineseTextsAreStoredInTheCodePage)
 {

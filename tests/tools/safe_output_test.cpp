@@ -147,6 +147,39 @@ TEST_F(ToolOutput, FullDiskIsSaidAndTheOldFileStays)
     EXPECT_FALSE(fs::exists(target));
 }
 
+// Started with the signal's default action, as from a shell after "ulimit -f":
+// the tool itself turns the limit into a write error.
+TEST_F(ToolOutput, FileSizeLimitIsAWriteErrorAndTheOldFileStays)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string target;
+    };
+    const std::string json = dir.path("out.json");
+    const std::string fcb = dir.path("out.fcb");
+    const Case cases[] = {{{"import", dir.path("in.json"), "-o", fcb}, fcb},
+                          {{"export", dir.path("in.fcb"), "-o", json}, json}};
+    for (const Case& c : cases) {
+        writeText(c.target, "old");
+        const std::size_t before = entryCount(dir.path(""));
+        struct rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit small = saved;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const ToolRun run = runSettingsTool(c.args);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+        EXPECT_EQ(run.status, 2) << c.target << ": " << run.err;
+        EXPECT_TRUE(contains(run.err, c.target + ": writing failed: file too large; the file was left"))
+            << run.err;
+        const auto bytes = readBytes(c.target);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old");
+        EXPECT_EQ(entryCount(dir.path("")), before) << "no temporary file is left";
+    }
+}
+
 TEST_F(ToolOutput, BrokenLinksAtTheOutputAreRefused)
 {
     fs::create_symlink("loop.fcb", dir.path("loop.fcb"));

@@ -1,10 +1,17 @@
 // show, check and diff run as the program on real files.
 #include "tool_run.h"
 
+#include "host/host_services.h"
 #include "model/unit_param.h"
+#include "text/clock.h"
 #include "text/code_page.h"
+#include "text/device_text.h"
+#include "text/log_trace_text.h"
+#include "text/transfer_text.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace wexftp::tools::test {
 namespace {
@@ -24,32 +31,32 @@ TEST_F(ToolOnFiles, ShowPrintsEverySettingWithPasswordsMasked)
 {
     const ToolRun run = runSettingsTool({"show", file("a.fcb", sampleRecord())});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* line : {"FTP client function: on",
-                             "FTP服务器设定(No.0)",
-                             "  根目录: /data/",
-                             "  地址: 192.168.0.10",
-                             "  用户ID: plc",
-                             "  密码: ********\n",
-                             "  超时时间: 120秒",
-                             "  打开方式: Passive",
-                             "  重试间隔: 24小时",
-                             "详细设定(传输ID : 0)",
-                             "  使能: 是",
-                             "  传输目的: ~/data/日志",
-                             "  传输源: /MMC/a.csv(传输成功时不删除文件)",
-                             "  传输源: ~/data/out/*.csv(传输成功时删除文件)",
-                             "  发送软元件:,10进制数32BIT(字数: 2)",
-                             "  连续数量: 10",
-                             "  发送文件名: VAL000_",
-                             "  device: type 19, number 100",
-                             "  reference device: type 4, number 7",
-                             "File transfers not configured: 3, 4, 5, 6, 7, 8, 9",
-                             "详细设定(日志ID　: 3)",
-                             "  连接目的FTP服务器: 1:ftp.example.com",
-                             "  传输源文件的删除: 是",
-                             "Log/trace transfers not configured: 0, 1, 2, 4, 5, 6, 7, 8, 9"}) {
+    for (const char* line :
+         {"FTP client function: on", "FTP服务器设定(No.0)", "  根目录: /data/", "  地址: 192.168.0.10",
+          "  用户ID: plc", "  密码: ********\n", "  超时时间: 120秒", "  打开方式: Passive",
+          "  重试间隔: 24小时", "详细设定(传输ID : 0)", "  使能: 是", "  device: type 19, number 100",
+          "  reference device: type 4, number 7", "File transfers not configured: 3, 4, 5, 6, 7, 8, 9",
+          "详细设定(日志ID　: 3)", "Log/trace transfers not configured: 0, 1, 2, 4, 5, 6, 7, 8, 9"}) {
         EXPECT_TRUE(contains(run.out, line)) << line;
     }
+    // Each entry's detail text as the text functions word it (pinned in
+    // tests/text), a line each, indented; no host here, so no device texts and
+    // a send file name without its time.
+    const FtpClientUnitParam rec = sampleRecord();
+    const FtpHostServices noHost;
+    const FixedClock noTime{std::nullopt};
+    std::string details;
+    for (int i = 0; i < kFileTransCount; ++i)
+        details +=
+            transferDetailText(fileTrans(rec, i), rec.serverBlock, {noHost, kNoDeviceTextContext, noTime});
+    for (int i = 0; i < kLogTraceCount; ++i) details += logTraceDetailText(logTrace(rec, i), rec.serverBlock);
+    std::istringstream lines(activeCodePage().toUtf8(details));
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        if (line.ends_with('\r')) line.pop_back();
+        EXPECT_TRUE(contains(run.out, "  " + line)) << line;
+    }
+    EXPECT_GT(count, 10);
     EXPECT_FALSE(contains(run.out, "s3cretPW"));
     EXPECT_FALSE(contains(run.out, "\r"));
 }

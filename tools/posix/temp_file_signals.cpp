@@ -68,4 +68,6 @@ TempFileWatch& signalCleanup()
     return cleanup;
 }
 
+void failWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 } // namespace wexftp::tools

@@ -48,4 +48,7 @@ TempFileWatch& signalCleanup()
     return cleanup;
 }
 
+// Windows has no file size limit signal.
+void failWritesPastTheSizeLimit() {}
+
 } // namespace wexftp::tools

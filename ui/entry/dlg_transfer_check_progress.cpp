@@ -1,12 +1,12 @@
 #include "ui/entry/dlg_transfer_check_progress.h"
 
+#include "net/transfer_check_rows.h"
 #include "text/string_table.h"
-#include "ui/entry/transfer_check_rows.h"
 #include "ui/entry/transfer_check_run.h"
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
-#include "ui/kit/templates/template_builder.h"
 #include "ui/kit/sheet_icon.h"
+#include "ui/kit/templates/make_child.h"
+#include "ui/kit/templates/template_builder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +44,7 @@ void CDlgTransferCheckProgress::showEntry(std::size_t index)
     const auto n = static_cast<std::int64_t>(index + 1);
     const auto m = static_cast<std::int64_t>(plan_.entries.size());
     form_.progressText->setText(toQString(formatString(sid::kCheckingEntry, {n, m})));
-    const QString line = toQString(entryLineText(plan_.entries[index]));
+    const QString line = toQString(net::entryLineText(plan_.entries[index]));
     // A long path must not push the rest out of sight.
     form_.entryText->setText(
         form_.entryText->fontMetrics().elidedText(line, Qt::ElideMiddle, form_.entryText->width()));

@@ -1,11 +1,11 @@
 #include "ui/entry/dlg_transfer_check_result.h"
 
 #include "text/string_table.h"
+#include "ui/kit/qt_text.h"
+#include "ui/kit/sheet_icon.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/template_builder.h"
-#include "ui/kit/sheet_icon.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +33,7 @@ QColor resultColour(net::CheckOutcome outcome)
 CDlgTransferCheckResult::CDlgTransferCheckResult(const net::UnitCheckPlan& plan,
                                                  const std::vector<net::EntryResult>& results,
                                                  std::function<void(int entry)> openEntry, QWidget* parent)
-    : QDialog(parent), rows_(transferCheckRows(plan, results)), openEntry_(std::move(openEntry)),
+    : QDialog(parent), rows_(net::transferCheckRows(plan, results)), openEntry_(std::move(openEntry)),
       form_(buildForm<TransferCheckResultForm>(*this))
 {
     setWindowIcon(sheetIcon());
@@ -41,12 +41,12 @@ CDlgTransferCheckResult::CDlgTransferCheckResult(const net::UnitCheckPlan& plan,
     table_ = makeChild<QTableView>(this);
     replacePlaceholder(form_.results, *table_);
     model_ = makeChild<QStandardItemModel>(this, 0, kColumnCount);
-    form_.summary->setText(toQString(transferCheckSummary(results)));
+    form_.summary->setText(toQString(net::transferCheckSummary(results)));
     form_.note->setText(loadQString(sid::kCheckFromThisPc));
     connect(form_.openEntry, &QPushButton::clicked, this, &CDlgTransferCheckResult::openSelected);
     connect(form_.close, &QPushButton::clicked, this, &QDialog::reject);
     const bool logs = !plan.entries.empty() && plan.entries.front().block == net::EntryBlock::LogTrace;
-    fillTable(idHeaderId(logs ? net::EntryBlock::LogTrace : net::EntryBlock::FileTransfer));
+    fillTable(net::idHeaderId(logs ? net::EntryBlock::LogTrace : net::EntryBlock::FileTransfer));
 }
 
 void CDlgTransferCheckResult::fillTable(int idHeader)
@@ -55,7 +55,7 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
         {loadQString(idHeader), loadQString(sid::kCheckColumnChecked), loadQString(sid::kCheckColumnResult),
          loadQString(sid::kCheckColumnDetail), loadQString(sid::kCheckColumnCardSide),
          loadQString(sid::kCheckColumnReply)});
-    for (const TransferCheckRow& row : rows_) {
+    for (const net::TransferCheckRow& row : rows_) {
         QList<QStandardItem*> items;
         for (const std::string* text :
              {&row.id, &row.checked, &row.result, &row.detail, &row.cardSide, &row.reply}) {
@@ -88,7 +88,7 @@ void CDlgTransferCheckResult::fillTable(int idHeader)
     // A double click opens the entry; Enter reaches the default button, Open.
     connect(table_, &QTableView::doubleClicked, this, [this] { openSelected(); });
     // The first entry that needs the user's eye, else the first.
-    const auto attention = std::find_if(rows_.begin(), rows_.end(), [](const TransferCheckRow& r) {
+    const auto attention = std::find_if(rows_.begin(), rows_.end(), [](const net::TransferCheckRow& r) {
         return r.outcome != net::CheckOutcome::Ok && r.outcome != net::CheckOutcome::NotChecked;
     });
     if (!rows_.empty())

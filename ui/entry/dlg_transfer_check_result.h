@@ -5,8 +5,8 @@
 #pragma once
 
 #include "net/transfer_check.h"
+#include "net/transfer_check_rows.h"
 #include "res/forms/transfer_check_result.h"
-#include "ui/entry/transfer_check_rows.h"
 
 #include <QDialog>
 #include <functional>
@@ -35,14 +35,14 @@ public:
                             std::function<void(int entry)> openEntry, QWidget* parent = nullptr);
 
     QTableView& table() const { return *table_; }
-    const std::vector<TransferCheckRow>& rows() const { return rows_; }
+    const std::vector<net::TransferCheckRow>& rows() const { return rows_; }
 
 private:
     void fillTable(int idHeader);
     void widenToTable();
     void openSelected();
 
-    std::vector<TransferCheckRow> rows_;
+    std::vector<net::TransferCheckRow> rows_;
     std::function<void(int)> openEntry_;
     TransferCheckResultForm form_;
     QTableView* table_ = nullptr;

@@ -19,16 +19,25 @@ TransferCheckButton::TransferCheckButton(QPushButton& button, FtpClientSession& 
 void TransferCheckButton::refresh(bool offered)
 {
     offered_ = offered;
-    button_.setEnabled(offered_ &&
-                       !net::planUnitCheck(session_.selectedRecord(), hooks_.scope).entries.empty());
+    offeredPlan();
+}
+
+std::optional<net::UnitCheckPlan> TransferCheckButton::offeredPlan()
+{
+    std::optional<net::UnitCheckPlan> plan;
+    if (offered_) plan = net::planUnitCheck(session_.selectedRecord(), hooks_.scope);
+    if (plan && plan->entries.empty()) plan.reset();
+    button_.setEnabled(plan.has_value());
+    return plan;
 }
 
 void TransferCheckButton::onClicked()
 {
-    refresh(offered_);
-    if (!button_.isEnabled()) return;
-    // The plan copies what it needs: the record is only read.
-    CDlgTransferCheckProgress progress(net::planUnitCheck(session_.selectedRecord(), hooks_.scope), page_);
+    // Planned once a click, on the record as it is now; the plan copies what
+    // it needs, the record is only read.
+    std::optional<net::UnitCheckPlan> plan = offeredPlan();
+    if (!plan) return;
+    CDlgTransferCheckProgress progress(std::move(*plan), page_);
     seams_.modal.run(progress);
     if (!progress.results()) return;
     CDlgTransferCheckResult result(progress.plan(), *progress.results(), hooks_.openEntry, page_);

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -35,6 +36,9 @@ public:
 
 private:
     void onClicked();
+    // The plan of the record as it is now when the page offers a check and
+    // the plan has entries; the button is enabled exactly then.
+    std::optional<net::UnitCheckPlan> offeredPlan();
 
     QPushButton& button_;
     FtpClientSession& session_;

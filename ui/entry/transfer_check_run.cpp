@@ -4,11 +4,10 @@
 
 namespace wexftp::ui {
 
-bool TransferCheckRun::start(net::UnitCheckPlan plan, bool write)
+bool TransferCheckRun::start(net::UnitCheckPlan plan)
 {
-    return startWork([plan = std::move(plan), write](const auto& report, std::stop_token stop) {
+    return startWork([plan = std::move(plan)](const auto& report, std::stop_token stop) {
         net::UnitCheckOptions options;
-        options.write = write;
         options.onEntry = [&report](std::size_t index) { report(index); };
         return net::checkUnit(plan, options, std::move(stop));
     });

@@ -16,8 +16,9 @@ public:
     using WorkerRun::WorkerRun;
 
     // Starts the check of plan; false when one is already running or has
-    // run. Cancel ends it with the entries not yet checked cancelled.
-    bool start(net::UnitCheckPlan plan, bool write = false);
+    // run. Cancel ends it with the entries not yet checked cancelled. The
+    // window lists only: no test file is written to a server.
+    bool start(net::UnitCheckPlan plan);
 };
 
 } // namespace wexftp::ui

@@ -10,9 +10,10 @@
 #include "ui/entry/path_field.h"
 #include "ui/entry/server_combo.h"
 #include "ui/kit/fixes/field_focus.h"
-#include "ui/kit/templates/make_child.h"
+#include "ui/kit/flag_boxes.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/seams/rule_message_box.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/templates/template_builder.h"
 
 #include <QCheckBox>
@@ -26,6 +27,11 @@ namespace wexftp::ui {
 namespace {
 
 bool isLogId(int n) { return n >= 0 && n < kLogTraceCount; }
+
+// The entry's flags that a check box shows.
+constexpr std::array kFlagBoxes{
+    FlagBox<LogTraceDialogForm>{kLogDeleteFile, &LogTraceDialogForm::deleteAfterTransfer},
+};
 
 } // namespace
 
@@ -62,7 +68,7 @@ void CDlgFtpLogTraceSetting::loadEntry()
     }
     applyServer();
     folder_->load(destinationPath(entry));
-    form_.deleteAfterTransfer->setChecked(deletesFile(entry));
+    loadFlagBoxes(form_, kFlagBoxes, entry);
     const bool control = transferControl(entry);
     form_.controlEnabled->setChecked(control);
     form_.controlDisabled->setChecked(!control);
@@ -95,7 +101,7 @@ void CDlgFtpLogTraceSetting::store()
     FtpLogTraceSetting& entry = logTrace(session_.selectedRecord(), logId_);
     clearFlags(entry);
     setServerNumber(entry, selectedServer(*form_.serverCombo));
-    setDeletesFile(entry, form_.deleteAfterTransfer->isChecked());
+    storeFlagBoxes(form_, kFlagBoxes, entry);
     setTransferControl(entry, form_.controlEnabled->isChecked());
     setDestinationPath(entry, folder_->fullPath());
     entry.enableFlag = 1;

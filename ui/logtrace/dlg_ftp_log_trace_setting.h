@@ -11,10 +11,6 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
-
 namespace wexftp {
 class FtpClientSession;
 }

@@ -11,9 +11,6 @@
 #include <QDialog>
 #include <optional>
 
-class QComboBox;
-class QLineEdit;
-
 namespace wexftp {
 class FtpClientSession;
 }

@@ -1,13 +1,13 @@
 #include "ui/server/dlg_server_probe.h"
 
+#include "net/probe_outcome_text.h"
 #include "res/ids.h"
 #include "text/string_table.h"
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
+#include "ui/kit/sheet_icon.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/templates/template_builder.h"
 #include "ui/server/server_probe_run.h"
-#include "ui/server/server_probe_text.h"
-#include "ui/kit/sheet_icon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +49,7 @@ void CDlgServerProbe::showEvent(QShowEvent* event)
 
 void CDlgServerProbe::showStage(net::ProbeStage stage)
 {
-    if (!cancelling()) form_.stageText->setText(loadQString(testingTextId(stage)));
+    if (!cancelling()) form_.stageText->setText(loadQString(net::testingTextId(stage)));
 }
 
 void CDlgServerProbe::onFinished(const net::ProbeResult& result)

@@ -11,9 +11,6 @@
 
 #include <optional>
 
-class QLabel;
-class QPushButton;
-
 namespace wexftp::ui {
 
 class ServerProbeRun;

@@ -16,7 +16,6 @@
 #include "ui/server/server_cell_editors.h"
 #include "ui/server/server_probe_button.h"
 #include "ui/sheet/sheet_navigator.h"
-#include "ui/sheet/sheet_pages.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -16,9 +16,6 @@
 #include <string>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
 class QStyle;
 
 namespace wexftp {

@@ -2,13 +2,28 @@
 
 #include "host/session.h"
 #include "model/unit_param.h"
+#include "net/probe_outcome_text.h"
 #include "net/server_probe.h"
 #include "ui/server/dlg_server_probe.h"
-#include "ui/server/server_probe_text.h"
 
 #include <QPushButton>
 
 namespace wexftp::ui {
+
+namespace {
+
+// Information when the server was reached, a warning when not.
+MessageBoxRequest testResultBox(int serverNumber, const net::ProbeResult& result)
+{
+    const bool reached = result.outcome == net::ProbeOutcome::Reached;
+    return MessageBoxRequest{net::probeResultText(serverNumber, result),
+                             {},
+                             reached ? MsgIcon::Information : MsgIcon::Warning,
+                             MsgButtons::Ok,
+                             MsgAnswer::Ok};
+}
+
+} // namespace
 
 ServerProbeButton::ServerProbeButton(QPushButton& button, FtpClientSession& session, const UiSeams& seams,
                                      PageHooks hooks, QWidget* page)

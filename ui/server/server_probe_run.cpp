@@ -4,11 +4,10 @@
 
 namespace wexftp::ui {
 
-bool ServerProbeRun::start(net::ServerSettings settings, bool write)
+bool ServerProbeRun::start(net::ServerSettings settings)
 {
-    return startWork([settings = std::move(settings), write](const auto& report, std::stop_token stop) {
+    return startWork([settings = std::move(settings)](const auto& report, std::stop_token stop) {
         net::ProbeOptions options;
-        options.write = write;
         options.onStage = [&report](net::ProbeStage stage) { report(stage); };
         return net::probeServer(settings, options, std::move(stop));
     });

@@ -12,8 +12,9 @@ public:
     using WorkerRun::WorkerRun;
 
     // Starts the test; false when one is already running or has run. Cancel
-    // ends it with the outcome cancelled unless it ended first.
-    bool start(net::ServerSettings settings, bool write = false);
+    // ends it with the outcome cancelled unless it ended first. No test
+    // file is written to the server.
+    bool start(net::ServerSettings settings);
 };
 
 } // namespace wexftp::ui

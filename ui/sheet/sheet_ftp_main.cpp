@@ -1,16 +1,16 @@
 #include "ui/sheet/sheet_ftp_main.h"
 
 #include "file/settings_file.h"
+#include "host/host_name_notice.h"
 #include "host/session.h"
 #include "model/unit_param.h"
 #include "res/ids.h"
 #include "text/string_table.h"
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/qt_text.h"
-#include "ui/sheet/ftp_property_page.h"
-#include "ui/sheet/host_name_notice.h"
 #include "ui/kit/sheet_icon.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/sheet/ftp_property_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,9 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QPushButton;
 class QTabWidget;
 

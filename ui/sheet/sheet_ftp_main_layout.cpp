@@ -1,17 +1,17 @@
 // The sheet's own controls and their first placement; from then on they
 // follow the window's size through its anchor layout.
 #include "host/session.h"
+#include "host/unit_labels.h"
 #include "res/ids.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/anchor_layout.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/dialog_units.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/template_builder.h"
 #include "ui/kit/templates/template_library.h"
 #include "ui/sheet/ftp_property_page.h"
 #include "ui/sheet/sheet_ftp_main.h"
-#include "ui/sheet/unit_labels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

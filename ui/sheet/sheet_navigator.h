@@ -4,10 +4,15 @@
 
 namespace wexftp::ui {
 
+// The pages of the sheet, in tab order.
+inline constexpr int kServerPageIndex = 0;
+inline constexpr int kFileTransPageIndex = 1;
+inline constexpr int kLogTracePageIndex = 2;
+
 class SheetNavigator {
 public:
     virtual ~SheetNavigator() = default;
-    // Makes page pageIndex (0 server, 1 file transfer, 2 log/trace) the active
+    // Makes page pageIndex (one of the indexes above) the active
     // page and puts the focus on its control controlId. Out-of-range pages and
     // unknown controls are ignored.
     virtual void requestPageSwitch(int pageIndex, int controlId) = 0;

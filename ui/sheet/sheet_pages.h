@@ -2,6 +2,8 @@
 // a factory of recording pages.
 #pragma once
 
+#include "ui/sheet/sheet_navigator.h"
+
 #include <functional>
 
 class QWidget;
@@ -15,9 +17,6 @@ namespace wexftp::ui {
 class CFtpPropertyPage;
 struct UiSeams;
 
-inline constexpr int kServerPageIndex = 0;
-inline constexpr int kFileTransPageIndex = 1;
-inline constexpr int kLogTracePageIndex = 2;
 inline constexpr int kSheetPageCount = 3;
 
 // Makes page index (0..2) as a child of parent; parent owns the result.

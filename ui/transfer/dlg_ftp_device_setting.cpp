@@ -9,11 +9,11 @@
 #include "text/send_file_name_text.h"
 #include "text/transfer_text.h"
 #include "ui/controls/wex_edit.h"
-#include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/fixes/field_focus.h"
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/seams/rule_message_box.h"
+#include "ui/kit/templates/control_lookup.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/templates/template_builder.h"
 #include "ui/kit/templates/up_down_control.h"
 #include "ui/transfer/ftp_dev_combo_box.h"
@@ -148,7 +148,6 @@ void CDlgFtpDeviceSetting::LoadDevicePart(const FtpFileTransSetting& e)
     updateWordCount(false);
     form_.count->setText(numberText(device::loadedContinuousCount(e.continuousCount)));
     updateContinuousCount(false);
-    form_.addDeviceValue->setChecked(fileNameOptions(e).deviceValue());
     {
         const QSignalBlocker quiet(reference_->numberBox());
         reference_->SetDevice(e.referenceDeviceType, e.referenceDeviceNumber);

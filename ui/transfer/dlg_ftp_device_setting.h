@@ -33,8 +33,6 @@
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
 
 namespace wexftp::ui {
 

@@ -16,9 +16,6 @@
 #include <optional>
 #include <string>
 
-class QComboBox;
-class QRadioButton;
-
 namespace wexftp {
 class FtpClientSession;
 }

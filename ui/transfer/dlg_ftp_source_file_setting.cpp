@@ -8,8 +8,9 @@
 #include "ui/controls/wex_edit.h"
 #include "ui/entry/path_field.h"
 #include "ui/kit/fixes/field_focus.h"
-#include "ui/kit/templates/make_child.h"
+#include "ui/kit/flag_boxes.h"
 #include "ui/kit/seams/rule_message_box.h"
+#include "ui/kit/templates/make_child.h"
 #include "ui/kit/templates/template_builder.h"
 
 #include <QCheckBox>
@@ -18,6 +19,15 @@
 #include <initializer_list>
 
 namespace wexftp::ui {
+
+namespace {
+
+// The entry's flags that a check box shows.
+constexpr std::array kFlagBoxes{
+    FlagBox<SourceFilePanelForm>{kTransDeleteSource, &SourceFilePanelForm::deleteSource},
+};
+
+} // namespace
 
 CDlgFtpSourceFileSetting::CDlgFtpSourceFileSetting(QWidget* parent)
     : QWidget(parent), form_(buildForm<SourceFilePanelForm>(*this))
@@ -39,7 +49,7 @@ void CDlgFtpSourceFileSetting::loadEntry(const FtpFileTransSetting& entry)
 {
     form_.sourceFile->setByteLimit(static_cast<int>(rules::kPathLimit));
     path_->load(sourcePath(entry));
-    form_.deleteSource->setChecked(deletesSource(entry));
+    loadFlagBoxes(form_, kFlagBoxes, entry);
 }
 
 void CDlgFtpSourceFileSetting::setRoot(std::string_view root, bool serverSide)
@@ -90,7 +100,7 @@ QWidget* CDlgFtpSourceFileSetting::fieldControl(rules::Field field) const
 void CDlgFtpSourceFileSetting::store(FtpFileTransSetting& entry) const
 {
     setSourcePath(entry, path_->fullPath());
-    if (form_.deleteSource->isChecked()) setDeletesSource(entry, true);
+    storeFlagBoxes(form_, kFlagBoxes, entry);
 }
 
 void CDlgFtpSourceFileSetting::setControlsEnabled(bool enabled)

@@ -13,8 +13,6 @@
 #include <string>
 #include <string_view>
 
-class QCheckBox;
-
 namespace wexftp::ui {
 
 class CWexEdit;

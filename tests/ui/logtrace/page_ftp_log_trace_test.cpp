@@ -4,7 +4,9 @@
 #include "log_trace_fixture.h"
 
 #include "support/case_name.h"
+#include "text/log_trace_text.h"
 #include "ui/entry/detail_scroll_fit.h"
+#include "ui/kit/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,8 +61,9 @@ TEST_F(LogTracePage, GridShowsHeadersIdsServerLabelsChecksAndColours)
     EXPECT_EQ(colourOf(3), kWhite);
     EXPECT_EQ(colourOf(1), kGrey);
     EXPECT_EQ(detailTitle(), QStringLiteral("详细设定(日志ID　: 0)"));
-    EXPECT_EQ(detailText(), QStringLiteral("连接目的FTP服务器: 2:ftp.example\n传输目的: ~/data/logs\n"
-                                           "传输源文件的删除: 是\n传输控制: 使能\n"));
+    // The wording is the text's own (tests/text); the page shows the selected entry's.
+    EXPECT_EQ(detailText(), toQStringLines(logTraceDetailText(logTrace(record(), 0), record().serverBlock)));
+    EXPECT_TRUE(detailText().startsWith(QStringLiteral("连接目的FTP服务器: 2:ftp.example\n")));
     EXPECT_TRUE(deleteButton().isEnabled());
     EXPECT_EQ(grid().verticalScrollBar()->isVisible(), false) << "ten entries fit the grid";
 }

@@ -1,12 +1,10 @@
 // The worker of the window's connection test: what it reports arrives on the
 // thread of its object, and going away stops it.
-#include "common/gbk.h"
 #include "common/scratch_dir.h"
 #include "net/ftp_test_server.h"
 #include "net/loopback_sockets.h"
 #include "support/widget_test.h"
 #include "ui/server/server_probe_run.h"
-#include "ui/server/server_probe_text.h"
 
 #include <QApplication>
 #include <QTest>
@@ -79,16 +77,6 @@ TEST_F(ConnectionTestRunTest, GoingAwayDuringAStalledConnectStopsTheWorkerAndDel
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
     QTest::qWait(50);
     EXPECT_EQ(calls, before) << "a call was delivered after the run went away";
-}
-
-TEST(ConnectionTestText, ReplyShowsItsControlBytesAsSpaces)
-{
-    EXPECT_EQ(shownReply("230 Login\tok"), "230 Login ok");
-    EXPECT_EQ(shownReply(std::string("550 a\0b\x7f"
-                                     "c",
-                                     9)),
-              "550 a b c");
-    EXPECT_EQ(shownReply("226 " + wexftp::test::gbk("完成")), "226 " + wexftp::test::gbk("完成"));
 }
 
 } // namespace

@@ -6,12 +6,10 @@
 #include <string>
 
 namespace wexftp {
-class FtpClientSession;
-}
 
-namespace wexftp::ui {
+class FtpClientSession;
 
 // Text of the notice in the code page, or nothing when no unit uses host names.
 std::optional<std::string> hostNameNotice(const FtpClientSession& session);
 
-} // namespace wexftp::ui
+} // namespace wexftp

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace wexftp::ui {
+namespace wexftp::net {
 
 struct TransferCheckRow {
     int entry = 0; // the entry's ID, whose dialog the row opens
-    net::CheckOutcome outcome = net::CheckOutcome::Other;
+    CheckOutcome outcome = CheckOutcome::Other;
     std::string id;
     std::string checked;
     std::string result;
@@ -24,17 +24,17 @@ struct TransferCheckRow {
     std::string reply; // control bytes shown as spaces
 };
 
-std::vector<TransferCheckRow> transferCheckRows(const net::UnitCheckPlan& plan,
-                                                const std::vector<net::EntryResult>& results);
+std::vector<TransferCheckRow> transferCheckRows(const UnitCheckPlan& plan,
+                                                const std::vector<EntryResult>& results);
 
 // "检查了5个条目: 正常3个, 有问题1个, 未检查1个。"
-std::string transferCheckSummary(const std::vector<net::EntryResult>& results);
+std::string transferCheckSummary(const std::vector<EntryResult>& results);
 
 // "传输目的文件夹 ~/data/out": the progress line and the row say it alike.
-std::string checkedText(const net::EntryCheck& check);
+std::string checkedText(const EntryCheck& check);
 // "传输ID 3: 传输目的文件夹 ~/data/out", the progress dialog's entry line.
-std::string entryLineText(const net::EntryCheck& check);
+std::string entryLineText(const EntryCheck& check);
 // The ID column's header of the entry's page ("传输ID", "日志ID").
-int idHeaderId(net::EntryBlock block);
+int idHeaderId(EntryBlock block);
 
-} // namespace wexftp::ui
+} // namespace wexftp::net

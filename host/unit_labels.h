@@ -5,10 +5,8 @@
 #include <vector>
 
 namespace wexftp {
-class FtpClientSession;
-}
 
-namespace wexftp::ui {
+class FtpClientSession;
 
 // One label per unit of the session, in unit order (code page): the host's
 // name of the unit, or its number when the host gave it no name or the name
@@ -16,4 +14,4 @@ namespace wexftp::ui {
 // Names beyond the last unit are dropped, so position i is always unit i.
 std::vector<std::string> unitLabels(const FtpClientSession& session);
 
-} // namespace wexftp::ui
+} // namespace wexftp

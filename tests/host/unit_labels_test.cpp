@@ -1,14 +1,14 @@
 // Unit labels and the host-name notice, without a window.
+#include "host/host_name_notice.h"
 #include "host/session.h"
+#include "host/unit_labels.h"
 #include "model/unit_param.h"
 #include "text/code_page.h"
 #include "text/string_table.h"
-#include "ui/sheet/host_name_notice.h"
-#include "ui/sheet/unit_labels.h"
 
 #include <gtest/gtest.h>
 
-namespace wexftp::ui {
+namespace wexftp {
 namespace {
 
 FtpClientSession sessionOf(std::vector<std::int32_t> numbers, std::vector<std::string> names)
@@ -57,4 +57,4 @@ TEST(HostNameNotice, NamesWithPercentSignsAreShownAsTheyAre)
 }
 
 } // namespace
-} // namespace wexftp::ui
+} // namespace wexftp

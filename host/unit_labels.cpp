@@ -1,8 +1,8 @@
-#include "ui/sheet/unit_labels.h"
+#include "host/unit_labels.h"
 
 #include "host/session.h"
 
-namespace wexftp::ui {
+namespace wexftp {
 
 std::vector<std::string> unitLabels(const FtpClientSession& session)
 {
@@ -16,4 +16,4 @@ std::vector<std::string> unitLabels(const FtpClientSession& session)
     return labels;
 }
 
-} // namespace wexftp::ui
+} // namespace wexftp

@@ -1,16 +1,13 @@
-#include "ui/entry/transfer_check_rows.h"
+#include "net/transfer_check_rows.h"
 
+#include "net/probe_outcome_text.h"
 #include "res/ids.h"
 #include "text/string_table.h"
-#include "ui/kit/probe_outcome_text.h"
 
 #include <algorithm>
 
-namespace wexftp::ui {
+namespace wexftp::net {
 namespace {
-
-using net::CheckOutcome;
-using net::CheckWhat;
 
 int resultTextId(CheckOutcome outcome)
 {
@@ -37,7 +34,7 @@ int resultTextId(CheckOutcome outcome)
     return sid::kCheckOther;
 }
 
-std::string matchedNames(const net::EntryResult& r)
+std::string matchedNames(const EntryResult& r)
 {
     // Sorted, so that the same folder reads the same whatever order the server lists it in.
     std::vector<std::string> sorted = r.firstMatches;
@@ -48,7 +45,7 @@ std::string matchedNames(const net::EntryResult& r)
     return names;
 }
 
-std::string okDetail(const net::EntryCheck& c, const net::EntryResult& r)
+std::string okDetail(const EntryCheck& c, const EntryResult& r)
 {
     if (c.what != CheckWhat::DestinationFolder)
         return formatString(sid::kCheckDetailMatches,
@@ -56,7 +53,7 @@ std::string okDetail(const net::EntryCheck& c, const net::EntryResult& r)
     return loadString(r.writeTested ? sid::kCheckDetailWritten : sid::kCheckDetailFolderListed);
 }
 
-std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r, bool passive)
+std::string resultDetail(const EntryCheck& c, const EntryResult& r, bool passive)
 {
     switch (r.outcome) {
     case CheckOutcome::Ok:
@@ -64,7 +61,7 @@ std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r, bo
     case CheckOutcome::FolderMissing:
         return loadString(sid::kCheckDetailFolderMissing);
     case CheckOutcome::NoMatch: {
-        const net::ListedPath listed = net::listedPath(c);
+        const ListedPath listed = listedPath(c);
         return formatString(sid::kCheckDetailNoMatch, {listed.folder, listed.name});
     }
     case CheckOutcome::NotWritable: {
@@ -83,17 +80,17 @@ std::string resultDetail(const net::EntryCheck& c, const net::EntryResult& r, bo
     case CheckOutcome::Other:
         break;
     }
-    if (net::refusedPath(c.serverPath)) return loadString(sid::kCheckDetailControlCharacter);
+    if (refusedPath(c.serverPath)) return loadString(sid::kCheckDetailControlCharacter);
     // A failed data connection or a late answer after the login.
-    if (r.connection != net::ProbeOutcome::Reached) return loadString(outcomeTextId(r.connection, passive));
-    if (c.what != CheckWhat::DestinationFolder && net::listedPath(c).name.empty())
+    if (r.connection != ProbeOutcome::Reached) return loadString(outcomeTextId(r.connection, passive));
+    if (c.what != CheckWhat::DestinationFolder && listedPath(c).name.empty())
         return loadString(sid::kCheckDetailNoFileName);
     return formatString(sid::kCheckDetailOther, {r.detail});
 }
 
 } // namespace
 
-std::string checkedText(const net::EntryCheck& c)
+std::string checkedText(const EntryCheck& c)
 {
     const std::string path = shownReply("~" + c.serverPath);
     switch (c.what) {
@@ -107,23 +104,23 @@ std::string checkedText(const net::EntryCheck& c)
     return formatString(sid::kCheckedDestinationFolder, {path});
 }
 
-std::string entryLineText(const net::EntryCheck& c)
+std::string entryLineText(const EntryCheck& c)
 {
     return formatString(sid::kCheckEntryLine, {loadString(idHeaderId(c.block)), c.id, checkedText(c)});
 }
 
-int idHeaderId(net::EntryBlock block)
+int idHeaderId(EntryBlock block)
 {
-    return block == net::EntryBlock::LogTrace ? sid::kLogIdHeader : sid::kTransferIdHeader;
+    return block == EntryBlock::LogTrace ? sid::kLogIdHeader : sid::kTransferIdHeader;
 }
 
-std::vector<TransferCheckRow> transferCheckRows(const net::UnitCheckPlan& plan,
-                                                const std::vector<net::EntryResult>& results)
+std::vector<TransferCheckRow> transferCheckRows(const UnitCheckPlan& plan,
+                                                const std::vector<EntryResult>& results)
 {
     std::vector<TransferCheckRow> rows;
     for (std::size_t i = 0; i < plan.entries.size() && i < results.size(); ++i) {
-        const net::EntryCheck& c = plan.entries[i];
-        const net::EntryResult& r = results[i];
+        const EntryCheck& c = plan.entries[i];
+        const EntryResult& r = results[i];
         TransferCheckRow row;
         row.entry = c.id;
         row.outcome = r.outcome;
@@ -143,16 +140,16 @@ std::vector<TransferCheckRow> transferCheckRows(const net::UnitCheckPlan& plan,
     return rows;
 }
 
-std::string transferCheckSummary(const std::vector<net::EntryResult>& results)
+std::string transferCheckSummary(const std::vector<EntryResult>& results)
 {
     const auto count = [&results](auto pred) {
         return static_cast<std::int64_t>(std::count_if(results.begin(), results.end(), pred));
     };
-    const std::int64_t ok = count([](const net::EntryResult& r) { return r.outcome == CheckOutcome::Ok; });
+    const std::int64_t ok = count([](const EntryResult& r) { return r.outcome == CheckOutcome::Ok; });
     const std::int64_t notChecked =
-        count([](const net::EntryResult& r) { return r.outcome == CheckOutcome::NotChecked; });
+        count([](const EntryResult& r) { return r.outcome == CheckOutcome::NotChecked; });
     const auto all = static_cast<std::int64_t>(results.size());
     return formatString(sid::kCheckSummary, {all, ok, all - ok - notChecked, notChecked});
 }
 
-} // namespace wexftp::ui
+} // namespace wexftp::net

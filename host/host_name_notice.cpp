@@ -1,15 +1,12 @@
-#include "ui/sheet/host_name_notice.h"
+#include "host/host_name_notice.h"
 
 #include "host/session.h"
+#include "host/unit_labels.h"
 #include "res/ids.h"
 #include "rules/server_fields.h"
 #include "text/string_table.h"
-#include "ui/sheet/unit_labels.h"
 
-namespace wexftp::ui {
-
-namespace {
-} // namespace
+namespace wexftp {
 
 std::optional<std::string> hostNameNotice(const FtpClientSession& session)
 {
@@ -27,4 +24,4 @@ std::optional<std::string> hostNameNotice(const FtpClientSession& session)
     return text;
 }
 
-} // namespace wexftp::ui
+} // namespace wexftp
