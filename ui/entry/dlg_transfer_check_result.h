@@ -9,6 +9,7 @@
 #include "ui/entry/transfer_check_rows.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -34,12 +35,23 @@ public:
     CDlgTransferCheckResult(const net::UnitCheckPlan& plan, const std::vector<net::EntryResult>& results,
                             std::function<void(int entry)> openEntry, QWidget* parent = nullptr);
 
+    // The columns whose texts wrap and share the dialog's width; the last one
+    // takes what the others leave.
+    static constexpr std::array kTextColumns{kCheckedColumn, kDetailColumn, kReplyColumn};
+
     QTableView& table() const { return *table_; }
     const std::vector<TransferCheckRow>& rows() const { return rows_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Characters of a line the opening width gives a text column at most.
+    static constexpr int kReadableChars = 40;
+
     void fillTable(int idHeader);
     void widenToTable();
+    void fitColumns();
     void openSelected();
 
     std::vector<TransferCheckRow> rows_;
@@ -47,6 +59,7 @@ private:
     TransferCheckResultForm form_;
     QTableView* table_ = nullptr;
     QStandardItemModel* model_ = nullptr;
+    std::array<int, kColumnCount> oneLineWidths_{};
 };
 
 } // namespace wexftp::ui
