@@ -159,7 +159,7 @@ protected:
 
 TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
 {
-    EXPECT_EQ(grid().CellDisplayText(row(0), Page::kServerColumn), QStringLiteral("0:127.0.0.1"));
+    EXPECT_EQ(grid().CellDisplayText(row(0), Page::kServerColumn), QStringLiteral("0:127.0.0.2"));
     EXPECT_EQ(grid().CellDisplayText(row(7), Page::kServerColumn), QString());
 
     // 7: a PUT of a file to the second server.
@@ -194,7 +194,7 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
         click(d, cid::file_transfer_dialog::kOk);
     });
     EXPECT_EQ(detailText(),
-              QStringLiteral("连接目的FTP服务器: 0:127.0.0.1\n传输对象: 文件\n传输动作: 获取(GET)\n"
+              QStringLiteral("连接目的FTP服务器: 0:127.0.0.2\n传输对象: 文件\n传输动作: 获取(GET)\n"
                              "传输目的: /MMC/RECIPE/new\n传输源: ~/recipe/b?.csv(传输成功时删除文件)\n"));
 
     // 9: a PUT of five words from D200 into a file named by the date.
@@ -235,7 +235,7 @@ TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
     });
     EXPECT_EQ(grid().CellCheck(row(5), Page::kCheckColumn), GridCheck::Checked) << "OK switched it on";
     EXPECT_EQ(detailText(),
-              QStringLiteral("连接目的FTP服务器: 0:127.0.0.1\n传输对象: 软元件\n传输动作: 获取(GET)\n"
+              QStringLiteral("连接目的FTP服务器: 0:127.0.0.2\n传输对象: 软元件\n传输动作: 获取(GET)\n"
                              "传输源: ~/in/values.csv(传输成功时不删除文件)\n"))
         << detailText().toStdString();
     save(*sheet, "page-after");
