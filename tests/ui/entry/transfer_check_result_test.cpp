@@ -196,10 +196,13 @@ TEST_F(TransferCheckResultDialog, TabLeavesTheTableAndAReaderHearsIdsAndTheSumma
         ASSERT_NE(cell, nullptr);
         const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->rowHeaderCells();
         ASSERT_FALSE(headers.isEmpty());
-        for (const QAccessibleInterface* header : headers)
+        for (QAccessibleInterface* header : headers) {
             EXPECT_EQ(header->text(QAccessible::Name),
                       table.model()->index(r, CDlgTransferCheckResult::kIdColumn).data().toString())
                 << "row " << r;
+            // Qt hands out a new header cell on each call and keeps none.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        }
     }
 }
 
