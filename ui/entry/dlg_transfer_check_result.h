@@ -1,7 +1,8 @@
 // Result of a transfer check: the summary, a row per entry (ID, what was
 // checked, the result, the detail, the server's reply) and that the check ran
-// from this PC. Selecting a row and pressing Open (or Enter, or a double
-// click) opens that entry's dialog; the results stay for the next row.
+// from this PC. Every text is shown whole, wrapped in its cell. Selecting a
+// row and pressing Open (or Enter, or a double click) opens that entry's
+// dialog; the results stay for the next row.
 #pragma once
 
 #include "net/transfer_check.h"
