@@ -2,6 +2,7 @@
 
 #include "model/unit_param.h"
 #include "rules/path_text.h"
+#include "rules/server_fields.h"
 #include "text/code_page.h"
 
 #include <algorithm>
@@ -50,12 +51,35 @@ std::string sampleFileFor(std::string_view path)
     return out;
 }
 
+namespace {
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+} // namespace
+
 bool isLoopbackAddress(std::string_view address)
 {
-    std::string lower(address);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return lower == "127.0.0.1" || lower == "::1" || lower == "localhost";
+    const std::string lower = lowerCase(address);
+    if (lower == "::1" || lower == "localhost") return true;
+    const std::optional<std::uint32_t> ip = rules::ipAddressValue(address);
+    return ip && (*ip >> 24) == 127;
+}
+
+std::vector<std::string> listenAddresses(const std::vector<FtpAccount>& accounts)
+{
+    std::set<std::string> hosts;
+    for (const FtpAccount& a : accounts)
+        for (const std::string& address : a.addresses) {
+            const std::string lower = lowerCase(address);
+            hosts.insert(lower == "localhost" ? "127.0.0.1" : lower);
+        }
+    return {hosts.begin(), hosts.end()};
 }
 
 std::vector<FtpAccount> loopbackAccounts(const Project& project)
@@ -70,6 +94,7 @@ std::vector<FtpAccount> loopbackAccounts(const Project& project)
             account.userId = userId(s);
             account.password = password(s);
             account.port = s.portNumber;
+            account.addresses.insert(std::string(address(s)));
             account.folders.insert(std::string(rootDirectory(s)));
             addEntryPaths(rec, n, account);
         }
@@ -112,8 +137,16 @@ LocalFtpServer::LocalFtpServer(const std::vector<FtpAccount>& accounts, const st
             return;
         }
     }
-    process_.emplace(std::vector<std::string>{WEXFTP_DEMO_PYTHON, WEXFTP_DEMO_FTP_SERVER, "127.0.0.1",
+    addresses_ = listenAddresses(accounts);
+    std::string hosts;
+    for (const std::string& a : addresses_) hosts += (hosts.empty() ? "" : ",") + a;
+    process_.emplace(std::vector<std::string>{WEXFTP_DEMO_PYTHON, WEXFTP_DEMO_FTP_SERVER, hosts,
                                               std::to_string(listenPort), plan.string(), home.string()});
+}
+
+void LocalFtpServer::watchForEnd(std::function<void(const std::string& why)> onEnd)
+{
+    if (started()) process_->watchForEnd(std::move(onEnd));
 }
 
 } // namespace wexftp::demo

@@ -129,9 +129,17 @@ int run(const DemoOptions& o)
         serverHome.emplace();
         ftpServer.emplace(loopbackAccounts(project), serverHome->path());
         if (!ftpServer->started()) return fail("local FTP server: " + ftpServer->problem());
-        std::printf("local FTP server on 127.0.0.1 port %u, stopped when the demo ends\n",
+        std::string where;
+        for (const std::string& a : ftpServer->addresses()) where += (where.empty() ? "" : ", ") + a;
+        std::printf("local FTP server on %s port %u, stopped when the demo ends\n", where.c_str(),
                     static_cast<unsigned>(ftpServer->port()));
         std::fflush(stdout);
+        ftpServer->watchForEnd([](const std::string& why) {
+            std::fprintf(stderr,
+                         "wexftp-demo: the local FTP server has ended (%s); the connection test and the "
+                         "transfer check no longer reach the sample servers\n",
+                         why.c_str());
+        });
     }
 
     const bool window = !o.noWindow;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The demo's FTP server (pyftpdlib) for the servers of a project on this machine.
 
-Usage: sample_ftp_server.py HOST PORT ACCOUNTS HOME
+Usage: sample_ftp_server.py HOSTS PORT ACCOUNTS HOME
 
 ACCOUNTS has lines "user TAB password TAB folder" (one per folder) and
 "user TAB password TAB path TAB file" (a small sample file at path, for the
@@ -9,10 +9,14 @@ entries that fetch one); texts in the project's code page, matched byte for
 byte. Each user gets a home folder of its own below HOME, holding the folders
 and files given, and may read and write there.
 HOME is the server's: it is removed, with what clients stored, when the server
-ends. HOST must be a loopback address. PORT 0 takes a free port.
-Prints "PORT <n>" once it listens; ends when its standard input closes, on
-SIGTERM, or after MAX_SECONDS in any case. Logs nothing.
+ends. HOSTS: the loopback addresses to listen on, separated by commas, all at
+the same port. PORT 0 takes a free port.
+Prints "PORT <n>" once it listens, or "ERROR <why>" when it cannot; ends when
+its standard input closes, on SIGTERM, or after MAX_SECONDS in any case. Logs
+nothing.
 """
+import errno
+import ipaddress
 import logging
 import os
 import shutil
@@ -25,7 +29,25 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 MAX_SECONDS = 8 * 3600
-LOOPBACK = ("127.0.0.1", "::1")
+
+
+def is_loopback(host):
+    try:
+        return ipaddress.ip_address(host).is_loopback
+    except ValueError:
+        return False
+
+
+def listen_problem(host, port, error):
+    """What kept the server from listening at host, in words (no "None")."""
+    # pyftpdlib wraps the error of the bind in one of its own.
+    cause = error.args[0] if error.args and isinstance(error.args[0], OSError) else error
+    if cause.errno == errno.EADDRINUSE:
+        return ("port %s on %s is taken: another program listens there, perhaps another "
+                "wexftp-demo with --ftp-server" % (port, host))
+    if cause.errno == errno.EADDRNOTAVAIL:
+        return "%s is not an address of this machine" % host
+    return "cannot listen on %s port %s: %s" % (host, port, cause.strerror or cause)
 
 
 def read_accounts(path):
@@ -41,17 +63,18 @@ def read_accounts(path):
 
 
 def main():
-    host, port, accounts_file, home = sys.argv[1:5]
+    hosts, port, accounts_file, home = sys.argv[1:5]
     try:
-        return serve(host, port, accounts_file, home)
+        return serve(hosts.split(","), port, accounts_file, home)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
 
-def serve(host, port, accounts_file, home):
-    if host not in LOOPBACK:
-        print("ERROR %s is not a loopback address" % host, flush=True)
-        return 2
+def serve(hosts, port, accounts_file, home):
+    for host in hosts:
+        if not is_loopback(host):
+            print("ERROR %s is not a loopback address" % host, flush=True)
+            return 2
 
     logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())
     logging.getLogger("pyftpdlib").setLevel(logging.CRITICAL)
@@ -74,13 +97,25 @@ def serve(host, port, accounts_file, home):
             return data.decode("latin-1")
 
     Handler.authorizer = authorizer
-    try:
-        server = FTPServer((host, int(port)), Handler)
-    except OSError as e:
-        print("ERROR cannot listen on %s port %s: %s" % (host, port, e.strerror), flush=True)
-        return 1
-    serve_until_input_closes(server, MAX_SECONDS)
-    return 0
+    # All servers share pyftpdlib's one I/O loop: serving one serves them all.
+    # A free port of the first address may be taken at another: then another.
+    for attempt in range(20 if int(port) == 0 else 1):
+        servers = []
+        problem = None
+        for host in hosts:
+            at = int(port) if not servers else servers[0].socket.getsockname()[1]
+            try:
+                servers.append(FTPServer((host, at), Handler))
+            except OSError as e:
+                problem = listen_problem(host, at, e)
+                for server in servers:
+                    server.close()
+                break
+        if problem is None:
+            serve_until_input_closes(servers[0], MAX_SECONDS)
+            return 0
+    print("ERROR " + problem, flush=True)
+    return 1
 
 
 def serve_until_input_closes(server, max_seconds):

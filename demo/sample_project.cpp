@@ -151,7 +151,7 @@ FtpClientUnitParam packingLine()
     rec.functionSwitch = 1;
     setServer(
         rec, 0,
-        {.address = "127.0.0.1", .root = "/", .user = "plc01", .password = "sample01", .port = kSamplePort});
+        {.address = "127.0.0.2", .root = "/", .user = "plc01", .password = "sample01", .port = kSamplePort});
     setServer(rec, 1,
               {.address = "localhost",
                .root = "/data/",
@@ -195,7 +195,7 @@ FtpClientUnitParam fillingLine()
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
     setServer(rec, 0,
-              {.address = "127.0.0.1",
+              {.address = "localhost",
                .root = "/plc2/",
                .user = "filler",
                .password = "sample03",
@@ -221,10 +221,10 @@ FtpClientUnitParam warehouse()
 {
     FtpClientUnitParam rec = defaultRecord();
     rec.functionSwitch = 1;
-    // An address without a user ID: not a configured server.
-    setServer(rec, 0, {.address = "storage.invalid", .root = "/", .user = "", .password = ""});
+    // A server no entry uses, by a name that never resolves.
+    setServer(rec, 0, {.address = "storage.invalid", .root = "/", .user = "archive", .password = "sample05"});
     setServer(rec, 1,
-              {.address = "127.0.0.1",
+              {.address = "127.0.0.2",
                .root = "/plc/unit5/",
                .user = "wh5",
                .password = "sample04",

@@ -8,9 +8,9 @@
 
 namespace wexftp::demo {
 
-// Every server of the sample is on this machine (127.0.0.1 or localhost, at
-// this port) or has a name of the reserved ".invalid" domain, so that nothing
-// the demo does reaches another machine. wexftp-demo --ftp-server serves them.
+// Every server of the sample is on this machine (127.0.0.2 or localhost, at
+// this port: the address rule refuses 127.0.0.1) or has a name of the reserved ".invalid" domain, so that
+// nothing the demo does reaches another machine. wexftp-demo --ftp-server serves them.
 inline constexpr std::uint16_t kSamplePort = 2121;
 
 FtpClientUnitMap sampleUnits();

@@ -29,6 +29,8 @@ ServerProcess::ServerProcess(const std::vector<std::string>& args)
         }
     }
     const std::size_t end = printed_.find('\n');
+    // "ERROR <what>": the server says what kept it from listening.
+    if (problem_.empty() && printed_.starts_with("ERROR ")) problem_ = printed_.substr(6, end - 6);
     if (problem_.empty() && !printed_.starts_with("PORT ")) problem_ = "the server said: " + printed_;
     if (problem_.empty()) {
         const int port = std::stoi(printed_.substr(5, end - 5));

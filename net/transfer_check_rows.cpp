@@ -146,8 +146,10 @@ std::string transferCheckSummary(const std::vector<EntryResult>& results)
         return static_cast<std::int64_t>(std::count_if(results.begin(), results.end(), pred));
     };
     const std::int64_t ok = count([](const EntryResult& r) { return r.outcome == CheckOutcome::Ok; });
-    const std::int64_t notChecked =
-        count([](const EntryResult& r) { return r.outcome == CheckOutcome::NotChecked; });
+    // A cancelled entry was not checked: it is no problem of the entry.
+    const std::int64_t notChecked = count([](const EntryResult& r) {
+        return r.outcome == CheckOutcome::NotChecked || r.outcome == CheckOutcome::Cancelled;
+    });
     const auto all = static_cast<std::int64_t>(results.size());
     return formatString(sid::kCheckSummary, {all, ok, all - ok - notChecked, notChecked});
 }

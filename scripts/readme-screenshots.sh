@@ -2,8 +2,9 @@
 # Regenerates the README's pictures in docs/screenshots/: the three pages of the
 # settings window, the server detail dialog, the log/trace dialog and the file
 # transfer dialog (its four kinds, read-only, two refusals, the tip naming dropped
-# characters), on the reference host's sample project, and the result of a
-# transfer check against an FTP server on 127.0.0.1, drawn without a display
+# characters), the tip of a server cell naming dropped characters, on the
+# reference host's sample project, and the result of a transfer check against
+# an FTP server on 127.0.0.1 (at its opening size and enlarged), drawn without a display
 # (Qt's offscreen platform).
 #   JOBS  parallel build jobs (default: all cores)
 set -euo pipefail

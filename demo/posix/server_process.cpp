@@ -66,13 +66,49 @@ bool ServerProcess::readSome(std::chrono::milliseconds limit)
     return true;
 }
 
+void ServerProcess::watchForEnd(std::function<void(const std::string& why)> onEnd)
+{
+    if (pid_ <= 0 || output_ < 0 || watcher_.joinable()) return;
+    watcher_ = std::jthread([this, output = output_, pid = static_cast<pid_t>(pid_),
+                             onEnd = std::move(onEnd)](const std::stop_token& stop) {
+        // The server's output closes when it ends.
+        char chunk[256];
+        for (;;) {
+            if (stop.stop_requested()) return;
+            pollfd p{output, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            if (read(output, chunk, sizeof chunk) <= 0) break;
+        }
+        // Reaped here, and then stop() ends no process (its number may be another's by then).
+        int status = 0;
+        for (int waited = 0; waited < 100 && !reaped_; ++waited) {
+            if (stop.stop_requested()) return;
+            reaped_ = waitpid(pid, &status, WNOHANG) == pid;
+            if (!reaped_) usleep(10000);
+        }
+        if (stop.stop_requested()) return;
+        if (!reaped_)
+            onEnd("it closed its output"); // it runs on and is stopped as usual
+        else if (WIFEXITED(status))
+            onEnd("exit status " + std::to_string(WEXITSTATUS(status)));
+        else if (WIFSIGNALED(status))
+            onEnd("signal " + std::to_string(WTERMSIG(status)));
+        else
+            onEnd("it ended");
+    });
+}
+
 void ServerProcess::stop()
 {
+    if (watcher_.joinable()) {
+        watcher_.request_stop();
+        watcher_.join();
+    }
     if (input_ >= 0) close(input_);
     input_ = -1;
     if (output_ >= 0) close(output_);
     output_ = -1;
-    if (pid_ <= 0) return;
+    if (pid_ <= 0 || reaped_) return;
     const auto deadline = Clock::now() + kStopLimit;
     int status = 0;
     while (waitpid(static_cast<pid_t>(pid_), &status, WNOHANG) == 0) {

@@ -12,6 +12,8 @@ bool ServerProcess::spawn(const std::vector<std::string>&)
 
 bool ServerProcess::readSome(std::chrono::milliseconds) { return false; }
 
+void ServerProcess::watchForEnd(std::function<void(const std::string&)>) {}
+
 void ServerProcess::stop() {}
 
 } // namespace wexftp::demo

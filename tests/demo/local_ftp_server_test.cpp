@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace wexftp::demo {
 namespace {
@@ -109,6 +113,63 @@ TEST(LocalFtpServer, EveryCheckedEntryOfTheSampleIsOkAgainstTheLocalServer)
         }
     }
     EXPECT_GE(checked, 4);
+}
+
+TEST(LocalFtpServer, ItListensWhereTheSampleServersPoint)
+{
+    EXPECT_EQ(listenAddresses(loopbackAccounts(sampleProject())),
+              (std::vector<std::string>{"127.0.0.1", "127.0.0.2"}))
+        << "localhost and 127.0.0.2";
+    for (const char* a : {"127.0.0.1", "127.0.0.2", "127.1.2.3", "::1", "LocalHost"})
+        EXPECT_TRUE(isLoopbackAddress(a)) << a;
+    for (const char* a : {"128.0.0.1", "10.0.0.1", "127.0.0", "localhost.invalid", ""})
+        EXPECT_FALSE(isLoopbackAddress(a)) << a;
+}
+
+TEST(LocalFtpServer, ATakenPortIsSaidInWords)
+{
+    test::ScratchDir home;
+    LocalFtpServer first(loopbackAccounts(sampleProject()), home.root() / "first", 0);
+    ASSERT_TRUE(first.started()) << first.problem();
+    LocalFtpServer second(loopbackAccounts(sampleProject()), home.root() / "second", first.port());
+    EXPECT_FALSE(second.started());
+    EXPECT_NE(second.problem().find("port " + std::to_string(first.port()) + " on 127.0.0.1 is taken"),
+              std::string::npos)
+        << second.problem();
+    EXPECT_NE(second.problem().find("another wexftp-demo"), std::string::npos) << second.problem();
+    EXPECT_EQ(second.problem().find("None"), std::string::npos) << second.problem();
+}
+
+TEST(LocalFtpServer, AServerThatEndsWhileWatchedIsReportedOnceAndAStoppedOneNever)
+{
+    std::mutex lock;
+    std::condition_variable said;
+    std::vector<std::string> ends;
+    const auto note = [&](const std::string& why) {
+        const std::lock_guard<std::mutex> hold(lock);
+        ends.push_back(why);
+        said.notify_all();
+    };
+    {
+        ServerProcess ending(
+            {WEXFTP_TEST_PYTHON, "-c",
+             "import time; print('PORT 1', flush=True); time.sleep(0.3); raise SystemExit(3)"});
+        ASSERT_EQ(ending.port(), 1) << ending.problem();
+        ending.watchForEnd(note);
+        std::unique_lock<std::mutex> hold(lock);
+        EXPECT_TRUE(said.wait_for(hold, std::chrono::seconds(10), [&] { return !ends.empty(); }));
+    }
+    EXPECT_EQ(ends, std::vector<std::string>{"exit status 3"});
+
+    ends.clear();
+    {
+        test::ScratchDir home;
+        LocalFtpServer stopped(loopbackAccounts(sampleProject()), home.root(), 0);
+        ASSERT_TRUE(stopped.started()) << stopped.problem();
+        stopped.watchForEnd(note);
+    }
+    const std::lock_guard<std::mutex> hold(lock);
+    EXPECT_TRUE(ends.empty()) << "the demo's own stop is no news";
 }
 
 TEST(LocalFtpServer, AProjectWithoutServersOnThisMachineStartsNoServer)

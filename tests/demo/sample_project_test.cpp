@@ -45,12 +45,12 @@ TEST_F(SampleProjectTest, CoversEveryKindOfSetting)
 {
     std::set<std::pair<bool, bool>> kinds; // (device, get)
     bool hostZero = false, passive = false, active = false, fullName = false;
-    bool disabledEntry = false, logOn = false, logOff = false, unconfiguredServer = false;
+    bool disabledEntry = false, logOn = false, logOff = false, halfConfiguredServer = false;
     for (const auto& [n, d] : project.units) {
         const FtpClientUnitParam& rec = d.record;
         for (int s = 0; s < kServerCount; ++s) {
             const FtpServerSetting& srv = server(rec, s);
-            if (!address(srv).empty() && !isConfigured(srv)) unconfiguredServer = true;
+            if (!address(srv).empty() && !isConfigured(srv)) halfConfiguredServer = true;
             if (!isConfigured(srv)) continue;
             (srv.openMode ? passive : active) = true;
         }
@@ -79,8 +79,9 @@ TEST_F(SampleProjectTest, CoversEveryKindOfSetting)
     EXPECT_TRUE(fullName);
     EXPECT_TRUE(disabledEntry);
     EXPECT_TRUE(logOn && logOff);
-    EXPECT_TRUE(unconfiguredServer);
-    EXPECT_FALSE(isConfigured(server(project.units.at(5).record, 0))) << "address without user ID";
+    // The window refuses a server with an address but no user ID: the sample holds none.
+    EXPECT_FALSE(halfConfiguredServer);
+    EXPECT_TRUE(isConfigured(server(project.units.at(5).record, 0))) << "a server that no entry uses";
 }
 
 bool lists(std::span<const std::uint8_t> codes, std::uint8_t code)

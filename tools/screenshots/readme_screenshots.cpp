@@ -4,8 +4,8 @@
 // log ID 1 and the file transfer dialog of transfer IDs 0, 1, 2 and 4 (a PUT
 // and a GET of files, a PUT and a GET of devices), each opened as a user opens
 // it; the file transfer dialog in a read-only window, the box of a refusal, the
-// refusal of a stored data format the list does not offer, and the tip naming
-// the characters a path field dropped.
+// refusal of a stored data format the list does not offer, and the tips naming
+// the characters that a path field and a server cell dropped.
 //   readme_screenshots OUT_DIR
 #include "demo/sample_project.h"
 #include "demo/sample_services.h"
@@ -99,8 +99,35 @@ bool pictureOfRefusal(FtpClientSession& session, screenshots::PictureSeams& seam
     return refused;
 }
 
+// The window shown with the tip that names dropped characters, drawn together
+// as the screen shows them; the tip is hidden after.
+bool pictureWithTip(QWidget& shown, const std::filesystem::path& file)
+{
+    QApplication::processEvents();
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    if (tip == nullptr) {
+        std::fprintf(stderr, "no tip named the dropped characters\n");
+        return false;
+    }
+    const QPoint at = tip->pos() - shown.mapToGlobal(QPoint(0, 0));
+    const QRect whole = QRect(QPoint(0, 0), shown.size()).united(QRect(at, tip->size()));
+    QPixmap picture(whole.size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(-whole.topLeft(), shown.grab());
+        painter.drawPixmap(at - whole.topLeft(), tip->grab());
+    }
+    QToolTip::hideText();
+    if (!picture.save(QString::fromStdString(file.string()), "PNG")) return false;
+    std::printf("%s (%dx%d)\n", file.c_str(), picture.width(), picture.height());
+    return true;
+}
+
 // The dialog of transfer ID 0 after "dir한" was typed into its destination
-// folder, with the tip by the field, drawn together as the screen shows them.
+// folder, with the tip by the field.
 bool pictureOfDroppedCharacters(FtpClientSession& session, screenshots::PictureSeams& seams, QWidget& parent,
                                 const std::filesystem::path& file)
 {
@@ -114,28 +141,39 @@ bool pictureOfDroppedCharacters(FtpClientSession& session, screenshots::PictureS
     QInputMethodEvent typed;
     typed.setCommitString(QStringLiteral("dir한"));
     QApplication::sendEvent(folder, &typed);
-    QApplication::processEvents();
-    QWidget* tip = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
-    if (tip == nullptr) {
-        std::fprintf(stderr, "no tip named the dropped characters\n");
+    const bool saved = pictureWithTip(dialog, file);
+    dialog.reject();
+    return saved;
+}
+
+// The server page after "ftp한국.invalid" was typed key by key into the address
+// cell of server 2, with the tip by the cell naming both characters.
+bool pictureOfServerCellNotice(ui::CSheetFtpMain& sheet, ui::CFtpServerGrid& grid,
+                               const std::filesystem::path& file)
+{
+    sheet.activatePage(ui::kServerPageIndex);
+    sheet.activateWindow();
+    if (!QTest::qWaitForWindowActive(&sheet)) {
+        std::fprintf(stderr, "the window did not become active for typing\n");
         return false;
     }
-    const QPoint at = tip->pos() - dialog.mapToGlobal(QPoint(0, 0));
-    const QRect whole = QRect(QPoint(0, 0), dialog.size()).united(QRect(at, tip->size()));
-    QPixmap picture(whole.size());
-    picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.drawPixmap(-whole.topLeft(), dialog.grab());
-        painter.drawPixmap(at - whole.topLeft(), tip->grab());
+    grid.setFocus();
+    grid.SelectCell(grid.HeaderRowCount() + 2, ui::CPageFtpBasic::kAddressColumn);
+    const QString typed = QStringLiteral("ftp한국.invalid");
+    for (const QChar c : typed) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) {
+            std::fprintf(stderr, "nothing took the typed keys\n");
+            return false;
+        }
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QToolTip::hideText();
-    dialog.reject();
-    if (!picture.save(QString::fromStdString(file.string()), "PNG")) return false;
-    std::printf("%s (%dx%d)\n", file.c_str(), picture.width(), picture.height());
-    return true;
+    const bool saved = pictureWithTip(sheet, file);
+    if (QWidget* editor = QApplication::focusWidget()) QTest::keyClick(editor, Qt::Key_Escape);
+    return saved;
 }
 
 } // namespace
@@ -258,6 +296,7 @@ int main(int argc, char** argv)
     ok =
         pictureOfDroppedCharacters(app.session, seams, sheet, out / "file-transfer-dropped-characters.png") &&
         ok;
+    ok = pictureOfServerCellNotice(sheet, grid, out / "server-cell-dropped-characters.png") && ok;
 
     if (seams.faults() != 0) ok = false;
     sheet.hide();

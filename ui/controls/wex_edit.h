@@ -2,7 +2,8 @@
 // counted in bytes of the code page, however the text arrives (typing,
 // pasting, an input method, a program). Input that does not fit is cut at a
 // character boundary; characters the code page cannot hold are dropped, so
-// the bytes always say what the user sees, and a tip by the field names them.
+// the bytes always say what the user sees, and a tip by the field names them
+// (ui/kit/fixes/code_page_input.h, the rule of every text input).
 #pragma once
 
 #include "ui/controls/code_page_edit.h"
@@ -23,29 +24,16 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-    // How long the tip naming dropped characters stays.
-    static constexpr int kDroppedNoticeMs = 5000;
-
 signals:
-    // Characters the code page cannot hold were taken out of a change.
+    // Characters the code page cannot hold were taken out of a change;
+    // dropped names all of them since the field took the focus.
     void charactersDropped(const QString& dropped);
 
 protected:
     void judgeChange(const QString& text) override;
     // Called when a change has made the text longer than the limit, before the repair.
     virtual void onTextOverLimit() {}
-    // Shows the tip naming what was dropped, then emits charactersDropped.
-    virtual void onCharactersDropped(const QString& dropped);
 };
-
-// The tip's text: the characters named after the string table's words.
-QString droppedCharactersNotice(const QString& dropped);
-
-// text without the characters that the active code page cannot hold and
-// without NUL characters; removedBeforeCursor counts those before cursor, and
-// dropped (when given) receives the removed characters but NUL.
-QString codePageCharactersOnly(const QString& text, int cursor, int& removedBeforeCursor,
-                               QString* dropped = nullptr);
 
 // Templates naming "CWexEdit" get one: registered wherever this header is included
 // (the forms of such templates include it).

@@ -1,7 +1,8 @@
 // Result of a transfer check: the summary, a row per entry (ID, what was
 // checked, the result, the detail, the server's reply) and that the check ran
-// from this PC. Selecting a row and pressing Open (or Enter, or a double
-// click) opens that entry's dialog; the results stay for the next row.
+// from this PC. Every text is shown whole, wrapped in its cell. Selecting a
+// row and pressing Open (or Enter, or a double click) opens that entry's
+// dialog; the results stay for the next row.
 #pragma once
 
 #include "net/transfer_check.h"
@@ -9,6 +10,7 @@
 #include "res/forms/transfer_check_result.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -34,12 +36,23 @@ public:
     CDlgTransferCheckResult(const net::UnitCheckPlan& plan, const std::vector<net::EntryResult>& results,
                             std::function<void(int entry)> openEntry, QWidget* parent = nullptr);
 
+    // The columns whose texts wrap and share the dialog's width; the last one
+    // takes what the others leave.
+    static constexpr std::array kTextColumns{kCheckedColumn, kDetailColumn, kReplyColumn};
+
     QTableView& table() const { return *table_; }
     const std::vector<net::TransferCheckRow>& rows() const { return rows_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Characters of a line the opening width gives a text column at most.
+    static constexpr int kReadableChars = 40;
+
     void fillTable(int idHeader);
     void widenToTable();
+    void fitColumns();
     void openSelected();
 
     std::vector<net::TransferCheckRow> rows_;
@@ -47,6 +60,7 @@ private:
     TransferCheckResultForm form_;
     QTableView* table_ = nullptr;
     QStandardItemModel* model_ = nullptr;
+    std::array<int, kColumnCount> oneLineWidths_{};
 };
 
 } // namespace wexftp::ui

@@ -9,9 +9,9 @@
 #include "ui/entry/transfer_check_button.h"
 #include "ui/grid/cvs_flex_grid.h"
 #include "ui/grid/grid_row_fit.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/template_builder.h"
 #include "ui/sheet/sheet_navigator.h"
 
@@ -226,9 +226,14 @@ bool CEntryTablePage::BeforeCellEdit(int row, int column)
     return column != kCheckColumn || n < 0 || !isConfigured(session_.selectedRecord(), n);
 }
 
-bool CEntryTablePage::keyPressed(Qt::Key key, Qt::KeyboardModifiers)
+bool CEntryTablePage::keyPressed(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     refreshDetail();
+    // The cursor stays in the check box column: a sideways move would only
+    // be taken back, and a reader would announce both.
+    const bool sideways = key == Qt::Key_Left || key == Qt::Key_Right ||
+                          ((key == Qt::Key_Home || key == Qt::Key_End) && !(modifiers & Qt::ControlModifier));
+    if (sideways) return true;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         set();
         return true;

@@ -1,8 +1,9 @@
 #include "ui/grid/grid_cell_delegate.h"
 
 #include "ui/grid/cvs_flex_grid.h"
-#include "ui/kit/templates/make_child.h"
+#include "ui/kit/fixes/code_page_input.h"
 #include "ui/kit/fixes/single_line_edit.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* editor = makeChild<QLineEdit>(parent);
     editor->setFrame(false);
     keepSingleLine(*editor);
+    keepToCodePage(*editor);
     grid_.onEditorCreated(editor);
     return editor;
 }

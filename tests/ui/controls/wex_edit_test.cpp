@@ -169,7 +169,9 @@ TEST_F(WexEditTest, DroppedCharactersAreNamedInATipByTheField)
     EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: 한"), QToolTip::text());
     test::typeText(&edit, QStringLiteral("😀x"));
     ASSERT_EQ(2, dropped.count());
-    EXPECT_EQ(QStringLiteral("😀"), dropped.at(1).at(0).toString());
+    // Everything dropped since the field took the focus, not just the last.
+    EXPECT_EQ(QStringLiteral("한😀"), dropped.at(1).at(0).toString());
+    EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: 한😀"), QToolTip::text());
     EXPECT_EQ(QStringLiteral("dirx"), edit.text());
     // What the code page holds passes without a word.
     test::typeText(&edit, QStringLiteral("中"));
@@ -178,6 +180,28 @@ TEST_F(WexEditTest, DroppedCharactersAreNamedInATipByTheField)
     edit.setBytes("lo\xffg");
     EXPECT_EQ(2, dropped.count());
     EXPECT_EQ("lo\xffg", edit.bytes());
+}
+
+TEST_F(WexEditTest, CharactersDroppedOneKeyAtATimeAreAllNamedUntilTheFocusLeaves)
+{
+    edit.setByteLimit(64);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit other{&window};
+    other.show();
+    edit.setFocus();
+    QSignalSpy dropped{&edit, &CWexEdit::charactersDropped};
+    for (const QString& key :
+         {QStringLiteral("한"), QStringLiteral("a"), QStringLiteral("국"), QStringLiteral("한")})
+        test::typeText(&edit, key);
+    EXPECT_EQ(QStringLiteral("a"), edit.text());
+    ASSERT_EQ(3, dropped.count());
+    EXPECT_EQ(QStringLiteral("한국"), dropped.last().at(0).toString());
+    EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: 한국"), QToolTip::text());
+    other.setFocus();
+    edit.setFocus();
+    test::typeText(&edit, QStringLiteral("😀"));
+    EXPECT_EQ(QStringLiteral("😀"), dropped.last().at(0).toString());
 }
 
 TEST_F(WexEditTest, AProgramsTextIsLimitedToo)

@@ -1,6 +1,7 @@
 // Saves a picture of the transfer check's result dialog with a mix of
 // results, checked for real against an FTP server on 127.0.0.1.
-//   transfer_check_picture OUT_PREFIX    (writes OUT_PREFIX-result.png)
+//   transfer_check_picture OUT_PREFIX    (writes OUT_PREFIX-result.png at the
+//   opening size and OUT_PREFIX-result-enlarged.png)
 #include "common/gbk.h"
 #include "common/scratch_dir.h"
 #include "model/unit_param.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     wexftp::test::ScratchDir home;
     net::test::makeTree(home.root(), {"data/out/", "data/in/log1.csv", "data/in/log2.csv", "data/in/log3.csv",
-                                      "data/dev/values.csv", "readonly/"});
+                                      "data/in/production/line-4/", "data/dev/values.csv", "readonly/"});
     net::test::FtpTestServer ftp("127.0.0.1", home.root(), "plc", "pw");
     if (!ftp.started()) {
         std::fprintf(stderr, "%s\n", ftp.problem().c_str());
@@ -38,8 +39,8 @@ int main(int argc, char** argv)
     net::test::connectToLoopback(rec, 2, closed.port(), "plc", "pw", "/data/");
     putFile(rec, 0, 0, "/data/out", "/MMC/LOG/prod.csv");
     getFile(rec, 1, 0, "/MMC/IN", "/data/in/log?.csv");
-    getFile(rec, 2, 0, "/MMC/IN", "/data/in/*.txt");
-    putFile(rec, 3, 0, "/data/archive", "/MMC/LOG/prod.csv");
+    getFile(rec, 2, 0, "/MMC/IN", "/data/in/production/line-4/*.txt");
+    putFile(rec, 3, 0, "/data/archive/production/line-4/shift-b", "/MMC/LOG/prod.csv");
     getFile(rec, 4, 0, "", "/data/dev/values.csv").transferFlags |= FTP_TRANS_DEVICE;
     putFile(rec, 5, 1, "/data/out", "/MMC/LOG/shift.csv");
     putFile(rec, 6, 2, "/data/out", "/MMC/LOG/line.csv");
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
     const std::vector<net::EntryResult> results = net::checkUnit(plan, {});
     ui::CDlgTransferCheckResult dialog(plan, results, [](int) {});
     dialog.show();
-    const bool saved = wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-result.png");
+    bool saved = wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-result.png");
+    dialog.resize(dialog.width() + 320, dialog.height() + 120);
+    saved = wexftp::test::savePicture(wexftp::test::drawnPicture(dialog), *prefix + "-result-enlarged.png") &&
+            saved;
     return saved ? 0 : 1;
 }

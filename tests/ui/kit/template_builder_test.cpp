@@ -1,5 +1,6 @@
 // Widgets built from the templates: kinds, numbers, positions and the ties
 // between controls (radio groups, spin buddies, label mnemonics).
+#include "support/keyboard.h"
 #include "support/widget_test.h"
 #include "ui/controls/ftp_num_edit.h"
 #include "ui/controls/wex_edit.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <typeinfo>
 
 namespace wexftp::ui {
@@ -66,6 +68,36 @@ TEST_F(TemplateBuilderTest, EveryNumberedControlIsMadeAndTagged)
             if (controlIdOf(*w) != kNoControlId) ++tagged;
         EXPECT_EQ(numbered, tagged) << id;
     }
+}
+
+// Every text field of every template keeps to the code page with the one
+// rule: what GBK cannot hold is removed and named in a tip, whatever the
+// field's class.
+TEST_F(TemplateBuilderTest, EveryTypedFieldDropsWhatTheCodePageCannotHoldAndSaysSo)
+{
+    int fields = 0;
+    for (const int id : dialogTemplateIds()) {
+        QDialog root;
+        buildFromTemplate(tmpl(id), root);
+        root.show();
+        root.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&root));
+        for (QLineEdit* edit : root.findChildren<QLineEdit*>()) {
+            if (edit->isReadOnly() || !edit->isVisible() || !edit->isEnabled()) continue;
+            SCOPED_TRACE(std::to_string(id) + "/" + std::to_string(controlIdOf(*edit)));
+            ++fields;
+            edit->setFocus();
+            const QString before = edit->text();
+            test::typeText(edit, QStringLiteral("한"));
+            EXPECT_EQ(edit->text(), before);
+            // A number field takes digits only and passes over any other key.
+            if (qobject_cast<CFtpNumEdit*>(edit) != nullptr) continue;
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("以下字符无法保存, 已经删除: 한"));
+            QToolTip::hideText();
+        }
+    }
+    EXPECT_GE(fields, 8) << "the path, name and number fields of the dialogs";
 }
 
 TEST_F(TemplateBuilderTest, KindsBecomeTheirWidgets)

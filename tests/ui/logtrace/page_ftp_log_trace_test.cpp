@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <functional>
 
@@ -82,6 +83,24 @@ TEST_F(LogTracePage, DetailFollowsTheRowAndDeleteOnlyForAConfiguredEntry)
     EXPECT_EQ(detailTitle(), QStringLiteral("详细设定(日志ID　: 3)"));
     EXPECT_TRUE(detailText().startsWith(QStringLiteral("连接目的FTP服务器: 0:10.0.0.1\n")));
     EXPECT_TRUE(deleteButton().isEnabled());
+}
+
+// The cursor lives in the check box column: a sideways key leaves it there,
+// without a move out and back that a reader would announce twice.
+TEST_F(LogTracePage, SidewaysKeysLeaveTheCursorInTheCheckColumn)
+{
+    openSheet();
+    clickCell(row(3), Page::kCheckColumn);
+    QSignalSpy moves(&grid(), &CVSFlexGrid::CursorMoved);
+    for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        key(k);
+        EXPECT_EQ(grid().CursorRow(), row(3));
+        EXPECT_EQ(grid().CursorColumn(), Page::kCheckColumn);
+    }
+    EXPECT_EQ(moves.count(), 0);
+    key(Qt::Key_Down);
+    EXPECT_EQ(moves.count(), 1) << "up and down still move once";
 }
 
 TEST_F(LogTracePage, DetailGetsAScrollBarOnlyWhenItsTextDoesNotFit)

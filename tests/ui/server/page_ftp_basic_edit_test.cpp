@@ -7,6 +7,7 @@
 #include "text/server_text.h"
 
 #include <QClipboard>
+#include <QToolTip>
 #include <functional>
 
 namespace wexftp::ui::test {
@@ -502,6 +503,58 @@ TEST_F(ServerPageTest, AnyTextInAnyCellLeavesARecordTheRulesAccept)
         }
     }
     EXPECT_GT(anyBox.shown, 0);
+}
+
+// What the code page cannot hold never becomes a "?" in the record: the cell
+// drops it as it arrives and its tip names it.
+TEST_F(ServerPageTest, CellsDropWhatTheCodePageCannotHoldAndSaySo)
+{
+    struct Case {
+        int column;
+        QString typed;
+        std::string stored;
+        QString named;
+    };
+    const std::vector<Case> cases{
+        {Page::kAddressColumn, QStringLiteral("ftp한.invalid"), "ftp.invalid", QStringLiteral("한")},
+        {Page::kUserIdColumn, QStringLiteral("us한😀er"), "user", QStringLiteral("한😀")},
+        {Page::kPasswordColumn, QStringLiteral("pw한"), "pw", QStringLiteral("한")},
+        {Page::kRootColumn, QStringLiteral("/d한/"), "/d/", QStringLiteral("한")},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        typeInto(0, c.column, c.typed);
+        ASSERT_TRUE(grid().IsEditing());
+        EXPECT_EQ(grid().EditorText().find('?'), std::string::npos);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: ") + c.named, QToolTip::text());
+        key(Qt::Key_Return);
+        EXPECT_FALSE(grid().IsEditing());
+        const FtpServerSetting& e = server(record(), 0);
+        const std::string stored{c.column == Page::kAddressColumn  ? address(e)
+                                 : c.column == Page::kUserIdColumn ? userId(e)
+                                 : c.column == Page::kRootColumn   ? rootDirectory(e)
+                                                                   : password(e)};
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
+// Characters typed one key at a time are named together, all since the cell took the focus.
+TEST_F(ServerPageTest, DroppedCharactersTypedOneByOneAreAllNamed)
+{
+    open();
+    typeInto(0, Page::kRootColumn, QStringLiteral("a"));
+    ASSERT_TRUE(grid().IsEditing());
+    type(QStringLiteral("한"));
+    type(QStringLiteral("국"));
+    EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: 한국"), QToolTip::text());
+    key(Qt::Key_Escape);
+    // A new edit starts a new list.
+    typeInto(0, Page::kRootColumn, QStringLiteral("b"));
+    type(QStringLiteral("국"));
+    EXPECT_EQ(QStringLiteral("以下字符无法保存, 已经删除: 국"), QToolTip::text());
+    key(Qt::Key_Escape);
 }
 
 } // namespace

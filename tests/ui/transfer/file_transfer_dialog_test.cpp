@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cstring>
 
 namespace wexftp::ui::test {
@@ -268,6 +269,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, MnemonicThenEnter,
                                                         2 | FTP_TRANS_DELETE_SOURCE},
                                            MnemonicCase{"Get", Qt::Key_T, 2 | FTP_TRANS_GET}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A radio button's mnemonic puts the focus on the button it checked: also on
+// one that was no Tab stop before, and when the change of panel hid the
+// field that had the focus.
+TEST_F(TransferDialogTest, ARadioMnemonicPutsTheFocusOnTheButtonItChecks)
+{
+    struct Case {
+        const char* name;
+        bool device;
+        int focusedField; // in the panel shown at first
+        Qt::Key key;
+        int radio;
+    };
+    const Case cases[] = {
+        {"DevicePutToGet", true, cid::device_panel::kDeviceNumber, Qt::Key_T,
+         cid::file_transfer_dialog::kDirectionGet},
+        {"DevicesToFile", true, cid::device_panel::kDeviceNumber, Qt::Key_F,
+         cid::file_transfer_dialog::kObjectFile},
+        {"FilePutToGet", false, cid::source_file_panel::kSourceFile, Qt::Key_T,
+         cid::file_transfer_dialog::kDirectionGet},
+        {"FileToDevices", false, cid::source_file_panel::kSourceFile, Qt::Key_D,
+         cid::file_transfer_dialog::kObjectDevice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        entry(2) = c.device ? wexftp::test::TransferEntry::devicePut(6, 100).destination("/dev").count(10)
+                            : wexftp::test::TransferEntry::filePut("/data/out", "/MMC/a.csv");
+        run(2, [&](Dialog& d) {
+            ctl(d, c.focusedField).setFocus();
+            ASSERT_EQ(focused(), &ctl(d, c.focusedField));
+            ASSERT_FALSE(ctl<QRadioButton>(d, c.radio).isChecked());
+            wexftp::test::keyToFocus(c.key, Qt::AltModifier);
+            EXPECT_TRUE(ctl<QRadioButton>(d, c.radio).isChecked());
+            EXPECT_EQ(focused(), &ctl(d, c.radio));
+            d.reject();
+        });
+    }
+}
 
 TEST_F(TransferDialogTest, GetOfDevicesStoresNoDestinationAndOnlyTheSourceFile)
 {

@@ -21,8 +21,12 @@ bool InstantMnemonic::eventFilter(QObject* watched, QEvent* event)
     if (button == nullptr || event->type() != QEvent::Shortcut ||
         static_cast<QShortcutEvent*>(event)->isAmbiguous() || !button->isEnabled())
         return QObject::eventFilter(watched, event);
-    if (button->focusPolicy() & Qt::TabFocus) button->setFocus(Qt::ShortcutFocusReason);
     button->click();
+    // The focus goes where the mnemonic led, so a reader says what it chose: also
+    // to a radio button that was no Tab stop until the click checked it, and
+    // away from a field that the click may have hidden.
+    if (button->focusPolicy() != Qt::NoFocus && button->isVisible())
+        button->setFocus(Qt::ShortcutFocusReason);
     return true;
 }
 

@@ -1,15 +1,16 @@
 #include "ui/kit/templates/template_builder.h"
 
 #include "ui/kit/fixes/accessible_names.h"
-#include "ui/kit/templates/anchor_layout.h"
 #include "ui/kit/fixes/button_text_fit.h"
+#include "ui/kit/fixes/code_page_input.h"
+#include "ui/kit/fixes/instant_mnemonic.h"
+#include "ui/kit/fixes/radio_tab_stop.h"
+#include "ui/kit/fixes/screen_fit.h"
+#include "ui/kit/templates/anchor_layout.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/templates/edit_classes.h"
-#include "ui/kit/fixes/instant_mnemonic.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/fixes/radio_tab_stop.h"
-#include "ui/kit/fixes/screen_fit.h"
 #include "ui/kit/templates/template_library.h"
 #include "ui/kit/templates/up_down_control.h"
 
@@ -49,6 +50,7 @@ QWidget* makeTemplateEdit(const ControlTemplate& c, QWidget& root)
         return edit;
     }
     QLineEdit* edit = makeEdit(c.editClass, root);
+    if (!c.has(ControlStyle::ReadOnly)) keepToCodePage(*edit);
     edit->setText(qtext(c.text));
     edit->setReadOnly(c.has(ControlStyle::ReadOnly));
     edit->setFrame(c.has(ControlStyle::Border) || c.has(ControlStyle::StaticEdge));
@@ -102,6 +104,7 @@ QWidget* makeWidget(const ControlTemplate& c, QWidget& root)
     case ControlKind::ComboBox: {
         auto* combo = makeChild<QComboBox>(&root);
         combo->setEditable(!c.has(ControlStyle::DropDownList));
+        if (combo->lineEdit() != nullptr) keepToCodePage(*combo->lineEdit());
         return combo;
     }
     case ControlKind::UpDown:
