@@ -1,6 +1,5 @@
 #include "tools/transfer_check_report.h"
 
-#include "text/code_page.h"
 #include "tools/terminal_text.h"
 
 #include <algorithm>
