@@ -9,12 +9,22 @@
 namespace wexftp::net {
 namespace {
 
+// Bytes of the character at pos. A lead byte takes the next byte only when
+// that can be its trail byte: a name from a server may hold a stray lead byte,
+// which must not swallow the "." or "*" after it.
+std::size_t characterLength(const CodePage& cp, std::string_view text, std::size_t pos)
+{
+    const std::size_t n = cp.charLength(text, pos);
+    if (n == 2 && !cp.isTrailByte(static_cast<unsigned char>(text[pos + 1]))) return 1;
+    return n;
+}
+
 // Offsets of the characters of text, and its size at the end.
 std::vector<std::size_t> characterStarts(std::string_view text)
 {
     const CodePage& cp = activeCodePage();
     std::vector<std::size_t> starts;
-    for (std::size_t pos = 0; pos < text.size(); pos += cp.charLength(text, pos)) starts.push_back(pos);
+    for (std::size_t pos = 0; pos < text.size(); pos += characterLength(cp, text, pos)) starts.push_back(pos);
     starts.push_back(text.size());
     return starts;
 }

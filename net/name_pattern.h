@@ -1,5 +1,6 @@
 // The file name part of a GET source as the unit reads it: "*" stands for any
-// run of characters, "?" for exactly one (a double-byte character is one).
+// run of characters, "?" for exactly one (a double-byte character is one; a
+// lead byte without a trail byte after it is one on its own).
 // Matched here against names from a listing; the pattern itself is never sent.
 #pragma once
 

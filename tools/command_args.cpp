@@ -12,7 +12,7 @@ int serverNumber(const std::string& text)
 
 } // namespace
 
-CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput, bool testsServer)
+CommandArgs parseCommandArgs(std::span<const std::string> args, OptionSet takes)
 {
     CommandArgs out;
     bool optionsEnded = false;
@@ -26,7 +26,7 @@ CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput
             optionsEnded = true;
         } else if (a == "-h" || a == "--help") {
             out.help = true;
-        } else if (takesOutput && (a == "-o" || a == "--output" || a.starts_with("--output="))) {
+        } else if (takes.output && (a == "-o" || a == "--output" || a.starts_with("--output="))) {
             if (out.output) throw UsageError("the output file is given twice");
             if (a.starts_with("--output=")) {
                 out.output = a.substr(9);
@@ -35,7 +35,7 @@ CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput
                 out.output = args[++i];
             }
             if (out.output->empty()) throw UsageError("the output file name is empty");
-        } else if (testsServer && (a == "--server" || a.starts_with("--server="))) {
+        } else if (takes.serverTest && (a == "--server" || a.starts_with("--server="))) {
             if (out.server) throw UsageError("the server is given twice");
             if (a.starts_with("--server=")) {
                 out.server = serverNumber(a.substr(9));
@@ -43,12 +43,14 @@ CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput
                 if (i + 1 == args.size()) throw UsageError(a + " needs a server number");
                 out.server = serverNumber(args[++i]);
             }
-        } else if (testsServer && a == "--write") {
+        } else if (takes.serverTest && a == "--write") {
             out.write = true;
-        } else if (testsServer && a == "--entries") {
+        } else if (takes.serverTest && a == "--entries") {
             out.entries = true;
-        } else if (testsServer && a == "--json") {
+        } else if (takes.serverTest && a == "--json") {
             out.json = true;
+        } else if (takes.force && a == "--force") {
+            out.force = true;
         } else {
             throw UsageError("unknown option " + a);
         }

@@ -23,11 +23,18 @@ struct CommandArgs {
     bool write = false;                // --write
     bool entries = false;              // --entries: check the transfer entries
     bool json = false;                 // --json
+    bool force = false;                // --force
+};
+
+// The options a command takes besides -h/--help.
+struct OptionSet {
+    bool output = false;     // -o FILE
+    bool serverTest = false; // --server N, --entries, --write and --json
+    bool force = false;      // --force
 };
 
 // "--" ends the options; "-" alone is a file operand (standard input).
-// Throws UsageError for unknown options, for -o where the command takes none
-// and for --server, --entries, --write and --json where it tests no server.
-CommandArgs parseCommandArgs(std::span<const std::string> args, bool takesOutput, bool testsServer = false);
+// Throws UsageError for unknown options and for those the command does not take.
+CommandArgs parseCommandArgs(std::span<const std::string> args, OptionSet takes);
 
 } // namespace wexftp::tools

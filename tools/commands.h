@@ -23,9 +23,8 @@ struct Command {
     std::string_view name;
     std::string_view summary;
     std::string_view usage; // the command's help text after its first line
-    bool takesOutput;
+    OptionSet takes;
     int (*run)(const CommandArgs& args, Streams io);
-    bool testsServer = false; // takes --server N, --entries, --write and --json
 };
 
 int runShow(const CommandArgs& args, Streams io);

@@ -1,4 +1,5 @@
 #include "tools/commands.h"
+#include "tools/export_record.h"
 #include "tools/file_io.h"
 #include "tools/json_parse.h"
 #include "tools/record_json.h"
@@ -23,13 +24,16 @@ int runImport(const CommandArgs& args, Streams)
         fail(shownName(input),
              "too large for a settings export (over " + std::to_string(kMaxJsonSize) + " bytes)");
 
-    const Json json = parseJson(in.bytes, shownName(input));
+    Json json = parseJson(in.bytes, shownName(input));
     SettingsImage image;
+    std::optional<ExportRecord> exported;
     try {
+        exported = takeExportRecord(json);
         image = settingsFromJson(json);
     } catch (const FieldError& e) {
         fail(shownName(input), e.what());
     }
+    if (exported && !args.force) refuseStaleOutput(*args.output, *exported, fileBytes(image));
     saveSettings(*args.output, image);
     return kExitOk;
 }

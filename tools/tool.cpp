@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view kProgram = "wexftp-settings";
 
+constexpr OptionSet kNoOptions{};
+constexpr OptionSet kOutput{.output = true};
+constexpr OptionSet kOutputForce{.output = true, .force = true};
+constexpr OptionSet kServerTest{.serverTest = true};
+
 constexpr std::array<Command, 6> kCommands{{
     {"show", "print every setting of settings files as text",
      "show FILE.fcb...\n"
@@ -16,34 +21,40 @@ constexpr std::array<Command, 6> kCommands{{
      "servers (passwords masked), the file transfer and log/trace entries with the detail\n"
      "texts of the settings window. Device texts come from the host and are not available\n"
      "here; device types and numbers are printed as numbers.\n",
-     false, runShow},
+     kNoOptions, runShow},
     {"check", "check settings files against the settings window's rules",
      "check FILE.fcb...\n"
      "Runs the rules of the settings window over each stored record and lists every finding\n"
      "with the window's message text.\n"
      "Exit status: 0 every file is clean, 1 findings, 2 a file could not be read.\n",
-     false, runCheck},
+     kNoOptions, runCheck},
     {"export", "write a settings file as JSON",
      "export FILE.fcb [-o FILE.json]\n"
      "Writes the settings as JSON (to standard output without -o): readable field names,\n"
      "texts in UTF-8. Bytes that are no plain field (reserved bytes, block heads, stray\n"
      "flag bits) appear under \"raw\" when they differ from a new record's, and a text\n"
      "field whose bytes are not one plain text is given as {\"hex\": ...}, so that import\n"
-     "gives the file back byte for byte. Passwords are written as the settings file holds\n"
-     "them, in the clear: keep the JSON as safe as the settings file.\n",
-     true, runExport},
+     "gives the file back byte for byte. \"exportedFrom\" records the SHA-256 of the file\n"
+     "as it was read, so that an import over it can tell whether it changed since.\n"
+     "Passwords are written as the settings file holds them, in the clear: keep the JSON\n"
+     "as safe as the settings file.\n",
+     kOutput, runExport},
     {"import", "make a settings file from JSON",
-     "import FILE.json -o FILE.fcb\n"
+     "import FILE.json -o FILE.fcb [--force]\n"
      "Makes a settings file from JSON as export writes it (FILE.json \"-\": standard input).\n"
      "Every field is required except \"id\" and the \"raw\" members; texts are converted to\n"
      "code page GBK and must fit their fields. A bad value is reported with its field and\n"
-     "nothing is written; an existing FILE.fcb is replaced only as a whole.\n",
-     true, runImport},
+     "nothing is written; an existing FILE.fcb is replaced only as a whole.\n"
+     "An existing FILE.fcb that is not the file as the export read it (\"exportedFrom\": it\n"
+     "changed since, or it is another file) is left as it is: the message gives both\n"
+     "SHA-256s and the exit status is 2. --force replaces it all the same. A JSON without\n"
+     "\"exportedFrom\" replaces FILE.fcb unchecked.\n",
+     kOutputForce, runImport},
     {"diff", "list the settings that differ between two settings files",
      "diff A.fcb B.fcb\n"
      "Lists, field by field, the settings that differ (field names as in export).\n"
      "Exit status: 0 equal, 1 different, 2 a file could not be read.\n",
-     false, runDiff},
+     kNoOptions, runDiff},
     {"test", "test a server, or the transfer entries, of a settings file from this PC",
      "test FILE.fcb --server N [--write]\n"
      "       test FILE.fcb --entries [--write] [--json]\n"
@@ -59,16 +70,19 @@ constexpr std::array<Command, 6> kCommands{{
      "one login per server: a PUT or log/trace destination folder must exist and be\n"
      "listable (--write: a small file is stored there and deleted again); a GET source's\n"
      "folder must be listable and its name (\"*\" and \"?\" as the unit reads them,\n"
-     "matched here, case as written) must match at least one file; a GET of devices\n"
-     "needs its named file. Paths on the unit's memory card (/MMC/) and its free space\n"
-     "cannot be seen from a PC and are not checked. One line per entry:\n"
+     "matched here, case as written) must match at least one file (a listing is read up\n"
+     "to 1 MiB; the result says when it was cut); a GET of devices needs its named file.\n"
+     "Paths on the unit's memory card (/MMC/) and its free space cannot be seen from a PC\n"
+     "and are not checked. One line per entry:\n"
      "  file N: WORD ...   or   log N: WORD ...\n"
      "WORD: ok, folder-missing, no-match, not-writable, login-refused, not-reached,\n"
      "cancelled, other, or not-checked (no server settings or no path on the server).\n"
-     "--json prints the results as one JSON object instead.\n"
+     "--json prints the results as one JSON object instead. Texts from the server and the\n"
+     "record are UTF-8 in both, with control characters and bytes that do not convert\n"
+     "written as \\xNN.\n"
      "Exit status: 0 reached (every checked entry ok), 1 not reached (an entry not ok),\n"
      "2 an error (unreadable file, server not configured, wrong use).\n",
-     false, runTest, true},
+     kServerTest, runTest},
 }};
 
 void printToolHelp(std::ostream& out)
@@ -117,8 +131,7 @@ int runTool(std::span<const std::string> args, Streams io)
         return kExitError;
     }
     try {
-        const CommandArgs parsed =
-            parseCommandArgs(args.subspan(1), command->takesOutput, command->testsServer);
+        const CommandArgs parsed = parseCommandArgs(args.subspan(1), command->takes);
         if (parsed.help) {
             printCommandHelp(*command, io.out);
             return kExitOk;

@@ -1,6 +1,5 @@
 #include "tools/transfer_check_report.h"
 
-#include "text/code_page.h"
 #include "tools/terminal_text.h"
 
 #include <algorithm>
@@ -10,8 +9,6 @@ namespace {
 
 using net::CheckOutcome;
 using net::CheckWhat;
-
-std::string utf8(std::string_view codePageText) { return activeCodePage().toUtf8(codePageText); }
 
 std::string whatChecked(const net::EntryCheck& c)
 {
@@ -35,14 +32,21 @@ std::string matchList(const net::EntryResult& r)
     return names;
 }
 
-std::string finding(const net::EntryCheck& c, const net::EntryResult& r)
+std::string okFinding(const net::EntryCheck& c, const net::EntryResult& r)
 {
-    if (r.outcome != CheckOutcome::Ok) return terminalText(r.detail);
     if (c.what == CheckWhat::DestinationFolder)
         return r.writeTested ? "listed, a file stored and deleted again" : "listed";
     const std::string count =
         std::to_string(r.matches) + (r.matches == 1 ? " file matches: " : " files match: ");
     return count + matchList(r);
+}
+
+std::string finding(const net::EntryCheck& c, const net::EntryResult& r)
+{
+    if (r.outcome != CheckOutcome::Ok) return terminalText(r.detail);
+    // An ok result's detail qualifies it (a cut listing): never left out.
+    if (r.detail.empty()) return okFinding(c, r);
+    return okFinding(c, r) + "; " + terminalText(r.detail);
 }
 
 } // namespace
@@ -66,19 +70,19 @@ Json entryJson(const net::EntryCheck& c, const net::EntryResult& r)
     j["id"] = c.id;
     j["server"] = c.server;
     j["check"] = net::checkWord(c.what);
-    j["serverPath"] = utf8(c.serverPath);
-    j["cardPath"] = c.cardPath.empty() ? Json(nullptr) : Json(utf8(c.cardPath));
+    j["serverPath"] = terminalText(c.serverPath);
+    j["cardPath"] = c.cardPath.empty() ? Json(nullptr) : Json(terminalText(c.cardPath));
     j["result"] = net::outcomeWord(r.outcome);
-    j["detail"] = utf8(r.detail);
-    j["reply"] = utf8(r.lastReply);
+    j["detail"] = terminalText(r.detail);
+    j["reply"] = terminalText(r.lastReply);
     if (c.what != CheckWhat::DestinationFolder && r.outcome == CheckOutcome::Ok) {
         j["matches"] = r.matches;
         Json names = Json::array();
-        for (const std::string& name : r.firstMatches) names.push_back(utf8(name));
+        for (const std::string& name : r.firstMatches) names.push_back(terminalText(name));
         j["firstMatches"] = names;
     }
     if (c.what == CheckWhat::DestinationFolder) j["writeTested"] = r.writeTested;
-    if (!r.leftoverFile.empty()) j["leftoverFile"] = utf8(r.leftoverFile);
+    if (!r.leftoverFile.empty()) j["leftoverFile"] = terminalText(r.leftoverFile);
     return j;
 }
 

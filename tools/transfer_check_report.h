@@ -9,7 +9,8 @@
 
 namespace wexftp::tools {
 
-// Without the line end. Texts are shown in UTF-8 with control bytes escaped.
+// Without the line end. Texts are shown as terminalText shows them, in the
+// line and in the JSON alike.
 std::string entryLine(const net::EntryCheck& check, const net::EntryResult& result);
 
 Json entryJson(const net::EntryCheck& check, const net::EntryResult& result);

@@ -40,6 +40,23 @@ TEST(NamePattern, StarAndQuestionMarkAsTheEntriesUseThem)
         {"??.csv", gbk("日") + ".csv", false},
         {gbk("日志") + "*.csv", gbk("日志") + "1.csv", true},
         {gbk("日志") + "?.csv", gbk("日本") + "1.csv", false},
+        // A lead byte whose next byte cannot be its trail byte is a character
+        // of its own and keeps the "." after it.
+        {"*.csv", "\x81.csv", true},
+        {"?.csv", "\x81.csv", true},
+        {"??csv", "\x81.csv", true},
+        {"*.csv", "a\xfe.csv", true},
+        {"*.csv", "\x81\x7f.csv", true}, // 0x7F is no trail byte either
+        {"*.csv", "\x81", false},
+        {"\x81*", "\x81.csv", true}, // also in the pattern: its "*" stays a wildcard
+        {"?csv",
+         "\x81\x40"
+         "csv",
+         true}, // 0x40 is a trail byte: one character
+        {"??csv",
+         "\x81\x40"
+         "csv",
+         false},
         {"[ab].csv", "a.csv", false}, // no brackets: only "*" and "?"
         {"[ab].csv", "[ab].csv", true},
     };

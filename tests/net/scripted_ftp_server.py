@@ -14,6 +14,9 @@ sends (MLSD and other verbs get 502); one scenario changes one answer:
   echo-password-utf8    the same, the password re-encoded from GBK to UTF-8
   cwd-reply HEX         the change of directory is refused with these bytes
   refuse-data           passive mode offers a data port that refuses
+  names HEX,HEX...      a listing names these files (each name's bytes in hex)
+  many-names COUNT      a listing names COUNT files, "file-000001___...___.csv"
+                        and on, 64 bytes a line
 Prints "PORT <n>" once it listens, then each command's verb on a line of its
 own as it arrives. Ends when its standard input closes, on SIGTERM, or after
 MAX_SECONDS in any case; each connection is served for at most that long too.
@@ -100,6 +103,14 @@ class Session:
         self.passive_listener.listen(1)
         return self.passive_listener.getsockname()[1]
 
+    def listing(self):
+        if self.scenario == "names":
+            return b"".join(bytes.fromhex(name) + b"\r\n" for name in self.argument.split(","))
+        if self.scenario == "many-names":
+            return b"".join(
+                b"file-%06d" % n + b"_" * 47 + b".csv\r\n" for n in range(1, int(self.argument) + 1))
+        return LISTING
+
     def password_reply(self, password):
         if self.scenario == "echo-password-utf8":
             return b"530 user unknown, password " + password.decode("gbk").encode("utf-8") + b" refused"
@@ -137,7 +148,7 @@ class Session:
             if self.scenario == "no-connect-back" and self.active_address is not None:
                 return
             data = self.data_connection()
-            data.sendall(LISTING)
+            data.sendall(self.listing())
             data.close()
             self.send("226 done")
         elif verb == b"QUIT":

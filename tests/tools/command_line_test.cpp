@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"TwoOutputs", {"export", "a.fcb", "-o", "x", "-o", "y"}, "the output file is given twice"},
         Misuse{"ExportOfTwo", {"export", "a.fcb", "b.fcb"}, "export takes one settings file"},
         Misuse{"ImportWithoutOutput", {"import", "a.json"}, "import needs -o FILE.fcb"},
+        Misuse{"ForceWhereNone", {"export", "a.fcb", "--force"}, "unknown option --force"},
         Misuse{"DiffOfOne", {"diff", "a.fcb"}, "diff takes two settings files"},
         Misuse{"CheckOfNone", {"check"}, "check takes one or more settings files"}),
     [](const testing::TestParamInfo<Misuse>& p) { return p.param.name; });

@@ -8,11 +8,13 @@
 #include "net/ftp_test_server.h"
 #include "net/loopback_server_entry.h"
 #include "support/rule_records.h"
+#include "tools/hex.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <regex>
 #include <sstream>
 
 namespace wexftp::tools::test {
@@ -137,6 +139,75 @@ TEST_F(EntriesCommand, JsonHoldsTheSameResults)
     EXPECT_EQ(get["matches"], 2);
     EXPECT_EQ(get["firstMatches"].size(), 2u);
     EXPECT_EQ(j["entries"][2]["result"], "no-match");
+}
+
+// Entries checked against a scripted server whose listing is given by the test.
+class ScriptedEntriesCommand : public ::testing::Test {
+protected:
+    ToolRun check(const std::string& scenario, const std::string& argument, const std::string& source,
+                  bool json)
+    {
+        net::test::ScriptedFtpServer server("127.0.0.1", scenario, argument);
+        EXPECT_TRUE(server.started()) << server.problem();
+        FtpClientUnitParam rec = defaultRecord();
+        net::test::connectToLoopback(rec, 0, server.port(), "plc", "pw", "/");
+        getFile(rec, 0, 0, "/MMC/in", source);
+        const std::string path = files_.path("unit.fcb");
+        writeSettingsFile(path, rec);
+        std::vector<std::string> args{"test", path, "--entries"};
+        if (json) args.push_back("--json");
+        return runSettingsTool(args);
+    }
+
+    ScratchDir files_;
+};
+
+TEST_F(ScriptedEntriesCommand, ACutListingIsSaidInTheLineAsInTheJson)
+{
+    // 20000 names of 64 bytes: more than the 1 MiB the check reads.
+    const ToolRun text = check("many-names", "20000", "/in/*.csv", false);
+    EXPECT_EQ(text.status, 0) << text.out << text.err;
+    const std::vector<std::string> got = lines(text.out);
+    ASSERT_EQ(got.size(), 1u) << text.out;
+    EXPECT_TRUE(got[0].starts_with("file 0: ok server 0, source ~/in/*.csv: ")) << got[0];
+    EXPECT_TRUE(std::regex_search(got[0], std::regex(": 1[0-9]{4} files match: file-000001_+\\.csv, ")))
+        << got[0];
+    EXPECT_TRUE(contains(got[0], ", ...; the listing was cut; ")) << got[0];
+
+    const ToolRun json = check("many-names", "20000", "/in/*.csv", true);
+    EXPECT_EQ(json.status, 0) << json.out << json.err;
+    const nlohmann::json entry = nlohmann::json::parse(json.out)["entries"][0];
+    EXPECT_EQ(entry["result"], "ok");
+    EXPECT_EQ(entry["detail"], "the listing was cut");
+    const auto matches = entry["matches"].get<std::size_t>();
+    EXPECT_GT(matches, 1000u);
+    EXPECT_LT(matches, 20000u);
+}
+
+TEST_F(ScriptedEntriesCommand, OddBytesInNamesMatchAndAreEscapedAlikeInLineAndJson)
+{
+    // A stray lead byte before ".csv", a byte GBK has no character for, a
+    // plain double-byte name, a control byte and a name that must not match.
+    const std::string names = "812e637376,ff612e637376," +
+                              toHex(std::span<const char>(wexftp::test::gbk("日志") + ".csv")) +
+                              ",611b2e637376,812e747874";
+    const ToolRun text = check("names", names, "/in/*.csv", false);
+    EXPECT_EQ(text.status, 0) << text.out << text.err;
+    EXPECT_EQ(text.out, "file 0: ok server 0, source ~/in/*.csv: 4 files match: \\x81.csv, \\xffa.csv, "
+                        "日志.csv, a\\x1b.csv; memory card side /MMC/in not checked; reply: 226 done\n");
+
+    const ToolRun json = check("names", names, "/in/*.csv", true);
+    EXPECT_EQ(json.status, 0) << json.out << json.err;
+    EXPECT_FALSE(contains(json.out, "?")) << json.out;
+    const nlohmann::json entry = nlohmann::json::parse(json.out)["entries"][0];
+    EXPECT_EQ(entry["matches"], 4);
+    const std::vector<std::string> firstMatches{"\\x81.csv", "\\xffa.csv", "日志.csv", "a\\x1b.csv"};
+    EXPECT_EQ(entry["firstMatches"].get<std::vector<std::string>>(), firstMatches);
+
+    // A name made of a lead byte and a byte that can be its trail byte stays one character.
+    const ToolRun pair = check("names", "81402e637376", "/in/?.csv", false);
+    EXPECT_EQ(pair.status, 0) << pair.out << pair.err;
+    EXPECT_TRUE(contains(pair.out, ": 1 file matches: ")) << pair.out;
 }
 
 TEST(EntriesCommandWithoutServer, UsageAndEmptyUnit)

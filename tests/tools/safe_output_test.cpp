@@ -9,6 +9,7 @@
 #include "tools/temp_file_signals.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <filesystem>
@@ -42,6 +43,11 @@ protected:
     {
         writeSettingsFile(dir.path("in.fcb"), sampleRecord());
         EXPECT_EQ(runSettingsTool({"export", dir.path("in.fcb"), "-o", dir.path("in.json")}).status, 0);
+        // Without the export's record of what it read, the JSON may replace any
+        // file: how the replacement is written is what these tests look at.
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(readBytes(dir.path("in.json")));
+        json.erase("exportedFrom");
+        writeText(dir.path("in.json"), json.dump(2));
     }
     ScratchDir dir;
 };
