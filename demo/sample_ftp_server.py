@@ -22,7 +22,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import ThreadedFTPServer
 
 MAX_SECONDS = 8 * 3600
 LOOPBACK = ("127.0.0.1", "::1")
@@ -75,7 +75,7 @@ def serve(host, port, accounts_file, home):
 
     Handler.authorizer = authorizer
     try:
-        server = FTPServer((host, int(port)), Handler)
+        server = ThreadedFTPServer((host, int(port)), Handler)
     except OSError as e:
         print("ERROR cannot listen on %s port %s: %s" % (host, port, e.strerror), flush=True)
         return 1

@@ -33,12 +33,24 @@ int CurlSockets::close(void* self, curl_socket_t fd)
     return closeSocket(fd);
 }
 
+// Under the lock, so that no socket is closed (and its number reused) meanwhile.
+template <class Call> void CurlSockets::eachOpen(Call call)
+{
+    for (const Open& o : open_)
+        if (socketIdentity(o.fd) == o.inode) call(o.fd);
+}
+
 void CurlSockets::shutDownAll()
 {
     const std::lock_guard lock(mutex_);
     shutDown_ = true;
-    for (const Open& o : open_)
-        if (socketIdentity(o.fd) == o.inode) shutDownSocket(o.fd);
+    eachOpen(shutDownSocket);
+}
+
+void CurlSockets::shutDownReading()
+{
+    const std::lock_guard lock(mutex_);
+    eachOpen(net::shutDownReading);
 }
 
 SocketDeadline::SocketDeadline(CurlSockets& sockets, std::chrono::milliseconds limit)

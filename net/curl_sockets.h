@@ -20,6 +20,9 @@ public:
     void attach(CURL* easy);
     // Shuts down every open socket, and every one opened later. Any thread.
     void shutDownAll();
+    // Shuts down the reading side of every open socket: what is sent still
+    // goes out, and a wait for an answer ends at once. Any thread.
+    void shutDownReading();
 
 private:
     struct Open {
@@ -28,6 +31,7 @@ private:
     };
     static curl_socket_t open(void* self, curlsocktype purpose, curl_sockaddr* address);
     static int close(void* self, curl_socket_t fd);
+    template <class Call> void eachOpen(Call call);
 
     std::mutex mutex_;
     std::vector<Open> open_;

@@ -11,6 +11,8 @@ curl_socket_t openSocket(int family, int type, int protocol);
 int closeSocket(curl_socket_t socket);
 // Ends every wait on the socket, in both directions.
 void shutDownSocket(curl_socket_t socket);
+// Ends the waits for what the peer sends; sending still works.
+void shutDownReading(curl_socket_t socket);
 // What tells the socket behind a number from a later one under the same
 // number (0 when the number names no socket).
 unsigned long long socketIdentity(curl_socket_t socket);

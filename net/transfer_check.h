@@ -92,11 +92,13 @@ struct EntryResult {
 
 struct UnitCheckOptions {
     bool write = false;
-    // Called on the checking thread as entry index (into plan.entries) begins.
+    // Called as entry index (into plan.entries) begins, on the thread that
+    // checks its server (one per server), never two calls at once.
     std::function<void(std::size_t index)> onEntry;
 };
 
-// One result per plan entry, in the plan's order. Never throws; returns
+// One result per plan entry, in the plan's order. The servers are checked at
+// the same time, each over a connection of its own. Never throws; returns
 // within about a tenth of a second of a stop request.
 std::vector<EntryResult> checkUnit(const UnitCheckPlan& plan, const UnitCheckOptions& options,
                                    std::stop_token stop = {});

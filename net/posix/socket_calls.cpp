@@ -15,6 +15,8 @@ int closeSocket(curl_socket_t socket) { return ::close(socket); }
 
 void shutDownSocket(curl_socket_t socket) { shutdown(socket, SHUT_RDWR); }
 
+void shutDownReading(curl_socket_t socket) { shutdown(socket, SHUT_RD); }
+
 unsigned long long socketIdentity(curl_socket_t socket)
 {
     struct stat st {};

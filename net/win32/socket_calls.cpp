@@ -13,6 +13,8 @@ int closeSocket(curl_socket_t socket) { return closesocket(socket); }
 
 void shutDownSocket(curl_socket_t socket) { shutdown(socket, SD_BOTH); }
 
+void shutDownReading(curl_socket_t socket) { shutdown(socket, SD_RECEIVE); }
+
 // Windows hands out no inode: a number that still names a socket of the same
 // type counts as the same socket.
 unsigned long long socketIdentity(curl_socket_t socket)

@@ -14,6 +14,10 @@ sends (MLSD and other verbs get 502); one scenario changes one answer:
   echo-password-utf8    the same, the password re-encoded from GBK to UTF-8
   cwd-reply HEX         the change of directory is refused with these bytes
   refuse-data           passive mode offers a data port that refuses
+  drip-listing          a listing sends one byte every tenth of a second
+                        until the client goes
+  close-in-listing      a listing sends part of a line, then the server
+                        closes the data and the control connection
 Prints "PORT <n>" once it listens, then each command's verb on a line of its
 own as it arrives. Ends when its standard input closes, on SIGTERM, or after
 MAX_SECONDS in any case; each connection is served for at most that long too.
@@ -137,7 +141,14 @@ class Session:
             if self.scenario == "no-connect-back" and self.active_address is not None:
                 return
             data = self.data_connection()
-            data.sendall(LISTING)
+            if self.scenario == "drip-listing":
+                drip(data, self.deadline)
+            elif self.scenario == "close-in-listing":
+                data.sendall(LISTING[:10])
+                data.close()
+                return "quit"
+            else:
+                data.sendall(LISTING)
             data.close()
             self.send("226 done")
         elif verb == b"QUIT":
@@ -162,6 +173,15 @@ class Session:
                     return
             except OSError:
                 return
+
+
+def drip(data, deadline):
+    try:
+        while time.monotonic() < deadline:
+            data.sendall(b"-")
+            time.sleep(0.1)
+    except OSError:
+        pass
 
 
 def active_address(verb, rest):

@@ -22,11 +22,11 @@ using wexftp::test::gbk;
 const std::string kPassword = "p:@w" + gbk("密码");
 
 std::vector<EntryResult> checkOn(const ScriptedFtpServer& server, FtpClientUnitParam rec,
-                                 UnitCheckPlan* planOut = nullptr)
+                                 std::chrono::milliseconds timeout = 30s)
 {
     test::connectToLoopback(rec, 0, server.port(), "plc", kPassword, "/");
-    const UnitCheckPlan plan = planUnitCheck(rec);
-    if (planOut != nullptr) *planOut = plan;
+    UnitCheckPlan plan = planUnitCheck(rec);
+    plan.servers[0]->timeout = timeout;
     return checkUnit(plan, {});
 }
 
@@ -42,6 +42,70 @@ TEST(ScriptedTransferCheck, AServerWithoutMlsdIsAskedForNamesOnly)
     EXPECT_TRUE(server.waitFor("NLST", 1s)) << "NLST after the refused MLSD";
     EXPECT_EQ(results[0].outcome, CheckOutcome::Ok) << results[0].detail;
     EXPECT_EQ(results[0].matches, 1u);
+}
+
+// The server answers MLSD with 502: it is asked once, then every folder is
+// listed in it (CWD, then LIST or NLST).
+TEST(ScriptedTransferCheck, AServerWithoutMlsdIsCheckedThroughCwdAndList)
+{
+    ScriptedFtpServer server("127.0.0.1", "none");
+    ASSERT_TRUE(server.started()) << server.problem();
+    FtpClientUnitParam rec = defaultRecord();
+    putFile(rec, 0, 0, "/out", "/MMC/a.csv");
+    getFile(rec, 1, 0, "/MMC/in", "/in/*");
+    logTo(rec, 0, 0, "/log");
+    const std::vector<EntryResult> results = checkOn(server, rec);
+    ASSERT_EQ(results.size(), 3u);
+    for (const EntryResult& r : results) EXPECT_EQ(r.outcome, CheckOutcome::Ok) << r.detail;
+    EXPECT_EQ(results[1].matches, 1u);
+    for (const char* verb : {"MLSD", "CWD", "LIST", "CWD", "NLST", "CWD", "LIST"})
+        EXPECT_TRUE(server.waitFor(verb, 1s)) << verb;
+    ASSERT_TRUE(server.waitFor("QUIT", 1s));
+    EXPECT_FALSE(server.waitFor("MLSD", 100ms)) << "MLSD is asked once a session";
+}
+
+// A listing that never stops coming ends at the limit of a whole transfer,
+// named as such; the server's next entry does not wait that long again.
+TEST(ScriptedTransferCheck, ADrippingListingCostsOneLimitAndSaysWhichOne)
+{
+    ScriptedFtpServer server("127.0.0.1", "drip-listing");
+    ASSERT_TRUE(server.started()) << server.problem();
+    FtpClientUnitParam rec = defaultRecord();
+    getFile(rec, 0, 0, "/MMC/in", "/in/*.csv");
+    putFile(rec, 1, 0, "/out", "/MMC/a.csv");
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<EntryResult> results = checkOn(server, rec, 300ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].outcome, CheckOutcome::Other);
+    EXPECT_EQ(results[0].connection, ProbeOutcome::TimedOut);
+    EXPECT_EQ(results[0].detail,
+              "the listing did not end within 3 s, the limit of a whole transfer (10 times the time-out)");
+    EXPECT_EQ(results[1].outcome, CheckOutcome::NotChecked);
+    EXPECT_EQ(results[1].detail,
+              "not checked: an earlier entry of this server ran out of time (" + results[0].detail + ")");
+    EXPECT_LT(took, 5s);
+    EXPECT_TRUE(server.waitFor("USER", 1s));
+    EXPECT_FALSE(server.waitFor("USER", 100ms)) << "one login";
+}
+
+// A server that goes away in the middle of a listing: said so, not a stale
+// errno of an earlier socket call; its other entries are not checked.
+TEST(ScriptedTransferCheck, AServerThatClosesInTheListingIsSaidToHaveClosed)
+{
+    ScriptedFtpServer server("127.0.0.1", "close-in-listing");
+    ASSERT_TRUE(server.started()) << server.problem();
+    FtpClientUnitParam rec = defaultRecord();
+    getFile(rec, 0, 0, "/MMC/in", "/in/*.csv");
+    putFile(rec, 1, 0, "/out", "/MMC/a.csv");
+    const std::vector<EntryResult> results = checkOn(server, rec);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].outcome, CheckOutcome::Other);
+    EXPECT_EQ(results[0].detail, "the server closed the connection during the listing");
+    EXPECT_EQ(results[1].outcome, CheckOutcome::NotChecked);
+    EXPECT_EQ(results[1].detail, "not checked: the server closed the connection during an earlier entry");
+    EXPECT_TRUE(server.waitFor("USER", 1s));
+    EXPECT_FALSE(server.waitFor("USER", 100ms)) << "one login";
 }
 
 TEST(ScriptedTransferCheck, AnEchoedPasswordIsWithheldFromEveryEntry)

@@ -311,7 +311,8 @@ TEST_F(TransferCheckWindow, LogPageChecksItsOwnEntriesInAReadOnlyWindow)
         << "the check changed the record";
 }
 
-// Server 0 never greets: the check waits on its first entry until asked to stop.
+// Servers 0 and 1 never greet: the check waits on their first entries (at the
+// same time) until asked to stop.
 TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWasCancelled)
 {
     for (const bool byClose : {false, true}) {
@@ -320,6 +321,7 @@ TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWa
         net::test::SilentListener silent("127.0.0.1");
         ASSERT_NE(silent.port(), 0);
         connectTo(rec(), 0, silent.port());
+        connectTo(rec(), 1, silent.port());
         open(kFileTransPageIndex);
         std::chrono::steady_clock::duration toClose{};
         auto progress =
@@ -347,7 +349,7 @@ TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWa
         QTest::mouseClick(&checkButton(), Qt::LeftButton);
         EXPECT_LT(toClose, 1s);
         EXPECT_TRUE(result.appeared());
-        // Server 0's four entries and server 1's, which comes after it.
+        // Server 0's four entries and server 1's.
         ASSERT_EQ(results.size(), 5);
         for (const QString& r : results) EXPECT_EQ(r, QStringLiteral("已取消"));
         EXPECT_EQ(ftp->logins(), 0);
