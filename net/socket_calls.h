@@ -16,5 +16,11 @@ void shutDownReading(curl_socket_t socket);
 // What tells the socket behind a number from a later one under the same
 // number (0 when the number names no socket).
 unsigned long long socketIdentity(curl_socket_t socket);
+// A handle of the socket's own for its taker, who closes it with
+// closeOwnHandle: a shut-down through it reaches that socket and no other,
+// whoever closes the first number meanwhile. Where the system has no second
+// handle within a process, the socket itself (CURL_SOCKET_BAD: none).
+curl_socket_t ownHandle(curl_socket_t socket);
+void closeOwnHandle(curl_socket_t own, curl_socket_t socket);
 
 } // namespace wexftp::net

@@ -82,7 +82,9 @@ struct EntryResult {
     // The server's last reply line for this entry; withheld when it holds the password.
     std::string lastReply;
     std::string detail; // in English; empty when ok
-    // NotReached and LoginRefused: how reaching the server failed.
+    // NotReached and LoginRefused: how reaching the server failed. NotChecked
+    // after an earlier entry of the server: TimedOut when that one waited its
+    // limit, Other when the server closed the connection.
     ProbeOutcome connection = ProbeOutcome::Reached;
     std::size_t matches = 0;               // SourceFiles and SourceFile: files that match
     std::vector<std::string> firstMatches; // up to kShownMatches names, in listing order

@@ -86,6 +86,7 @@ public:
             // (nor logged in again).
             if (!restNotChecked_.empty()) {
                 results_[i] = resultOf(CheckOutcome::NotChecked, restNotChecked_);
+                results_[i].connection = restWhy_;
                 continue;
             }
             if (options_.onEntry) options_.onEntry(i);
@@ -199,10 +200,12 @@ private:
             r.connection = o;
             restNotChecked_ =
                 "not checked: an earlier entry of this server ran out of time (" + r.detail + ")";
+            restWhy_ = ProbeOutcome::TimedOut;
         } else if (isConnectionLost(step.code)) {
             // libcurl's text and errno would tell of an earlier socket call.
             r.detail = "the server closed the connection during " + std::string(during);
             restNotChecked_ = "not checked: the server closed the connection during an earlier entry";
+            restWhy_ = ProbeOutcome::Other;
         }
         return r;
     }
@@ -224,6 +227,7 @@ private:
     std::vector<EntryResult>& results_;
     MlsdKnown mlsd_ = MlsdKnown::notYet;
     std::string restNotChecked_; // why the server's later entries are not checked
+    ProbeOutcome restWhy_ = ProbeOutcome::Reached;
 };
 
 } // namespace

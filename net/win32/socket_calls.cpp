@@ -25,4 +25,10 @@ unsigned long long socketIdentity(curl_socket_t socket)
     return static_cast<unsigned long long>(type) + 1;
 }
 
+// A socket duplicated within its own process is not what WSADuplicateSocket
+// is for: the registry keeps the socket itself and tells it by its identity.
+curl_socket_t ownHandle(curl_socket_t socket) { return socket; }
+
+void closeOwnHandle(curl_socket_t, curl_socket_t) {}
+
 } // namespace wexftp::net

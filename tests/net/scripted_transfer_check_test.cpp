@@ -104,6 +104,7 @@ TEST(ScriptedTransferCheck, AServerThatClosesInTheListingIsSaidToHaveClosed)
     EXPECT_EQ(results[0].detail, "the server closed the connection during the listing");
     EXPECT_EQ(results[1].outcome, CheckOutcome::NotChecked);
     EXPECT_EQ(results[1].detail, "not checked: the server closed the connection during an earlier entry");
+    EXPECT_EQ(results[1].connection, ProbeOutcome::Other);
     EXPECT_TRUE(server.waitFor("USER", 1s));
     EXPECT_FALSE(server.waitFor("USER", 100ms)) << "one login";
 }
