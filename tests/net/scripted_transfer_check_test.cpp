@@ -4,6 +4,7 @@
 
 #include "common/gbk.h"
 #include "model/unit_param.h"
+#include "net/curl_connection.h"
 #include "net/ftp_test_server.h"
 #include "net/loopback_server_entry.h"
 #include "net/withheld_secret.h"
@@ -64,49 +65,62 @@ TEST(ScriptedTransferCheck, AServerWithoutMlsdIsCheckedThroughCwdAndList)
     EXPECT_FALSE(server.waitFor("MLSD", 100ms)) << "MLSD is asked once a session";
 }
 
-// A listing that never stops coming ends at the limit of a whole transfer,
-// named as such; the server's next entry does not wait that long again.
-TEST(ScriptedTransferCheck, ADrippingListingCostsOneLimitAndSaysWhichOne)
+// A slow or vanishing server costs one entry: a listing that never stops
+// coming ends at the limit of a whole transfer, named as such, and one the
+// server cuts off by closing the connection says so (not a stale errno of an
+// earlier socket call). The server's next entry is not checked, with the
+// reason, rather than waited for or logged in again.
+TEST(ScriptedTransferCheck, ASlowOrVanishingServerCostsOneEntryAndSaysWhy)
 {
-    ScriptedFtpServer server("127.0.0.1", "drip-listing");
-    ASSERT_TRUE(server.started()) << server.problem();
-    FtpClientUnitParam rec = defaultRecord();
-    getFile(rec, 0, 0, "/MMC/in", "/in/*.csv");
-    putFile(rec, 1, 0, "/out", "/MMC/a.csv");
-    const auto start = std::chrono::steady_clock::now();
-    const std::vector<EntryResult> results = checkOn(server, rec, 300ms);
-    const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].outcome, CheckOutcome::Other);
-    EXPECT_EQ(results[0].connection, ProbeOutcome::TimedOut);
-    EXPECT_EQ(results[0].detail,
-              "the listing did not end within 3 s, the limit of a whole transfer (10 times the time-out)");
-    EXPECT_EQ(results[1].outcome, CheckOutcome::NotChecked);
-    EXPECT_EQ(results[1].detail,
-              "not checked: an earlier entry of this server ran out of time (" + results[0].detail + ")");
-    EXPECT_LT(took, 5s);
-    EXPECT_TRUE(server.waitFor("USER", 1s));
-    EXPECT_FALSE(server.waitFor("USER", 100ms)) << "one login";
+    struct Case {
+        const char* scenario;
+        ProbeOutcome connection; // of the first entry and the reason of the second
+        const char* firstDetail;
+        std::string secondDetail;
+    };
+    const std::string dripped =
+        "the listing did not end within 3 s, the limit of a whole transfer (10 times the time-out)";
+    const Case cases[] = {
+        {"drip-listing", ProbeOutcome::TimedOut, dripped.c_str(),
+         "not checked: an earlier entry of this server ran out of time (" + dripped + ")"},
+        {"close-in-listing", ProbeOutcome::Other, "the server closed the connection during the listing",
+         "not checked: the server closed the connection during an earlier entry"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        ScriptedFtpServer server("127.0.0.1", c.scenario);
+        ASSERT_TRUE(server.started()) << server.problem();
+        FtpClientUnitParam rec = defaultRecord();
+        getFile(rec, 0, 0, "/MMC/in", "/in/*.csv");
+        putFile(rec, 1, 0, "/out", "/MMC/a.csv");
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<EntryResult> results = checkOn(server, rec, 300ms);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << "one limit, not two";
+        ASSERT_EQ(results.size(), 2u);
+        EXPECT_EQ(results[0].outcome, CheckOutcome::Other);
+        EXPECT_EQ(results[0].detail, c.firstDetail);
+        EXPECT_EQ(results[1].outcome, CheckOutcome::NotChecked);
+        EXPECT_EQ(results[1].detail, c.secondDetail);
+        EXPECT_EQ(results[1].connection, c.connection);
+        EXPECT_TRUE(server.waitFor("USER", 1s));
+        EXPECT_FALSE(server.waitFor("USER", 100ms)) << "one login";
+    }
 }
 
-// A server that goes away in the middle of a listing: said so, not a stale
-// errno of an earlier socket call; its other entries are not checked.
-TEST(ScriptedTransferCheck, AServerThatClosesInTheListingIsSaidToHaveClosed)
+// The check sends QUIT but needs nothing from its answer: a server that never
+// answers it holds the check for no time at all (the connection test waits).
+TEST(ScriptedTransferCheck, TheAnswerToQuitIsNotWaitedFor)
 {
-    ScriptedFtpServer server("127.0.0.1", "close-in-listing");
+    ScriptedFtpServer server("127.0.0.1", "quit-silent");
     ASSERT_TRUE(server.started()) << server.problem();
     FtpClientUnitParam rec = defaultRecord();
-    getFile(rec, 0, 0, "/MMC/in", "/in/*.csv");
-    putFile(rec, 1, 0, "/out", "/MMC/a.csv");
+    putFile(rec, 0, 0, "/out", "/MMC/a.csv");
+    const auto start = std::chrono::steady_clock::now();
     const std::vector<EntryResult> results = checkOn(server, rec);
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].outcome, CheckOutcome::Other);
-    EXPECT_EQ(results[0].detail, "the server closed the connection during the listing");
-    EXPECT_EQ(results[1].outcome, CheckOutcome::NotChecked);
-    EXPECT_EQ(results[1].detail, "not checked: the server closed the connection during an earlier entry");
-    EXPECT_EQ(results[1].connection, ProbeOutcome::Other);
-    EXPECT_TRUE(server.waitFor("USER", 1s));
-    EXPECT_FALSE(server.waitFor("USER", 100ms)) << "one login";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kQuitLimit / 2);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, CheckOutcome::Ok) << results[0].detail;
+    EXPECT_TRUE(server.waitFor("QUIT", 1s));
 }
 
 TEST(ScriptedTransferCheck, AnEchoedPasswordIsWithheldFromEveryEntry)
