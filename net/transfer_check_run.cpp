@@ -115,8 +115,11 @@ private:
     {
         if (mlsd_ != MlsdKnown::missing) {
             ListingStep step = session.list(folder, ListCommand::Mlsd);
-            if (step.code == CURLE_OK) mlsd_ = MlsdKnown::works;
-            if (!isListingRefused(step)) return step;
+            // libcurl takes a 450 to a listing for an empty one; to MLSD of a
+            // folder it may say there is no such folder, which CWD tells.
+            const bool unsure = step.code == CURLE_OK && step.lastReply.starts_with("450");
+            if (step.code == CURLE_OK && !unsure) mlsd_ = MlsdKnown::works;
+            if (!unsure && !isListingRefused(step)) return step;
             if (isUnknownCommand(step)) mlsd_ = MlsdKnown::missing;
         }
         ListingStep step = session.list(folder, fallback);
@@ -229,10 +232,6 @@ private:
     std::string restNotChecked_; // why the server's later entries are not checked
     ProbeOutcome restWhy_ = ProbeOutcome::Reached;
 };
-
-} // namespace
-
-namespace {
 
 // Settles what needs no server and returns, per server, the entries left to check.
 std::vector<std::vector<std::size_t>> entriesByServer(const UnitCheckPlan& plan,

@@ -18,6 +18,8 @@ sends (MLSD and other verbs get 502); one scenario changes one answer:
                         until the client goes
   close-in-listing      a listing sends part of a line, then the server
                         closes the data and the control connection
+  mlsd-450              MLSD is answered 450 (which may mean "no such
+                        folder"); a change to a folder named "gone" fails
 Prints "PORT <n>" once it listens, then each command's verb on a line of its
 own as it arrives. Ends when its standard input closes, on SIGTERM, or after
 MAX_SECONDS in any case; each connection is served for at most that long too.
@@ -121,8 +123,12 @@ class Session:
                 self.send("230 logged in")
         elif verb == b"PWD":
             self.send('257 "/" is the current directory')
+        elif verb == b"MLSD" and self.scenario == "mlsd-450":
+            self.send("450 no files")
         elif verb == b"CWD":
-            if self.scenario == "cwd-reply":
+            if self.scenario == "mlsd-450" and b"gone" in rest:
+                self.send("550 no such folder")
+            elif self.scenario == "cwd-reply":
                 self.send(bytes.fromhex(self.argument))
             else:
                 self.send("250 directory changed")

@@ -65,6 +65,21 @@ TEST(ScriptedTransferCheck, AServerWithoutMlsdIsCheckedThroughCwdAndList)
     EXPECT_FALSE(server.waitFor("MLSD", 100ms)) << "MLSD is asked once a session";
 }
 
+// libcurl reads a 450 to a listing as an empty one; to MLSD of a folder it may
+// mean there is none, so the change of directory decides.
+TEST(ScriptedTransferCheck, A450ToMlsdIsNoEmptyFolder)
+{
+    ScriptedFtpServer server("127.0.0.1", "mlsd-450");
+    ASSERT_TRUE(server.started()) << server.problem();
+    FtpClientUnitParam rec = defaultRecord();
+    putFile(rec, 0, 0, "/gone", "/MMC/a.csv");
+    putFile(rec, 1, 0, "/out", "/MMC/a.csv");
+    const std::vector<EntryResult> results = checkOn(server, rec);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].outcome, CheckOutcome::FolderMissing) << results[0].detail;
+    EXPECT_EQ(results[1].outcome, CheckOutcome::Ok) << results[1].detail;
+}
+
 // A slow or vanishing server costs one entry: a listing that never stops
 // coming ends at the limit of a whole transfer, named as such, and one the
 // server cuts off by closing the connection says so (not a stale errno of an
