@@ -46,8 +46,9 @@ class CurlConnection {
 public:
     // The handle gets the server's login, open mode and time-out (every wait:
     // the connection, each reply, the data connection, a stalled data
-    // transfer; a whole transfer kTransferTimeoutFactor of them), FTP only, with no proxy or .netrc from the
-    // environment, the user ID and password never in a URL, and the data connection always to the control
+    // transfer; a whole transfer kTransferTimeoutFactor of them), FTP only,
+    // with no proxy or .netrc from the environment, the user ID and password
+    // never in a URL, and the data connection always to the control
     // connection's address. Check the texts with hasControlCharacter and the
     // address with urlHost first. settings and events must outlive the object.
     CurlConnection(const ServerSettings& settings, TransferEvents& events, std::stop_token stop);

@@ -17,6 +17,7 @@
 #include "support/rule_records.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
+#include "text/string_table.h"
 #include "ui/entry/dlg_transfer_check_progress.h"
 #include "ui/entry/dlg_transfer_check_result.h"
 #include "ui/entry/entry_table_page.h"
@@ -309,6 +310,38 @@ TEST_F(TransferCheckWindow, LogPageChecksItsOwnEntriesInAReadOnlyWindow)
     EXPECT_TRUE(okDisabled) << "a read-only window opens the entry for viewing";
     EXPECT_EQ(std::memcmp(&before, &session.selectedRecord(), sizeof before), 0)
         << "the check changed the record";
+}
+
+// The servers are checked at the same time: the progress counts the entries
+// begun on both, one by one up to all of them, never back.
+TEST_F(TransferCheckWindow, ProgressCountsTheEntriesBegunOnEveryServer)
+{
+    const net::test::FtpTestServer slow("127.0.0.1", home.root(), kUserId, kPassword, 100ms);
+    ASSERT_TRUE(slow.started()) << slow.problem();
+    connectTo(rec(), 0, slow.port());
+    connectTo(rec(), 1, slow.port());
+    open(kFileTransPageIndex);
+    constexpr int kEntries = 5; // four on server 0, one on server 1
+    std::vector<int> shown;
+    auto progress = seams.modal.expectDialog<CDlgTransferCheckProgress>([&](CDlgTransferCheckProgress& d) {
+        const auto& label =
+            wexftp::test::requiredControl<QLabel>(&d, cid::transfer_check_progress::kProgressText);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (int n = 1; n <= kEntries; ++n)
+                    if (label.text() == toQString(formatString(sid::kCheckingEntry,
+                                                               {std::int64_t{n}, std::int64_t{kEntries}})) &&
+                        (shown.empty() || shown.back() != n))
+                        shown.push_back(n);
+                return !d.isVisible();
+            },
+            20000));
+    });
+    auto result =
+        seams.modal.expectDialog<CDlgTransferCheckResult>([](CDlgTransferCheckResult& d) { d.reject(); });
+    QTest::mouseClick(&checkButton(), Qt::LeftButton);
+    EXPECT_TRUE(result.appeared());
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 // Servers 0 and 1 never greet: the check waits on their first entries (at the
