@@ -139,6 +139,11 @@ CURLcode CurlConnection::perform()
             if (stop_.stop_requested()) break;
             int running = 0;
             if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            // libcurl can end a call with a step it could take at once and no
+            // socket or timer to wake it for it (the data connection after an
+            // EPSV answer that came within the call): a second call takes it,
+            // instead of the poll's whole wait.
+            if (running != 0 && curl_multi_perform(multi, &running) != CURLM_OK) break;
             int queued = 0;
             while (CURLMsg* m = curl_multi_info_read(multi, &queued)) {
                 if (m->msg == CURLMSG_DONE && m->easy_handle == easy) {
