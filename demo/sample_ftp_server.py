@@ -26,7 +26,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import ThreadedFTPServer
 
 MAX_SECONDS = 8 * 3600
 
@@ -105,7 +105,7 @@ def serve(hosts, port, accounts_file, home):
         for host in hosts:
             at = int(port) if not servers else servers[0].socket.getsockname()[1]
             try:
-                servers.append(FTPServer((host, at), Handler))
+                servers.append(ThreadedFTPServer((host, at), Handler))
             except OSError as e:
                 problem = listen_problem(host, at, e)
                 for server in servers:

@@ -5,11 +5,10 @@
 
 #include "net/curl_connection.h"
 #include "net/server_settings.h"
-#include "net/withheld_secret.h"
 
 #include <curl/curl.h>
 
-#include <array>
+#include <chrono>
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -24,9 +23,19 @@ struct SessionStep {
     bool loggedIn = false; // the server accepted the login (now or before)
     long osError = 0;
     std::uint16_t dataPort = 0; // the port the server offered for the data connection
+    std::chrono::milliseconds took{0};
+};
+
+enum class ListCommand {
+    List, // LIST in the folder
+    Nlst, // NLST in the folder
+    // MLSD with the folder as its argument: no change of directory, so one
+    // round trip less for each listing
+    Mlsd,
 };
 
 struct ListingStep : SessionStep {
+    ListCommand command = ListCommand::List;
     std::string listing;
     bool cut = false; // longer than the check reads
 };
@@ -36,40 +45,33 @@ struct StoreStep : SessionStep {
     std::string fileName;
 };
 
-class CheckSession {
+class CheckSession final : public TransferEvents {
 public:
     // host: the URL form of the server's address (urlHost); the settings
     // passed refusedSettings.
     CheckSession(const ServerSettings& settings, std::string host, std::stop_token stop);
+    // The answer to QUIT is not waited for.
+    ~CheckSession();
 
     bool ready() const { return connection_.valid(); }
 
-    // Lists folder (ending with "/"): command "" for LIST, "MLSD", or "NLST".
-    ListingStep list(std::string_view folder, std::string_view command);
+    // Lists folder (ending with "/").
+    ListingStep list(std::string_view folder, ListCommand command);
     // Stores a small uniquely named file in folder and deletes it again.
     StoreStep storeAndDelete(std::string_view folder);
 
-    // Filled by the libcurl callbacks.
-    struct Progress {
-        explicit Progress(std::string_view password) : secret(password) {}
-        const SecretForms secret;
-        std::string lastReply;
-        std::uint16_t dataPort = 0;
-        bool loggedIn = false;
-        bool storeBegan = false;
-        std::string* body = nullptr;
-        bool bodyCut = false;
-        std::string_view upload;
-    };
-
 private:
+    void onReply(std::string_view line) override;
+    bool onBody(std::string_view bytes) override;
     SessionStep perform(const std::string& url);
     void deleteLeftPart(std::string_view folder, const std::string& name, StoreStep& step);
 
     const ServerSettings& settings_;
     std::string host_;
-    Progress progress_;
-    std::array<char, CURL_ERROR_SIZE> errorText_{};
+    bool loggedIn_ = false;
+    bool storeBegan_ = false;
+    std::string* body_ = nullptr;
+    bool bodyCut_ = false;
     CurlConnection connection_;
 };
 

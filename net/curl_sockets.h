@@ -15,19 +15,34 @@ namespace wexftp::net {
 
 class CurlSockets {
 public:
+    CurlSockets() = default;
+    CurlSockets(const CurlSockets&) = delete;
+    CurlSockets& operator=(const CurlSockets&) = delete;
+    ~CurlSockets();
+
     // Makes the handle open and close its sockets through this object, which
     // must outlive every connection the handle makes.
     void attach(CURL* easy);
     // Shuts down every open socket, and every one opened later. Any thread.
     void shutDownAll();
+    // Shuts down the reading side of every open socket: what is sent still
+    // goes out, and a wait for an answer ends at once. Any thread.
+    void shutDownReading();
 
 private:
+    // libcurl closes some sockets without the callback (a connection attempt
+    // that failed), on its own thread: a shut-down from another one goes
+    // through a handle of the registry's own, so it never reaches a number
+    // closed and handed out again meanwhile.
     struct Open {
-        curl_socket_t fd;
-        unsigned long long inode; // so that a reused descriptor number is never touched
+        curl_socket_t fd;  // libcurl's
+        curl_socket_t own; // the registry's (ownHandle)
+        unsigned long long identity;
     };
+    static void release(const Open& o);
     static curl_socket_t open(void* self, curlsocktype purpose, curl_sockaddr* address);
     static int close(void* self, curl_socket_t fd);
+    template <class Call> void eachOpen(Call call);
 
     std::mutex mutex_;
     std::vector<Open> open_;

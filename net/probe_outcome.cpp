@@ -1,5 +1,8 @@
 #include "net/probe_outcome.h"
 
+#include "net/curl_connection.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -59,11 +62,34 @@ std::string_view awaited(ProbeStage stage)
     return "the server";
 }
 
+std::string_view transferOf(ProbeStage stage)
+{
+    switch (stage) {
+    case ProbeStage::List:
+        return "the listing";
+    case ProbeStage::Write:
+        return "storing the test file";
+    default:
+        return "the login";
+    }
+}
+
+std::string seconds(std::chrono::milliseconds t) { return std::to_string((t.count() + 999) / 1000) + " s"; }
+
 } // namespace
 
-std::string timeoutDetail(CURLcode code, ProbeStage stage, bool passive, std::chrono::milliseconds timeout)
+std::string timeoutDetail(CURLcode code, ProbeStage stage, bool passive, std::chrono::milliseconds timeout,
+                          std::chrono::milliseconds took)
 {
-    const std::string limit = std::to_string((timeout.count() + 999) / 1000) + " s";
+    const std::string limit = seconds(timeout);
+    const std::chrono::milliseconds whole =
+        std::max(timeout, std::chrono::milliseconds(1)) * kTransferTimeoutFactor;
+    // A server that keeps sending a little never lets a single wait run out;
+    // libcurl ends the transfer at about the whole limit, a little before it as it counts.
+    if (code == CURLE_OPERATION_TIMEDOUT && took * 10 >= whole * 9)
+        return std::string(transferOf(stage)) + " did not end within " + seconds(whole) +
+               ", the limit of a whole transfer (" + std::to_string(kTransferTimeoutFactor) +
+               " times the time-out)";
     if (code == CURLE_FTP_ACCEPT_TIMEOUT)
         return "the server did not connect back for the data connection (active mode) within " + limit;
     std::string text = "no answer within " + limit + ": waited for " + std::string(awaited(stage));

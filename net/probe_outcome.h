@@ -16,8 +16,10 @@ namespace wexftp::net {
 // errno of the last failed socket call (CURLINFO_OS_ERRNO).
 ProbeOutcome outcomeOf(CURLcode code, ProbeStage stage, long osError);
 
-// What a time-out waited for, by the stage it came in.
-std::string timeoutDetail(CURLcode code, ProbeStage stage, bool passive, std::chrono::milliseconds timeout);
+// What a time-out waited for, by the stage it came in; took: how long the
+// transfer ran, which tells the limit of a whole transfer from a single wait's.
+std::string timeoutDetail(CURLcode code, ProbeStage stage, bool passive, std::chrono::milliseconds timeout,
+                          std::chrono::milliseconds took = {});
 
 // Why the data connection failed. dataPort: the port the server offered in
 // passive mode, 0 when unknown. libcurl's own text names the control port.

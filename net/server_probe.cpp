@@ -21,89 +21,14 @@ using Clock = std::chrono::steady_clock;
 
 using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-constexpr std::size_t kReplyLimit = 512;
 // Enough of a listing to know that listing works; an endless one is not waited for.
 constexpr std::size_t kListingLimit = 64 * 1024;
 constexpr std::string_view kTestFileText = "FTP client settings: connection test file\r\n";
 
-// What the callbacks learn while a transfer runs.
-struct Progress {
-    Progress(const ProbeOptions& o, std::string_view password) : options(o), secret(password) {}
-
-    const ProbeOptions& options;
-    const SecretForms secret;
-    ProbeStage stage = ProbeStage::Connect;
-    std::string lastReply;
-    std::uint16_t dataPort = 0; // offered for the data connection in passive mode
-    std::size_t listed = 0;
-    bool listingCut = false;
-    bool storeBegan = false;
-    std::string_view upload;
-
-    void enter(ProbeStage next)
-    {
-        stage = next;
-        if (options.onStage) options.onStage(next);
-    }
-};
-
-// The final line of a reply ("230 ...", not "230-...") moves the stage on.
-void followReply(Progress& p, std::string_view line)
-{
-    if (line.size() < 4 || line[3] != ' ') return;
-    const std::string_view code = line.substr(0, 3);
-    if (p.stage == ProbeStage::Connect && code == "220")
-        p.enter(ProbeStage::Login);
-    else if (p.stage == ProbeStage::Login && (code == "230" || code == "202"))
-        p.enter(ProbeStage::RootDirectory);
-    else if (p.stage == ProbeStage::RootDirectory && code == "250")
-        p.enter(ProbeStage::List);
-    else if (p.stage == ProbeStage::Write && (code == "150" || code == "125"))
-        p.storeBegan = true;
-}
-
-std::size_t onReplyLine(char* data, std::size_t size, std::size_t count, void* user)
-{
-    auto& p = *static_cast<Progress*>(user);
-    std::string_view line(data, size * count);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    if (line.empty()) return size * count;
-    p.lastReply = keptReply(line, p.secret, kReplyLimit);
-    if (const std::uint16_t port = offeredDataPort(line)) p.dataPort = port;
-    followReply(p, line);
-    return size * count;
-}
-
-std::size_t onListing(char*, std::size_t size, std::size_t count, void* user)
-{
-    auto& p = *static_cast<Progress*>(user);
-    p.listed += size * count;
-    if (p.listed <= kListingLimit) return size * count;
-    p.listingCut = true;
-    return 0;
-}
-
-void setProbeOptions(CURL* h, const ServerSettings& s, Progress& p, char* errorText)
-{
-    applyServerSettings(h, s);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onReplyLine);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &p);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onListing);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &p);
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, sendFromView);
-    curl_easy_setopt(h, CURLOPT_READDATA, &p.upload);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-}
-
-std::string failureText(CURLcode code, const char* errorText)
-{
-    return errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
-}
-
-class ServerTest {
+class ServerTest final : public TransferEvents {
 public:
     ServerTest(const ServerSettings& settings, const ProbeOptions& options, std::stop_token stop)
-        : settings_(settings), stop_(std::move(stop)), progress_(options, settings.password)
+        : settings_(settings), options_(options), secret_(settings.password), stop_(std::move(stop))
     {
     }
 
@@ -118,40 +43,67 @@ public:
     }
 
 private:
+    void enter(ProbeStage next)
+    {
+        stage_ = next;
+        if (options_.onStage) options_.onStage(next);
+    }
+
+    // The final line of a reply ("230 ...", not "230-...") moves the stage on.
+    void onReply(std::string_view line) override
+    {
+        const std::string_view code = finalReplyCode(line);
+        if (stage_ == ProbeStage::Connect && code == "220")
+            enter(ProbeStage::Login);
+        else if (stage_ == ProbeStage::Login && (code == "230" || code == "202"))
+            enter(ProbeStage::RootDirectory);
+        else if (stage_ == ProbeStage::RootDirectory && code == "250")
+            enter(ProbeStage::List);
+        else if (stage_ == ProbeStage::Write && (code == "150" || code == "125"))
+            storeBegan_ = true;
+    }
+
+    bool onBody(std::string_view bytes) override
+    {
+        listed_ += bytes.size();
+        if (listed_ <= kListingLimit) return true;
+        listingCut_ = true;
+        return false;
+    }
+
     ProbeResult test()
     {
-        progress_.enter(ProbeStage::Connect);
+        enter(ProbeStage::Connect);
         if (const auto refused = refusedSettings(settings_)) return finish(refused->first, refused->second);
         if (stop_.stop_requested()) return finish(ProbeOutcome::Cancelled, "");
-        connection_ = std::make_unique<CurlConnection>(stop_);
+        connection_ = std::make_unique<CurlConnection>(settings_, *this, stop_);
         if (!connection_->valid()) return finish(ProbeOutcome::Other, "libcurl could not be set up");
         easy_ = connection_->easy();
-        setProbeOptions(easy_, settings_, progress_, errorText_.data());
 
         host_ = *urlHost(settings_.address);
         directory_ = directoryPath(settings_.rootDirectory);
         const std::string listUrl = ftpUrl(host_, settings_.port, directory_);
         curl_easy_setopt(easy_, CURLOPT_URL, listUrl.c_str());
         CURLcode code = connection_->perform();
-        if (code == CURLE_WRITE_ERROR && progress_.listingCut) code = CURLE_OK;
+        if (code == CURLE_WRITE_ERROR && listingCut_) code = CURLE_OK;
         if (code != CURLE_OK) return failed(code);
-        if (!progress_.options.write) return finish(ProbeOutcome::Reached, "");
+        if (!options_.write) return finish(ProbeOutcome::Reached, "");
         return writeTest();
     }
 
     ProbeResult writeTest()
     {
-        progress_.enter(ProbeStage::Write);
+        enter(ProbeStage::Write);
         const std::string name = uniqueFileName("wexftp-test-");
         const std::string fileUrl = ftpUrl(host_, settings_.port, directory_ + name);
         CommandList deletion(curl_slist_append(nullptr, ("DELE " + name).c_str()), curl_slist_free_all);
         if (!deletion) return finish(ProbeOutcome::Other, "out of memory");
-        progress_.upload = kTestFileText;
+        connection_->setUpload(kTestFileText);
         curl_easy_setopt(easy_, CURLOPT_URL, fileUrl.c_str());
         curl_easy_setopt(easy_, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(easy_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(kTestFileText.size()));
         curl_easy_setopt(easy_, CURLOPT_POSTQUOTE, deletion.get());
-        errorText_[0] = '\0';
+        connection_->clearErrorText();
         const CURLcode code = connection_->perform();
         curl_easy_setopt(easy_, CURLOPT_POSTQUOTE, nullptr);
         if (code == CURLE_OK) return finish(ProbeOutcome::Reached, "");
@@ -159,7 +111,7 @@ private:
             result_.leftoverFile = directory_ + name;
             return finish(ProbeOutcome::NotWritable, "the test file was stored but could not be deleted");
         }
-        if (progress_.storeBegan && !removeTestFile(name)) result_.leftoverFile = directory_ + name;
+        if (storeBegan_ && !removeTestFile(name)) result_.leftoverFile = directory_ + name;
         return failed(code);
     }
 
@@ -170,7 +122,7 @@ private:
         CommandList deletion(curl_slist_append(nullptr, ("DELE " + directory_ + name).c_str()),
                              curl_slist_free_all);
         if (!deletion) return false;
-        const std::string lastReply = progress_.lastReply;
+        const std::string lastReply = connection_->lastReply();
         const std::string listUrl = ftpUrl(host_, settings_.port, directory_);
         curl_easy_setopt(easy_, CURLOPT_URL, listUrl.c_str());
         curl_easy_setopt(easy_, CURLOPT_UPLOAD, 0L);
@@ -178,41 +130,43 @@ private:
         curl_easy_setopt(easy_, CURLOPT_QUOTE, deletion.get());
         const CURLcode code = connection_->perform();
         curl_easy_setopt(easy_, CURLOPT_QUOTE, nullptr);
-        const bool removed = code == CURLE_OK || progress_.lastReply.starts_with("550");
-        progress_.lastReply = lastReply;
+        const bool removed = code == CURLE_OK || connection_->lastReply().starts_with("550");
+        connection_->setLastReply(lastReply);
         return removed;
     }
 
     ProbeResult failed(CURLcode code)
     {
-        long osError = 0;
-        curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &osError);
-        const ProbeOutcome outcome = outcomeOf(code, progress_.stage, osError);
+        const long osError = connection_->osError();
+        const ProbeOutcome outcome = outcomeOf(code, stage_, osError);
         // libcurl's text may be left from an earlier step, or name the control port.
         if (outcome == ProbeOutcome::TimedOut)
-            return finish(outcome,
-                          timeoutDetail(code, progress_.stage, settings_.passive, settings_.timeout));
+            return finish(outcome, timeoutDetail(code, stage_, settings_.passive, settings_.timeout,
+                                                 connection_->took()));
         if (outcome == ProbeOutcome::DataConnectionFailed)
-            return finish(outcome, dataConnectionDetail(settings_.passive, progress_.dataPort, osError));
-        return finish(outcome, failureText(code, errorText_.data()));
+            return finish(outcome, dataConnectionDetail(settings_.passive, connection_->dataPort(), osError));
+        return finish(outcome, connection_->failureText(code));
     }
 
     ProbeResult finish(ProbeOutcome outcome, std::string detail)
     {
-        result_.stage = progress_.stage;
+        result_.stage = stage_;
         result_.outcome = outcome;
-        result_.lastReply = withheldSecret(std::move(progress_.lastReply), progress_.secret);
-        result_.detail = outcome == ProbeOutcome::Cancelled
-                             ? "cancelled"
-                             : withheldSecret(std::move(detail), progress_.secret);
+        if (connection_) result_.lastReply = connection_->lastReply();
+        result_.detail =
+            outcome == ProbeOutcome::Cancelled ? "cancelled" : withheldSecret(std::move(detail), secret_);
         return std::move(result_);
     }
 
     const ServerSettings& settings_;
+    const ProbeOptions& options_;
+    const SecretForms secret_;
     std::stop_token stop_;
-    Progress progress_;
+    ProbeStage stage_ = ProbeStage::Connect;
+    std::size_t listed_ = 0;
+    bool listingCut_ = false;
+    bool storeBegan_ = false;
     Clock::time_point start_ = Clock::now();
-    std::array<char, CURL_ERROR_SIZE> errorText_{};
     std::unique_ptr<CurlConnection> connection_;
     CURL* easy_ = nullptr;
     std::string host_;

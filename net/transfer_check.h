@@ -82,7 +82,9 @@ struct EntryResult {
     // The server's last reply line for this entry; withheld when it holds the password.
     std::string lastReply;
     std::string detail; // in English; empty when ok
-    // NotReached and LoginRefused: how reaching the server failed.
+    // NotReached and LoginRefused: how reaching the server failed. NotChecked
+    // after an earlier entry of the server: TimedOut when that one waited its
+    // limit, Other when the server closed the connection.
     ProbeOutcome connection = ProbeOutcome::Reached;
     std::size_t matches = 0;               // SourceFiles and SourceFile: files that match
     std::vector<std::string> firstMatches; // up to kShownMatches names, in listing order
@@ -92,11 +94,13 @@ struct EntryResult {
 
 struct UnitCheckOptions {
     bool write = false;
-    // Called on the checking thread as entry index (into plan.entries) begins.
+    // Called as entry index (into plan.entries) begins, on the thread that
+    // checks its server (one per server), never two calls at once.
     std::function<void(std::size_t index)> onEntry;
 };
 
-// One result per plan entry, in the plan's order. Never throws; returns
+// One result per plan entry, in the plan's order. The servers are checked at
+// the same time, each over a connection of its own. Never throws; returns
 // within about a tenth of a second of a stop request.
 std::vector<EntryResult> checkUnit(const UnitCheckPlan& plan, const UnitCheckOptions& options,
                                    std::stop_token stop = {});

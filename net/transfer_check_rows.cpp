@@ -75,6 +75,8 @@ std::string resultDetail(const EntryCheck& c, const EntryResult& r, bool passive
     case CheckOutcome::Cancelled:
         return {};
     case CheckOutcome::NotChecked:
+        if (r.connection == net::ProbeOutcome::TimedOut) return loadString(sid::kCheckDetailServerTimedOut);
+        if (r.connection == net::ProbeOutcome::Other) return loadString(sid::kCheckDetailServerClosed);
         if (c.serverPath.empty()) return loadString(sid::kCheckDetailNoServerPath);
         return formatString(sid::kCheckDetailServerNotSet, {c.server});
     case CheckOutcome::Other:

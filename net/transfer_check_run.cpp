@@ -1,4 +1,5 @@
-// Runs a unit's check plan: the entries of each server over one connection.
+// Runs a unit's check plan: the entries of each server over one connection,
+// the servers at the same time, each on a thread of its own.
 #include "net/check_session.h"
 #include "net/ftp_url.h"
 #include "net/listing_names.h"
@@ -8,6 +9,9 @@
 #include "net/withheld_secret.h"
 
 #include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace wexftp::net {
 namespace {
@@ -32,12 +36,29 @@ std::optional<EntryResult> refusedServer(const ServerSettings& s)
     return r;
 }
 
+// The server refused the listing command itself (a 5xx reply, no data connection failure).
 bool isListingRefused(const SessionStep& step)
 {
-    // 500 to 504: the server does not know MLSD (or its argument).
-    return step.code == CURLE_FTP_COULDNT_RETR_FILE && step.lastReply.size() >= 3 &&
-           step.lastReply.starts_with("50") && step.lastReply[2] >= '0' && step.lastReply[2] <= '4';
+    return step.code == CURLE_FTP_COULDNT_RETR_FILE && step.lastReply.starts_with("5");
 }
+
+// 500, 502 and 504 say the server does not know MLSD. 501 does not: pyftpdlib,
+// for one, gives it for MLSD of a folder that is not there.
+bool isUnknownCommand(const SessionStep& step)
+{
+    return isListingRefused(step) && (step.lastReply.starts_with("500") ||
+                                      step.lastReply.starts_with("502") || step.lastReply.starts_with("504"));
+}
+
+// After login, the control connection ended by the server rather than by a time-out.
+bool isConnectionLost(CURLcode code)
+{
+    return code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING || code == CURLE_PARTIAL_FILE ||
+           code == CURLE_SEND_ERROR;
+}
+
+// What a run learns of a server's listing commands, once per session.
+enum class MlsdKnown { notYet, works, missing };
 
 class ServerCheck {
 public:
@@ -60,6 +81,14 @@ public:
                 results_[i] = resultOf(CheckOutcome::Cancelled, "cancelled");
                 continue;
             }
+            // One slow server costs one limit: after an entry waited a whole
+            // limit, or lost the connection, the server is not asked again
+            // (nor logged in again).
+            if (!restNotChecked_.empty()) {
+                results_[i] = resultOf(CheckOutcome::NotChecked, restNotChecked_);
+                results_[i].connection = restWhy_;
+                continue;
+            }
             if (options_.onEntry) options_.onEntry(i);
             if (!session.ready()) {
                 results_[i] = resultOf(CheckOutcome::Other, "libcurl could not be set up");
@@ -79,27 +108,41 @@ public:
     }
 
 private:
+    // MLSD with the folder as its argument while the server may know it; the
+    // change of directory and fallback otherwise. A refused MLSD of a folder
+    // that the fallback lists too tells that the server has no MLSD.
+    ListingStep listFolder(CheckSession& session, const std::string& folder, ListCommand fallback)
+    {
+        if (mlsd_ != MlsdKnown::missing) {
+            ListingStep step = session.list(folder, ListCommand::Mlsd);
+            // libcurl takes a 450 to a listing for an empty one; to MLSD of a
+            // folder it may say there is no such folder, which CWD tells.
+            const bool unsure = step.code == CURLE_OK && step.lastReply.starts_with("450");
+            if (step.code == CURLE_OK && !unsure) mlsd_ = MlsdKnown::works;
+            if (!unsure && !isListingRefused(step)) return step;
+            if (isUnknownCommand(step)) mlsd_ = MlsdKnown::missing;
+        }
+        ListingStep step = session.list(folder, fallback);
+        if (step.code == CURLE_OK && mlsd_ == MlsdKnown::notYet) mlsd_ = MlsdKnown::missing;
+        return step;
+    }
+
     EntryResult checkEntry(CheckSession& session, const EntryCheck& check)
     {
         const ListedPath listed = listedPath(check);
         if (check.what == CheckWhat::DestinationFolder) {
-            const ListingStep step = session.list(listed.folder, "");
-            if (step.code != CURLE_OK) return failure(step, "the folder");
+            const ListingStep step = listFolder(session, listed.folder, ListCommand::List);
+            if (step.code != CURLE_OK) return failure(step, "the folder", "the listing");
             if (!options_.write) return resultOf(CheckOutcome::Ok, "", step.lastReply);
             const StoreStep store = session.storeAndDelete(listed.folder);
             EntryResult r = storeResult(store);
             if (store.leftover) r.leftoverFile = listed.folder + store.fileName;
             return r;
         }
-        ListingStep step = session.list(listed.folder, "MLSD");
-        std::vector<std::string> names;
-        if (isListingRefused(step)) {
-            step = session.list(listed.folder, "NLST");
-            names = nlstNames(step.listing);
-        } else {
-            names = mlsdFileNames(step.listing);
-        }
-        if (step.code != CURLE_OK) return failure(step, "the source folder");
+        const ListingStep step = listFolder(session, listed.folder, ListCommand::Nlst);
+        if (step.code != CURLE_OK) return failure(step, "the source folder", "the listing");
+        const std::vector<std::string> names =
+            step.command == ListCommand::Mlsd ? mlsdFileNames(step.listing) : nlstNames(step.listing);
         EntryResult r = resultOf(CheckOutcome::Ok, "", step.lastReply);
         for (const std::string& name : names) {
             if (!matchesNamePattern(listed.name, name)) continue;
@@ -126,10 +169,10 @@ private:
                             store.lastReply);
         if (outcomeOf(store.code, ProbeStage::Write, store.osError) == ProbeOutcome::NotWritable)
             return resultOf(CheckOutcome::NotWritable, store.error, store.lastReply);
-        return failure(store, "the folder");
+        return failure(store, "the folder", "the store of the check file");
     }
 
-    EntryResult failure(const SessionStep& step, std::string_view what)
+    EntryResult failure(const SessionStep& step, std::string_view what, std::string_view during)
     {
         if (step.code == CURLE_ABORTED_BY_CALLBACK) return resultOf(CheckOutcome::Cancelled, "cancelled");
         if (!step.loggedIn) {
@@ -155,8 +198,17 @@ private:
             r.detail = dataConnectionDetail(settings_.passive, step.dataPort, step.osError);
             r.connection = o;
         } else if (o == ProbeOutcome::TimedOut) {
-            r.detail = timeoutDetail(step.code, ProbeStage::List, settings_.passive, settings_.timeout);
+            r.detail =
+                timeoutDetail(step.code, ProbeStage::List, settings_.passive, settings_.timeout, step.took);
             r.connection = o;
+            restNotChecked_ =
+                "not checked: an earlier entry of this server ran out of time (" + r.detail + ")";
+            restWhy_ = ProbeOutcome::TimedOut;
+        } else if (isConnectionLost(step.code)) {
+            // libcurl's text and errno would tell of an earlier socket call.
+            r.detail = "the server closed the connection during " + std::string(during);
+            restNotChecked_ = "not checked: the server closed the connection during an earlier entry";
+            restWhy_ = ProbeOutcome::Other;
         }
         return r;
     }
@@ -176,7 +228,45 @@ private:
     const SecretForms secret_{settings_.password};
     std::stop_token stop_;
     std::vector<EntryResult>& results_;
+    MlsdKnown mlsd_ = MlsdKnown::notYet;
+    std::string restNotChecked_; // why the server's later entries are not checked
+    ProbeOutcome restWhy_ = ProbeOutcome::Reached;
 };
+
+// Settles what needs no server and returns, per server, the entries left to check.
+std::vector<std::vector<std::size_t>> entriesByServer(const UnitCheckPlan& plan,
+                                                      std::vector<EntryResult>& results)
+{
+    std::vector<std::vector<std::size_t>> byServer(plan.servers.size());
+    for (std::size_t i = 0; i < plan.entries.size(); ++i) {
+        const EntryCheck& c = plan.entries[i];
+        const bool known = c.server >= 0 && static_cast<std::size_t>(c.server) < plan.servers.size() &&
+                           plan.servers[static_cast<std::size_t>(c.server)].has_value();
+        // Whoever made the plan, no path that could carry a command is sent.
+        if (c.settled)
+            results[i] = resultOf(*c.settled, c.settledDetail);
+        else if (const auto refused = refusedPath(c.serverPath))
+            results[i] = resultOf(CheckOutcome::Other, *refused);
+        else if (!known)
+            results[i] = resultOf(CheckOutcome::NotChecked, "the server is not configured");
+        else
+            byServer[static_cast<std::size_t>(c.server)].push_back(i);
+    }
+    return byServer;
+}
+
+void checkServer(const UnitCheckPlan& plan, const ServerSettings& settings, const UnitCheckOptions& options,
+                 const std::stop_token& stop, const std::vector<std::size_t>& entries,
+                 std::vector<EntryResult>& results)
+{
+    try {
+        ServerCheck(plan, settings, options, stop, results).run(entries);
+    } catch (const std::exception& e) {
+        for (const std::size_t i : entries)
+            if (results[i].outcome == CheckOutcome::Other && results[i].detail.empty())
+                results[i].detail = e.what();
+    }
+}
 
 } // namespace
 
@@ -185,26 +275,27 @@ std::vector<EntryResult> checkUnit(const UnitCheckPlan& plan, const UnitCheckOpt
 {
     std::vector<EntryResult> results(plan.entries.size());
     try {
-        // Whoever made the plan, no path that could carry a command is sent.
-        std::vector<bool> pending(plan.entries.size(), false);
-        for (std::size_t i = 0; i < plan.entries.size(); ++i) {
-            const EntryCheck& c = plan.entries[i];
-            const bool known = c.server >= 0 && static_cast<std::size_t>(c.server) < plan.servers.size() &&
-                               plan.servers[static_cast<std::size_t>(c.server)].has_value();
-            if (c.settled)
-                results[i] = resultOf(*c.settled, c.settledDetail);
-            else if (const auto refused = refusedPath(c.serverPath))
-                results[i] = resultOf(CheckOutcome::Other, *refused);
-            else if (!known)
-                results[i] = resultOf(CheckOutcome::NotChecked, "the server is not configured");
-            else
-                pending[i] = true;
-        }
-        for (std::size_t s = 0; s < plan.servers.size(); ++s) {
-            std::vector<std::size_t> entries;
-            for (std::size_t i = 0; i < plan.entries.size(); ++i)
-                if (pending[i] && static_cast<std::size_t>(plan.entries[i].server) == s) entries.push_back(i);
-            if (!entries.empty()) ServerCheck(plan, *plan.servers[s], options, stop, results).run(entries);
+        const std::vector<std::vector<std::size_t>> byServer = entriesByServer(plan, results);
+        // The servers' threads write results of their own entries only; the
+        // progress they report arrives one call at a time.
+        std::mutex reporting;
+        UnitCheckOptions serial = options;
+        if (options.onEntry)
+            serial.onEntry = [&reporting, &options](std::size_t i) {
+                const std::lock_guard lock(reporting);
+                options.onEntry(i);
+            };
+        std::vector<std::jthread> servers;
+        for (std::size_t s = 0; s < byServer.size(); ++s) {
+            if (byServer[s].empty()) continue;
+            const auto work = [&, s] {
+                checkServer(plan, *plan.servers[s], serial, stop, byServer[s], results);
+            };
+            try {
+                servers.emplace_back(work);
+            } catch (const std::system_error&) {
+                work(); // no thread to be had: this server on this one
+            }
         }
     } catch (const std::exception& e) {
         for (EntryResult& r : results)

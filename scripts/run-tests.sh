@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, in four stages:
+# Builds everything and runs every test, in five stages:
 #   1. release build of everything (warnings are errors), all tests;
 #   2. everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (gcc), every test, the window's on the headless platform;
-#   3. the fuzz targets for a short fixed time (scripts/run-fuzz.sh);
-#   4. the Windows DLL (i686, MinGW-w64) and its tests under Wine (scripts/run-windows-tests.sh).
+#   3. the net tests and the worker dialogs' tests with ThreadSanitizer (scripts/run-tsan.sh);
+#   4. the fuzz targets for a short fixed time (scripts/run-fuzz.sh);
+#   5. the Windows DLL (i686, MinGW-w64) and its tests under Wine (scripts/run-windows-tests.sh).
 # Benchmarks are built in stage 1 but not run. Ends with "N passed, M failed".
 #   JOBS  parallel build and test jobs (default: all cores)
-#   WEXFTP_WINDOWS=0  leaves stage 4 out
+#   WEXFTP_WINDOWS=0  leaves stage 5 out
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -69,13 +70,16 @@ run_script() {
   [ "$rc" -eq 0 ] || stage_failed=1
 }
 
+echo "== stage 3: threads under ThreadSanitizer"
+run_script build/tsan-summary.log scripts/run-tsan.sh
+
 if [ -f scripts/run-fuzz.sh ]; then
-  echo "== stage 3: fuzz targets"
+  echo "== stage 4: fuzz targets"
   run_script build/fuzz-summary.log scripts/run-fuzz.sh
 fi
 
 if [ "${WEXFTP_WINDOWS:-1}" != 0 ]; then
-  echo "== stage 4: Windows DLL under Wine"
+  echo "== stage 5: Windows DLL under Wine"
   run_script build/windows-summary.log scripts/run-windows-tests.sh
 fi
 

@@ -10,7 +10,8 @@
 namespace wexftp::net::test {
 
 FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::path& home,
-                             std::string_view userId, std::string_view password)
+                             std::string_view userId, std::string_view password,
+                             std::chrono::milliseconds replyDelay)
 {
     const std::string loginFile = loginDir_.path("login");
     {
@@ -19,7 +20,7 @@ FtpTestServer::FtpTestServer(const std::string& host, const std::filesystem::pat
     }
     process_ = std::make_unique<ServerProcess>(
         std::vector<std::string>{WEXFTP_TEST_PYTHON, "-B", WEXFTP_TEST_FTP_SERVER, host, home.string(),
-                                 loginFile, loginDir_.path("log")});
+                                 loginFile, loginDir_.path("log"), std::to_string(replyDelay.count())});
 }
 
 ScriptedFtpServer::ScriptedFtpServer(const std::string& host, const std::string& scenario,

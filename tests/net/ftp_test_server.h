@@ -5,6 +5,7 @@
 #include "common/scratch_dir.h"
 #include "demo/server_process.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,9 +21,10 @@ class FtpTestServer {
 public:
     // host: "127.0.0.1" or "::1". home is the user's root "/"; its folder
     // "readonly", when there, cannot be written, and in "nodelete" nothing can
-    // be deleted. Check started() before use.
+    // be deleted. replyDelay holds back the greeting and each answer, as a
+    // server far away would. Check started() before use.
     FtpTestServer(const std::string& host, const std::filesystem::path& home, std::string_view userId,
-                  std::string_view password);
+                  std::string_view password, std::chrono::milliseconds replyDelay = {});
 
     bool started() const { return port() != 0; }
     std::uint16_t port() const { return process_->port(); }

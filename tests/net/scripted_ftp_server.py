@@ -17,6 +17,12 @@ sends (MLSD and other verbs get 502); one scenario changes one answer:
   names HEX,HEX...      a listing names these files (each name's bytes in hex)
   many-names COUNT      a listing names COUNT files, "file-000001___...___.csv"
                         and on, 64 bytes a line
+  drip-listing          a listing sends one byte every tenth of a second
+                        until the client goes
+  close-in-listing      a listing sends part of a line, then the server
+                        closes the data and the control connection
+  mlsd-450              MLSD is answered 450 (which may mean "no such
+                        folder"); a change to a folder named "gone" fails
 Prints "PORT <n>" once it listens, then each command's verb on a line of its
 own as it arrives. Ends when its standard input closes, on SIGTERM, or after
 MAX_SECONDS in any case; each connection is served for at most that long too.
@@ -128,8 +134,12 @@ class Session:
                 self.send("230 logged in")
         elif verb == b"PWD":
             self.send('257 "/" is the current directory')
+        elif verb == b"MLSD" and self.scenario == "mlsd-450":
+            self.send("450 no files")
         elif verb == b"CWD":
-            if self.scenario == "cwd-reply":
+            if self.scenario == "mlsd-450" and b"gone" in rest:
+                self.send("550 no such folder")
+            elif self.scenario == "cwd-reply":
                 self.send(bytes.fromhex(self.argument))
             else:
                 self.send("250 directory changed")
@@ -148,7 +158,14 @@ class Session:
             if self.scenario == "no-connect-back" and self.active_address is not None:
                 return
             data = self.data_connection()
-            data.sendall(self.listing())
+            if self.scenario == "drip-listing":
+                drip(data, self.deadline)
+            elif self.scenario == "close-in-listing":
+                data.sendall(LISTING[:10])
+                data.close()
+                return "quit"
+            else:
+                data.sendall(self.listing())
             data.close()
             self.send("226 done")
         elif verb == b"QUIT":
@@ -173,6 +190,15 @@ class Session:
                     return
             except OSError:
                 return
+
+
+def drip(data, deadline):
+    try:
+        while time.monotonic() < deadline:
+            data.sendall(b"-")
+            time.sleep(0.1)
+    except OSError:
+        pass
 
 
 def active_address(verb, rest):

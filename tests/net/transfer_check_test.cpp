@@ -223,6 +223,75 @@ TEST_F(TransferCheck, RefusedLoginOfOneServerLeavesTheOthersChecked)
     expectNoPassword(run);
 }
 
+// Each listing is one MLSD with the folder as its argument, whatever folder
+// comes before: no change of directory, no LIST. A missing folder (MLSD gets
+// 501 from pyftpdlib) is told by the change of directory, first as last, and
+// never makes the server count as one without MLSD.
+TEST_F(TransferCheck, ListingsGoByMlsdWithTheFolderAsArgument)
+{
+    putFile(rec_, 0, 0, "/pub/missing", "/MMC/a.csv");
+    getFile(rec_, 1, 0, "/MMC/in", "/pub/in/log?.csv");
+    putFile(rec_, 2, 0, "/pub/out", "/MMC/a.csv");
+    getFile(rec_, 3, 0, "/MMC/in", "/pub/nothere/*.csv");
+    getDevice(rec_, 4, 0, "/pub/dev/values.csv");
+    logTo(rec_, 0, 0, "/pub/out");
+    const CheckRun run = check(rec_);
+
+    using enum CheckOutcome;
+    EXPECT_EQ(run.file(0).outcome, FolderMissing) << run.file(0).detail;
+    EXPECT_EQ(run.file(1).outcome, Ok) << run.file(1).detail;
+    EXPECT_EQ(run.file(1).matches, 3u);
+    EXPECT_EQ(run.file(2).outcome, Ok) << run.file(2).detail;
+    EXPECT_EQ(run.file(3).outcome, FolderMissing) << run.file(3).detail;
+    EXPECT_EQ(run.file(4).outcome, Ok) << run.file(4).detail;
+    EXPECT_EQ(run.file(4).matches, 1u);
+    EXPECT_EQ(run.log(0).outcome, Ok) << run.log(0).detail;
+    const std::vector<std::string> commands = server_->commands();
+    const auto count = [&](const char* verb) { return std::count(commands.begin(), commands.end(), verb); };
+    EXPECT_EQ(count("MLSD"), 6);
+    EXPECT_EQ(count("CWD"), 2) << "only for the two missing folders";
+    EXPECT_EQ(count("LIST") + count("NLST"), 0);
+    EXPECT_EQ(count("TYPE"), 1);
+    EXPECT_EQ(server_->logins(), 1);
+}
+
+// Two configured servers on one FTP server that answers each command late:
+// the second logs in before the first has done its listings.
+TEST(TransferCheckOfServers, TwoServersAreWorkedOnAtTheSameTime)
+{
+    ScratchDir home;
+    test::makeTree(home.root(), {"pub/in/log1.csv", "pub/in/log2.csv", "pub/in/data.csv", "pub/out/"});
+    const FtpTestServer slow("127.0.0.1", home.root(), kUserId, kPassword, 50ms);
+    ASSERT_TRUE(slow.started()) << slow.problem();
+    FtpClientUnitParam rec = defaultRecord();
+    connectTo(rec, 0, slow.port());
+    connectTo(rec, 1, slow.port());
+    getFile(rec, 0, 0, "/MMC/in", "/pub/in/log?.csv");
+    getFile(rec, 1, 1, "/MMC/in", "/pub/in/data.csv");
+    putFile(rec, 2, 0, "/pub/missing", "/MMC/a.csv");
+    getFile(rec, 3, 1, "/MMC/in", "/pub/in/*.txt");
+    getFile(rec, 4, 0, "/MMC/in", "/pub/in/*.csv");
+    putFile(rec, 5, 1, "/pub/out", "/MMC/a.csv");
+    const CheckRun run = check(rec);
+
+    using enum CheckOutcome;
+    EXPECT_EQ(run.file(0).matches, 2u) << run.file(0).detail;
+    EXPECT_EQ(run.file(1).matches, 1u) << run.file(1).detail;
+    EXPECT_EQ(run.file(2).outcome, FolderMissing) << run.file(2).detail;
+    EXPECT_EQ(run.file(3).outcome, NoMatch) << run.file(3).detail;
+    EXPECT_EQ(run.file(4).matches, 3u) << run.file(4).detail;
+    EXPECT_EQ(run.file(5).outcome, Ok) << run.file(5).detail;
+    std::vector<std::size_t> begun = run.begun;
+    std::sort(begun.begin(), begun.end());
+    EXPECT_EQ(begun, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5})) << "each entry reported once";
+    EXPECT_EQ(slow.logins(), 2);
+    const std::vector<std::string> commands = slow.commands();
+    const auto secondLogin =
+        std::find(std::find(commands.begin(), commands.end(), "PASS") + 1, commands.end(), "PASS");
+    ASSERT_NE(secondLogin, commands.end());
+    EXPECT_LT(std::count(commands.begin(), secondLogin, "MLSD"), 3) << "one server's session ended first";
+}
+
 // CR, LF and NUL would end the command and start one of their own; the entry
 // is refused before anything is sent, and its server's other entries go on.
 TEST_F(TransferCheck, PathsThatCouldCarryCommandsAreRefusedBeforeSending)

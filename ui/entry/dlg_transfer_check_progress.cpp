@@ -21,11 +21,11 @@ CDlgTransferCheckProgress::CDlgTransferCheckProgress(net::UnitCheckPlan plan, QW
     setWindowTitle(loadQString(sid::kCheckTransfersTitle));
     run_ = makeChild<TransferCheckRun>(
         this, TransferCheckRun::Callbacks{
-                  [this](std::size_t index) { showEntry(index); },
+                  [this](std::size_t index) { showEntry(index, ++begun_); },
                   [this](const std::vector<net::EntryResult>& results) { onFinished(results); }});
     bindCancel(
         *form_.progressText, *form_.cancel, [this] { return run_->running(); }, [this] { run_->cancel(); });
-    if (!plan_.entries.empty()) showEntry(0);
+    if (!plan_.entries.empty()) showEntry(0, 1);
 }
 
 CDlgTransferCheckProgress::~CDlgTransferCheckProgress() = default;
@@ -38,10 +38,10 @@ void CDlgTransferCheckProgress::showEvent(QShowEvent* event)
     run_->start(plan_);
 }
 
-void CDlgTransferCheckProgress::showEntry(std::size_t index)
+void CDlgTransferCheckProgress::showEntry(std::size_t index, std::size_t begun)
 {
     if (cancelling() || index >= plan_.entries.size()) return;
-    const auto n = static_cast<std::int64_t>(index + 1);
+    const auto n = static_cast<std::int64_t>(begun);
     const auto m = static_cast<std::int64_t>(plan_.entries.size());
     form_.progressText->setText(toQString(formatString(sid::kCheckingEntry, {n, m})));
     const QString line = toQString(net::entryLineText(plan_.entries[index]));

@@ -1,5 +1,6 @@
-// Progress of a transfer check: entry n of m, the entry being checked, and
-// Cancel. The check starts when the dialog is first shown and runs on a
+// Progress of a transfer check: entry n of m (n counts the entries begun on
+// every server, as the servers are checked at the same time), the entry
+// begun last, and Cancel. The check starts when the dialog is first shown and runs on a
 // worker thread; the dialog closes itself, accepted, when the check ends, by
 // itself or after Cancel (the entries not reached are then cancelled).
 #pragma once
@@ -30,13 +31,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showEntry(std::size_t index);
+    void showEntry(std::size_t index, std::size_t begun);
     void onFinished(const std::vector<net::EntryResult>& results);
 
     net::UnitCheckPlan plan_;
     std::optional<std::vector<net::EntryResult>> results_;
     TransferCheckProgressForm form_;
     TransferCheckRun* run_ = nullptr;
+    std::size_t begun_ = 0;
 };
 
 } // namespace wexftp::ui

@@ -17,6 +17,7 @@
 #include "support/rule_records.h"
 #include "support/test_seams.h"
 #include "support/widget_test.h"
+#include "text/string_table.h"
 #include "ui/entry/dlg_transfer_check_progress.h"
 #include "ui/entry/dlg_transfer_check_result.h"
 #include "ui/entry/entry_table_page.h"
@@ -311,7 +312,40 @@ TEST_F(TransferCheckWindow, LogPageChecksItsOwnEntriesInAReadOnlyWindow)
         << "the check changed the record";
 }
 
-// Server 0 never greets: the check waits on its first entry until asked to stop.
+// The servers are checked at the same time: the progress counts the entries
+// begun on both, one by one up to all of them, never back.
+TEST_F(TransferCheckWindow, ProgressCountsTheEntriesBegunOnEveryServer)
+{
+    const net::test::FtpTestServer slow("127.0.0.1", home.root(), kUserId, kPassword, 100ms);
+    ASSERT_TRUE(slow.started()) << slow.problem();
+    connectTo(rec(), 0, slow.port());
+    connectTo(rec(), 1, slow.port());
+    open(kFileTransPageIndex);
+    constexpr int kEntries = 5; // four on server 0, one on server 1
+    std::vector<int> shown;
+    auto progress = seams.modal.expectDialog<CDlgTransferCheckProgress>([&](CDlgTransferCheckProgress& d) {
+        const auto& label =
+            wexftp::test::requiredControl<QLabel>(&d, cid::transfer_check_progress::kProgressText);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (int n = 1; n <= kEntries; ++n)
+                    if (label.text() == toQString(formatString(sid::kCheckingEntry,
+                                                               {std::int64_t{n}, std::int64_t{kEntries}})) &&
+                        (shown.empty() || shown.back() != n))
+                        shown.push_back(n);
+                return !d.isVisible();
+            },
+            20000));
+    });
+    auto result =
+        seams.modal.expectDialog<CDlgTransferCheckResult>([](CDlgTransferCheckResult& d) { d.reject(); });
+    QTest::mouseClick(&checkButton(), Qt::LeftButton);
+    EXPECT_TRUE(result.appeared());
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// Servers 0 and 1 never greet: the check waits on their first entries (at the
+// same time) until asked to stop.
 TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWasCancelled)
 {
     for (const bool byClose : {false, true}) {
@@ -320,6 +354,7 @@ TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWa
         net::test::SilentListener silent("127.0.0.1");
         ASSERT_NE(silent.port(), 0);
         connectTo(rec(), 0, silent.port());
+        connectTo(rec(), 1, silent.port());
         open(kFileTransPageIndex);
         std::chrono::steady_clock::duration toClose{};
         auto progress =
@@ -347,7 +382,7 @@ TEST_F(TransferCheckWindow, CancelOrCloseEndsTheCheckWithinASecondAndShowsWhatWa
         QTest::mouseClick(&checkButton(), Qt::LeftButton);
         EXPECT_LT(toClose, 1s);
         EXPECT_TRUE(result.appeared());
-        // Server 0's four entries and server 1's, which comes after it.
+        // Server 0's four entries and server 1's.
         ASSERT_EQ(results.size(), 5);
         for (const QString& r : results) EXPECT_EQ(r, QStringLiteral("已取消"));
         EXPECT_EQ(ftp->logins(), 0);
