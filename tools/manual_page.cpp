@@ -24,8 +24,7 @@ void writeVerbatim(std::ostream& out, std::string_view text)
 std::string roffLine(std::string_view line)
 {
     std::string result;
-    if (line.starts_with('.') || line.starts_with('\''))
-        result = "\\&";
+    if (line.starts_with('.') || line.starts_with('\'')) result = "\\&";
     for (const char c : line) {
         if (c == '\\')
             result += "\\e";
@@ -40,7 +39,8 @@ std::string roffLine(std::string_view line)
 void writeManualPage(std::ostream& out, std::string_view version)
 {
     const std::string program = roffLine(kProgram);
-    out << ".TH WEXFTP\\-SETTINGS 1 \"\" \"" << program << " " << roffLine(version) << "\" \"User Commands\"\n"
+    out << ".TH WEXFTP\\-SETTINGS 1 \"\" \"" << program << " " << roffLine(version)
+        << "\" \"User Commands\"\n"
         << ".SH NAME\n"
         << program << " \\- show, check, export, import and compare FTP client settings files (.fcb)\n"
         << ".SH SYNOPSIS\n"

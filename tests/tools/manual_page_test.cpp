@@ -20,8 +20,7 @@ TEST(ManualPage, LinesAreEscapedForRoff)
         {"a dot. inside", "a dot. inside"},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(roffLine(c.line), c.roff) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(roffLine(c.line), c.roff) << c.line;
 }
 
 } // namespace
