@@ -12,25 +12,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 bash scripts/install-missing.sh lintian dpkg-dev fakeroot man-db pkg-config >/dev/null || exit 1
-passed=0
-failed=0
-# check NAME COMMAND...: runs the command, its output kept for a failure.
-check() {
-  local name=$1 log
-  shift
-  log=$(mktemp)
-  if "$@" >"$log" 2>&1; then
-    echo "ok      $name"
-    passed=$((passed + 1))
-  else
-    echo "FAILED  $name"
-    sed 's/^/        /' "$log"
-    failed=$((failed + 1))
-  fi
-  rm -f "$log"
-}
+source scripts/release-common.sh
 
-version=$(sed -n -E 's/^project\(WexFTPClient VERSION ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' CMakeLists.txt)
+version=$(project_version)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 work=$repo/build/package-check
 rm -rf "$work"

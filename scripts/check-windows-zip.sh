@@ -21,24 +21,9 @@ esac
 cache=${WEXFTP_WINDOWS_CACHE:-$HOME/.cache/wexftp}
 build=build/windows-$arch
 triple=$arch-w64-mingw32
-passed=0
-failed=0
-check() {
-  local what=$1 log
-  shift
-  log=$(mktemp)
-  if "$@" >"$log" 2>&1; then
-    echo "ok      $what"
-    passed=$((passed + 1))
-  else
-    echo "FAILED  $what"
-    sed 's/^/        /' "$log"
-    failed=$((failed + 1))
-  fi
-  rm -f "$log"
-}
+source scripts/release-common.sh
 
-version=$(sed -n -E 's/^project\(WexFTPClient VERSION ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' CMakeLists.txt)
+version=$(project_version)
 work=$repo/build/package-check-$name
 rm -rf "$work"
 if ! bash scripts/package.sh --reuse --out "$work" "$name"; then

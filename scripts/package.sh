@@ -32,9 +32,17 @@ done
 [ ${#parts[@]} -gt 0 ] || parts=(deb win32 win64)
 jobs=${JOBS:-$(nproc)}
 cache=${WEXFTP_WINDOWS_CACHE:-$HOME/.cache/wexftp}
-version=$(sed -n -E 's/^project\(WexFTPClient VERSION ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' CMakeLists.txt)
+source scripts/release-common.sh
+version=$(project_version)
 [ -n "$version" ] || { echo "no version in project() of CMakeLists.txt" >&2; exit 1; }
 mkdir -p "$out"
+# ccache where there is one, as in the test stages: a clean build folder, compiled anew
+# only where the sources changed.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$repo CCACHE_NOHASHDIR=1
+fi
 
 # The version a build was configured with must be the one packaged.
 check_build_version() {
@@ -68,7 +76,7 @@ build_deb() {
     build=build/package-linux
     rm -rf "$build"
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_WERROR=ON \
-      -DWEXFTP_BUILD_TESTS=OFF -DWEXFTP_BUILD_BENCH=OFF "${config[@]}"
+      -DWEXFTP_BUILD_TESTS=OFF -DWEXFTP_BUILD_BENCH=OFF "${config[@]}" "${launcher[@]}"
   fi
   check_build_version "$build"
   cmake --build "$build" -j "$jobs"
@@ -134,7 +142,8 @@ build_zip() {
     rm -rf "$build"
     cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/toolchains/mingw-$arch.cmake" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_WERROR=ON -DWEXFTP_BUILD_TESTS=OFF -DWEXFTP_BUILD_BENCH=OFF \
-      -DWEXFTP_BUILD_UI=ON -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DQT_HOST_PATH=/usr
+      -DWEXFTP_BUILD_UI=ON -DCMAKE_PREFIX_PATH="$prefixes" -DCMAKE_FIND_ROOT_PATH="$prefixes" -DQT_HOST_PATH=/usr \
+      "${launcher[@]}"
   fi
   check_build_version "$build"
   cmake --build "$build" -j "$jobs"
