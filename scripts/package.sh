@@ -174,6 +174,7 @@ build_zip() {
   fi
   local gcc
   gcc=$("$triple-g++-posix" -dumpfullversion)
+  gcc=${gcc%-posix}
   sed -e "s/@VERSION@/$version/g" -e "s/@ARCH@/$arch/g" -e "s/@NAME@/$name/g" -e "s/@GCC@/$gcc/g" \
       packaging/windows/README.txt.in | sed 's/$/\r/' >"$stage/README.txt"
   local zip=$out/$top.zip debug_zip=$out/$top-debug.zip
