@@ -90,7 +90,9 @@ prints_its_version() {
 check "the unpacked tool prints version $version" prints_its_version
 wineserver -k || true
 
+
 for f in "$work"/*.zip; do echo "zip: $(du -k "$f" | cut -f1) KB $(basename "$f")"; done
 echo "DLL in the zip: $(stat -c %s "$unpacked/bin/WexFTPClient.dll") bytes"
+rm -rf "$drive/wexftp-zip-check"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

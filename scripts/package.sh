@@ -67,16 +67,16 @@ build_deb() {
     exit 1
   fi
   # Installed under /usr, the library in the multiarch folder as Debian has it. A reused
-  # build keeps its other settings; only what it installs where changes.
-  local config=(-DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib/$multiarch)
+  # build keeps its other settings, its own install prefix too.
+  local libdir=-DCMAKE_INSTALL_LIBDIR=lib/$multiarch
   if [ "$reuse" = 1 ]; then
     build=build/release
-    cmake -S . -B "$build" "${config[@]}" >/dev/null
+    cmake -S . -B "$build" "$libdir" >/dev/null
   else
     build=build/package-linux
     rm -rf "$build"
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWEXFTP_WERROR=ON \
-      -DWEXFTP_BUILD_TESTS=OFF -DWEXFTP_BUILD_BENCH=OFF "${config[@]}" "${launcher[@]}"
+      -DWEXFTP_BUILD_TESTS=OFF -DWEXFTP_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr "$libdir" "${launcher[@]}"
   fi
   check_build_version "$build"
   cmake --build "$build" -j "$jobs"
@@ -85,7 +85,7 @@ build_deb() {
   local root=$work/root
   rm -rf "$work"
   mkdir -p "$root"
-  DESTDIR=$root cmake --install "$build" >/dev/null
+  DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
   # Stripped as Debian strips: no symbol table, no compiler notes.
   strip --strip-unneeded --remove-section=.comment --remove-section=.note \
     "$root/usr/lib/$multiarch/libWexFTPClient.so.$version"
