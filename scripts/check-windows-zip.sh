@@ -4,7 +4,8 @@
 # the debug zip, the header, the import library and README.txt; unpacked into the Wine
 # prefix, the DLL there is loaded by the C host of tests/windows, which makes its letters and
 # exchanges units; its version resource, read with GetFileVersionInfoW, carries the
-# project's version and name and a Chinese description; the unpacked tool prints the version.
+# project's version and name and a Chinese description; with the window, the window smoke
+# test opens it through the unpacked DLL; the unpacked tool prints the version.
 # Ends with "N passed, M failed".
 # Usage: check-windows-zip.sh [--arch i686|x86_64]
 #   WEXFTP_WINDOWS_CACHE  cache folder with the Wine prefixes (default ~/.cache/wexftp)
@@ -89,7 +90,22 @@ prints_its_version() {
 }
 check "the unpacked tool prints version $version" prints_its_version
 wineserver -k || true
+wineserver -w || true
 
+# With the window (a build with Qt for Windows): the smoke test of tests/windows opens it
+# through the unpacked DLL, turns the function switch on and clicks OK. Wine's windows go to
+# the display its server was started with: a virtual one, with a server of its own.
+if [ -f "$build/bin/windows_window_smoke.exe" ]; then
+  cp "$build/bin/windows_window_smoke.exe" "$unpacked/"
+  check "the unpacked DLL opens its window and hands the edit back" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+      wineserver -p 30
+      wineboot >/dev/null 2>&1 </dev/null
+      rc=0
+      QT_QPA_PLATFORM=windows timeout 120 wine "$1\\windows_window_smoke.exe" "$1\\bin\\WexFTPClient.dll" || rc=$?
+      wineserver -k || true
+      exit $rc' smoke "$winroot"
+fi
 
 for f in "$work"/*.zip; do echo "zip: $(du -k "$f" | cut -f1) KB $(basename "$f")"; done
 echo "DLL in the zip: $(stat -c %s "$unpacked/bin/WexFTPClient.dll") bytes"
