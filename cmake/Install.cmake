@@ -1,6 +1,6 @@
 # Installation: the shared library, its public header, the settings-file tool
-# with its manual page, a CMake package (find_package(WexFTPClient) gives WexFTPClient::WexFTPClient)
-# and a pkg-config file (wexftpclient.pc).
+# with its manual page, a CMake package (find_package(WexFTPClient) gives
+# WexFTPClient::WexFTPClient) and a pkg-config file (wexftpclient.pc).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
