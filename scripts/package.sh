@@ -131,6 +131,7 @@ build_zip() {
   local name=$1 arch
   case $name in win32) arch=i686 ;; win64) arch=x86_64 ;; esac
   local triple=$arch-w64-mingw32 build
+  bash scripts/install-missing.sh zip
   if [ "$reuse" = 1 ]; then
     build=build/windows-$arch
     [ -f "$build/CMakeCache.txt" ] || { echo "no $build: run scripts/run-windows-tests.sh --arch $arch" >&2; exit 1; }
