@@ -1,6 +1,6 @@
-# Installation: the shared library, its public header, the settings-file tool,
-# a CMake package (find_package(WexFTPClient) gives WexFTPClient::WexFTPClient)
-# and a pkg-config file (wexftpclient.pc).
+# Installation: the shared library, its public header, the settings-file tool
+# with its manual page, a CMake package (find_package(WexFTPClient) gives
+# WexFTPClient::WexFTPClient) and a pkg-config file (wexftpclient.pc).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -15,6 +15,9 @@ install(TARGETS WexFTPClient EXPORT WexFTPClientTargets
 install(FILES ${PROJECT_SOURCE_DIR}/include/WexFTPClient.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(TARGET wexftp-settings)
   install(TARGETS wexftp-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(WEXFTP_MANUAL_PAGE)
+  install(FILES ${WEXFTP_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 set(WEXFTP_CMAKE_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/WexFTPClient)

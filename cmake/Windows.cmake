@@ -7,6 +7,31 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # Programs and the DLL side by side, where Windows looks for a DLL first.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# The version resource: File version, Product version, Product name and a
+# Chinese file description, as Windows shows them under the file's Properties.
+enable_language(RC)
+function(wexftp_windows_version target description)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(WEXFTP_RC_TYPE VFT_APP)
+    set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+  else()
+    set(WEXFTP_RC_TYPE VFT_DLL)
+    set(suffix ${CMAKE_SHARED_LIBRARY_SUFFIX})
+  endif()
+  set(WEXFTP_RC_NAME ${target})
+  set(WEXFTP_RC_FILE ${target}${suffix})
+  set(WEXFTP_RC_DESCRIPTION "${description}")
+  set(rc ${PROJECT_BINARY_DIR}/generated/${target}_version.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_target_properties(${target} PROPERTIES WEXFTP_FILE_DESCRIPTION "${description}")
+endfunction()
+
+# The application name of the string table, the window's title.
+file(STRINGS ${PROJECT_SOURCE_DIR}/res/strings.txt wexftp_app_name REGEX "^21010 AppName\t" ENCODING UTF-8)
+string(REGEX REPLACE "^[^\t]*\t" "" WEXFTP_APP_NAME "${wexftp_app_name}")
+
 # What a host loads: WexFTPClient.dll, no "lib" in front, no version suffix.
 function(wexftp_windows_library target)
   set_target_properties(${target} PROPERTIES PREFIX "" IMPORT_PREFIX "")
@@ -16,6 +41,7 @@ function(wexftp_windows_library target)
     target_link_options(${target} PRIVATE -Wl,--add-stdcall-alias)
   endif()
   target_link_libraries(${target} PRIVATE ws2_32)
+  wexftp_windows_version(${target} "${WEXFTP_APP_NAME}")
 endfunction()
 
 # Tests left out on Windows, by program. On i686 each binary carries its own

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, in five stages:
+# Builds everything and runs every test, in six stages:
 #   1. release build of everything (warnings are errors), all tests;
 #   2. everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (gcc), every test, the window's on the headless platform;
 #   3. the net tests and the worker dialogs' tests with ThreadSanitizer (scripts/run-tsan.sh);
 #   4. the fuzz targets for a short fixed time (scripts/run-fuzz.sh);
-#   5. the Windows DLL (i686, MinGW-w64) and its tests under Wine (scripts/run-windows-tests.sh).
+#   5. the Windows DLL (i686, MinGW-w64) and its tests under Wine (scripts/run-windows-tests.sh);
+#   6. the release packages made from those builds and checked: the Debian package
+#      (scripts/check-package.sh), the Windows zip after stage 5 (scripts/check-windows-zip.sh).
 # Benchmarks are built in stage 1 but not run. Ends with "N passed, M failed".
 #   JOBS  parallel build and test jobs (default: all cores)
-#   WEXFTP_WINDOWS=0  leaves stage 5 out
+#   WEXFTP_WINDOWS=0  leaves stage 5 and the Windows zip out
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -82,6 +84,16 @@ if [ "${WEXFTP_WINDOWS:-1}" != 0 ]; then
   echo "== stage 5: Windows DLL under Wine"
   run_script build/windows-summary.log scripts/run-windows-tests.sh
 fi
+
+# --- stage 6 (release packages): the Debian package made from stage 1's build and
+# checked by unpacking it; after stage 5, the Windows zip made from its build and run
+# from the Wine prefix.
+echo "== stage 6: release packages"
+run_script build/package-summary.log scripts/check-package.sh
+if [ "${WEXFTP_WINDOWS:-1}" != 0 ]; then
+  run_script build/windows-zip-summary.log scripts/check-windows-zip.sh
+fi
+# --- end of stage 6
 
 finished=1
 echo "$passed passed, $failed failed"

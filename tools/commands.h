@@ -6,6 +6,7 @@
 #include "tools/command_args.h"
 
 #include <ostream>
+#include <span>
 #include <string_view>
 
 namespace wexftp::tools {
@@ -35,6 +36,14 @@ int runDiff(const CommandArgs& args, Streams io);
 int runTest(const CommandArgs& args, Streams io);
 // runTest with --entries.
 int runEntriesCheck(const CommandArgs& args, Streams io);
+
+// The program's name and what it does, as --help and the manual page say them.
+inline constexpr std::string_view kProgram = "wexftp-settings";
+inline constexpr std::string_view kPurpose =
+    "Reads and writes the FTP client settings files (.fcb) of the settings window.";
+
+// Every command, in the order --help lists them.
+std::span<const Command> toolCommands();
 
 // The whole tool: argv without the program name.
 int runTool(std::span<const std::string> args, Streams io);

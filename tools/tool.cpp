@@ -1,13 +1,12 @@
 #include "tools/commands.h"
 #include "tools/tool_error.h"
+#include "wexftp_version.h"
 
 #include <array>
 #include <exception>
 
 namespace wexftp::tools {
 namespace {
-
-constexpr std::string_view kProgram = "wexftp-settings";
 
 constexpr OptionSet kNoOptions{};
 constexpr OptionSet kOutput{.output = true};
@@ -88,7 +87,8 @@ constexpr std::array<Command, 6> kCommands{{
 void printToolHelp(std::ostream& out)
 {
     out << "Usage: " << kProgram << " COMMAND [ARGS...]\n"
-        << "Reads and writes the FTP client settings files (.fcb) of the settings window.\n\n"
+        << "       " << kProgram << " --version\n"
+        << kPurpose << "\n\n"
         << "Commands:\n";
     for (const Command& c : kCommands) {
         out << "  " << c.name << std::string(8 - c.name.size(), ' ') << c.summary << "\n";
@@ -107,6 +107,8 @@ const Command* findCommand(std::string_view name)
 
 } // namespace
 
+std::span<const Command> toolCommands() { return kCommands; }
+
 int runTool(std::span<const std::string> args, Streams io)
 {
     if (args.empty()) {
@@ -122,6 +124,10 @@ int runTool(std::span<const std::string> args, Streams io)
             }
         }
         printToolHelp(io.out);
+        return kExitOk;
+    }
+    if (name == "--version") {
+        io.out << kProgram << " " << WEXFTP_VERSION << "\n";
         return kExitOk;
     }
     const Command* command = findCommand(name);

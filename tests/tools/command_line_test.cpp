@@ -22,6 +22,15 @@ TEST(CommandLine, EveryCommandHasItsHelp)
         EXPECT_TRUE(contains(top.out, std::string("  ") + command + " ")) << command;
 }
 
+TEST(CommandLine, VersionIsTheReleaseVersion)
+{
+    const ToolRun run = runSettingsTool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "wexftp-settings " WEXFTP_PROJECT_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(contains(runSettingsTool({"--help"}).out, "wexftp-settings --version\n"));
+}
+
 struct Misuse {
     const char* name;
     std::vector<std::string> args;
