@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the Windows zip that package.sh makes, here from stage 4's build (package.sh --reuse):
+# Checks the Windows zip that package.sh makes, here from stage 5's build (package.sh --reuse):
 # the zip holds the DLL and the tool stripped, each with a debug link to its .debug file in
 # the debug zip, the header, the import library and README.txt; unpacked into the Wine
 # prefix, the DLL there is loaded by the C host of tests/windows, which makes its letters and
