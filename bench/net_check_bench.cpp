@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,7 +101,13 @@ public:
         ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
         return fd;
     }
-    void send(const std::string& line) { (void)::write(fd_, (line + "\r\n").data(), line.size() + 2); }
+    // A short write of a command line is a broken baseline, not a slower one.
+    void send(const std::string& line)
+    {
+        const std::string out = line + "\r\n";
+        if (::write(fd_, out.data(), out.size()) != static_cast<ssize_t>(out.size()))
+            throw std::runtime_error("baseline client: the command was not sent");
+    }
     // The final line of the next reply.
     std::string reply()
     {

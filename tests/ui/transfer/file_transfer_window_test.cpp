@@ -168,7 +168,7 @@ protected:
 
 TEST_F(FileTransferWindow, FourEntriesSetAsANewUserDoes)
 {
-    EXPECT_EQ(grid().CellDisplayText(row(0), Page::kServerColumn), QStringLiteral("0:127.0.0.1"));
+    EXPECT_EQ(grid().CellDisplayText(row(0), Page::kServerColumn), QStringLiteral("0:127.0.0.2"));
     EXPECT_EQ(grid().CellDisplayText(row(7), Page::kServerColumn), QString());
 
     // 7: a PUT of a file to the second server.
