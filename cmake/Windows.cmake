@@ -63,3 +63,24 @@ file(WRITE ${wexftp_json_dir}/nlohmann_jsonConfig.cmake
 file(WRITE ${wexftp_json_dir}/nlohmann_jsonConfigVersion.cmake
      "set(PACKAGE_VERSION 3)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
 set(nlohmann_json_DIR ${wexftp_json_dir} CACHE PATH "" FORCE)
+
+# The static Qt marks qt_startup_hook for export (so that a program can put its
+# own in its place), which would make it an export of the DLL beside the
+# library's own. The DLL links a copy of the Qt object that defines it with the
+# mark (its .drectve section, which holds nothing else) taken out; the
+# archive's own copy is then never pulled in.
+function(wexftp_windows_unexported_qt_hook target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/qt_unexported)
+  set(obj ${dir}/qcoreapplication_unexported.obj)
+  add_custom_command(OUTPUT ${obj}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${dir} ${CMAKE_AR} x $<TARGET_FILE:Qt6::Core> qcoreapplication.cpp.obj
+    COMMAND ${CMAKE_OBJCOPY} --remove-section=.drectve ${dir}/qcoreapplication.cpp.obj ${obj}
+    DEPENDS $<TARGET_FILE:Qt6::Core> VERBATIM)
+  add_custom_target(${target}_qt_unexported DEPENDS ${obj})
+  add_dependencies(${target} ${target}_qt_unexported)
+  # Made in this folder, linked by a target of another.
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  set_source_files_properties(${obj} DIRECTORY ${target_dir} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  target_sources(${target} PRIVATE ${obj})
+endfunction()

@@ -17,8 +17,8 @@ typedef int32_t(WEXFTP_CALL* GetPrintLettersFn)(int32_t, const FtpClientUnitPara
 typedef void(WEXFTP_CALL* ReleasePrintLettersFn)(FtpFileTransPrintLetters*);
 typedef int32_t(WEXFTP_CALL* GetDetailLettersFn)(int32_t, const FtpClientUnitParam*, int32_t, FtpLetter*);
 typedef void(WEXFTP_CALL* ReleaseDetailLettersFn)(FtpLetter*);
-typedef int32_t(WEXFTP_CALL* SetUnitsFn)(int32_t, const int32_t*, const FtpClientUnitParam*, const char* const*,
-                                         int32_t, int32_t);
+typedef int32_t(WEXFTP_CALL* SetUnitsFn)(int32_t, const int32_t*, const FtpClientUnitParam*,
+                                         const char* const*, int32_t, int32_t);
 typedef int32_t(WEXFTP_CALL* GetUnitsFn)(int32_t, const int32_t*, FtpClientUnitParam*);
 
 static const char* const kExports[] = {
@@ -81,7 +81,8 @@ static void exchangeUnitArrays(HMODULE dll)
     check(setUnits(3, numbers, records, names, 0, -1) == 1, "SetUnits takes unsorted units with names");
     check(getUnits(3, asked, back) == 1, "GetUnits gives them back");
     for (i = 0; i < 3; ++i)
-        check(memcmp(&back[i], &records[(i + 2) % 3], sizeof back[i]) == 0, "a record comes back byte for byte");
+        check(memcmp(&back[i], &records[(i + 2) % 3], sizeof back[i]) == 0,
+              "a record comes back byte for byte");
 
     check(setUnits(-1, numbers, records, NULL, 0, 0) == 0, "a count below 0 is refused");
     check(setUnits(3, NULL, records, NULL, 0, 0) == 0, "no numbers are refused");
@@ -95,7 +96,8 @@ static void exchangeUnitArrays(HMODULE dll)
           "a refusal writes nothing");
     check(getUnits(3, asked, back) == 1 && memcmp(&back[1], &records[0], sizeof back[1]) == 0,
           "after the refusals the session holds the units taken last");
-    check(setUnits(0, NULL, NULL, NULL, 0, 0) == 1 && getUnits(1, two, back) == 0, "no units: an empty session");
+    check(setUnits(0, NULL, NULL, NULL, 0, 0) == 1 && getUnits(1, two, back) == 0,
+          "no units: an empty session");
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 #include "ui/kit/seams/qt_application.h"
 
-#include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/seams/file_type_words.h"
+#include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/templates/make_child.h"
 
 #include <QApplication>
@@ -58,6 +58,9 @@ void scheduleDestruction()
 QApplication* ensureApplication()
 {
     if (QCoreApplication::instance() == nullptr) {
+        // Qt as a guest in the host's program: it leaves the process's DPI
+        // awareness, a process-wide setting, to the host.
+        QCoreApplication::setAttribute(Qt::AA_PluginApplication);
         ownApplication() = std::make_unique<QApplication>(appArgc, appArgv);
         // Globals every window needs, made now so that the destruction scheduled next comes before them.
         QInputDevice::primaryKeyboard();

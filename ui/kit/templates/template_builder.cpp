@@ -1,15 +1,15 @@
 #include "ui/kit/templates/template_builder.h"
 
 #include "ui/kit/fixes/accessible_names.h"
-#include "ui/kit/templates/anchor_layout.h"
 #include "ui/kit/fixes/button_text_fit.h"
+#include "ui/kit/fixes/instant_mnemonic.h"
+#include "ui/kit/fixes/radio_tab_stop.h"
+#include "ui/kit/fixes/screen_fit.h"
+#include "ui/kit/templates/anchor_layout.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/templates/edit_classes.h"
-#include "ui/kit/fixes/instant_mnemonic.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/fixes/radio_tab_stop.h"
-#include "ui/kit/fixes/screen_fit.h"
 #include "ui/kit/templates/template_library.h"
 #include "ui/kit/templates/up_down_control.h"
 
@@ -229,6 +229,7 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
     root.resize(client);
     // Once root has its size: the room of a button may reach root's edge.
     widenCutButtons(root);
+    widenCutLabels(root);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
     if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
     return {units, std::move(made)};
