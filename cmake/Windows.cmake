@@ -25,10 +25,13 @@ endfunction()
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(WEXFTP_WINDOWS_LEFT_OUT_letters_exports_tests LettersExports.FailurePartWayLeavesTheArraysAsTheyWere)
 endif()
-# The static Qt has neither Qt's Chinese translations nor, on the offscreen
-# platform under Wine, a font with Chinese glyphs: the tests that look for them.
+# The offscreen platform under Wine has no font with Chinese glyphs: the tests
+# that look for them. And three file dialog tests whose dialog, under Wine's
+# offscreen platform, does not take the folder and file it is given or is not
+# the modal widget yet when the test looks (Qt's Chinese words, which the
+# library builds in, are tested there).
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_kit_tests
-    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:TemplateScreenFitTest.TemplateFaceIsASongFaceOfTheTemplatesOwnFigures:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.*")
+    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:TemplateScreenFitTest.TemplateFaceIsASongFaceOfTheTemplatesOwnFigures:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory:QtSeamsTest.SaveDialogAndItsOverwriteQuestionAreChinese:QtSeamsTest.CancelledFileDialogGivesNothing")
 # Under Wine: waits for ever once the label list is opened by a click; two
 # clicks on the device panel check boxes do not reach them.
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_transfer_tests

@@ -30,15 +30,18 @@ ReplaceResult refused(int why)
 // in a loop or to no file is refused, as on other systems.
 ReplaceResult resolve(const fs::path& requested, Target& target)
 {
-    target.path = requested;
-    target.attributes = GetFileAttributesW(requested.c_str());
+    // The full path: Wine's ReplaceFileW fails on names relative to the current folder.
+    std::error_code ec;
+    target.path = fs::absolute(requested, ec);
+    if (ec) target.path = requested;
+    target.attributes = GetFileAttributesW(target.path.c_str());
     if (target.attributes == INVALID_FILE_ATTRIBUTES) {
         if (GetLastError() == ERROR_FILE_NOT_FOUND) return ReplaceResult::Ok; // a new file
         return refused(win32::errnoOfLastError());
     }
     target.exists = true;
     if ((target.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return ReplaceResult::Ok;
-    const win32::FileHandle named(CreateFileW(requested.c_str(), 0,
+    const win32::FileHandle named(CreateFileW(target.path.c_str(), 0,
                                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!named.valid()) {
