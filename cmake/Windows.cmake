@@ -1,6 +1,8 @@
 # Settings of the Windows (MinGW-w64) build; included from the top level.
-# The system headers from Windows 7 on (inet_pton, GetFinalPathNameByHandleW).
-add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 WIN32_LEAN_AND_MEAN NOMINMAX)
+# The system headers of Windows 10, the oldest the DLL with its window runs
+# on: Qt's windows plugin imports SetProcessDpiAwarenessContext (Windows 10
+# 1703) among others; the core alone would need no more than Windows 7.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 WIN32_LEAN_AND_MEAN NOMINMAX)
 # The C++ runtime, libgcc and winpthread go into each binary, so that the DLL
 # needs nothing beside it but Windows' own DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
