@@ -1,14 +1,20 @@
 // A host built against the front alone, as a host built with another compiler
 // or C++ library is: its own containers go through the front's container
 // exports to the library and back, and the letters are made. Plain C++14.
-// Exits 0 when every check holds.
+// On Windows "--window" also opens the settings window through the front and
+// closes it as a user would. Exits 0 when every check holds.
 #include "WexFTPClient.h"
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <thread>
+#else
 #include <dlfcn.h>
 #endif
 
@@ -136,15 +142,48 @@ void checkBindings()
 }
 #endif
 
+#if defined(_WIN32)
+// The user's part, on a thread of its own: waits for the settings window of
+// this process and closes it.
+void closeTheWindow(bool& seen)
+{
+    for (int i = 0; i < 600 && !seen; ++i) {
+        HWND w = FindWindowW(NULL, L"FTP\u5BA2\u6237\u7AEF\u8BBE\u5B9A\u5DE5\u5177"); // FTP客户端设定工具
+        DWORD process = 0;
+        if (w) GetWindowThreadProcessId(w, &process);
+        if (w && IsWindowVisible(w) && process == GetCurrentProcessId()) {
+            seen = true;
+            Sleep(500);
+            PostMessageW(w, WM_CLOSE, 0, 0);
+        }
+        Sleep(100);
+    }
+}
+
+void openTheWindow()
+{
+    bool seen = false;
+    std::thread user(closeTheWindow, std::ref(seen));
+    const int32_t result = dllFTPClientShowDlg(0, 2);
+    user.join();
+    check(seen, "the window opened through the front");
+    check(result == 2, "closing the window answers 2");
+}
+#endif
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     dllFTPClientSetGFunction(noServices);
     exchangeUnits();
     makeLetters();
-#if !defined(_WIN32)
+#if defined(_WIN32)
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) openTheWindow();
+#else
     checkBindings();
+    (void)argc;
+    (void)argv;
 #endif
     if (failures == 0) std::printf("front host: all checks hold\n");
     return failures == 0 ? 0 : 1;
