@@ -12,18 +12,22 @@
 
 namespace {
 
-// What SetData and SetUnits share: should copying fail part way, the session
-// is emptied rather than left with part of the units.
-void storeHostUnits(const FtpClientUnitMap* units, const FtpClientUnitNames* names, int32_t deviceNotation,
+// What SetData and SetUnits share: should copying fail part way (out of
+// memory), the session is emptied rather than left with part of the units,
+// and the answer is false.
+bool storeHostUnits(const FtpClientUnitMap* units, const FtpClientUnitNames* names, int32_t deviceNotation,
                     int32_t hostContext)
 {
     wexftp::Application& app = wexftp::application();
+    bool whole = true;
     try {
         wexftp::takeHostUnits(app.session, units, names, deviceNotation);
     } catch (...) {
         app.session.clear();
+        whole = false;
     }
     app.hostContext = hostContext;
+    return whole;
 }
 
 template <typename T> std::span<T> arrayOf(T* first, int32_t count)
@@ -71,8 +75,7 @@ WEXFTP_API int32_t WEXFTP_CALL dllFTPClientSetUnits(int32_t count, const int32_t
         return 0;
     }
     if (!gathered) return 0;
-    storeHostUnits(&gathered->units, &gathered->names, deviceNotation, hostContext);
-    return 1;
+    return storeHostUnits(&gathered->units, &gathered->names, deviceNotation, hostContext) ? 1 : 0;
 }
 
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientGetUnits(int32_t count, const int32_t* unitNumbers,

@@ -367,7 +367,7 @@ WEXFTP_API void WEXFTP_CALL dllFTPClientGetData(FtpClientUnitMap** units);
    element is an empty name). The numbers need not be sorted. Returns 1 when
    taken; 0 when refused (count below 0, count above 0 with unitNumbers or
    records NULL, a number given twice), and a refusal leaves the session as
-   it was. */
+   it was; 0 too when memory runs out while copying, which leaves no units. */
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientSetUnits(int32_t count, const int32_t* unitNumbers,
                                                     const FtpClientUnitParam* records,
                                                     const char* const* unitNames, int32_t deviceNotation,

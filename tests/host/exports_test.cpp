@@ -11,9 +11,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <stdexcept>
+
+// The allocations left before one fails (once), standing in for memory that
+// runs out part way through a call; -1: none fails.
+namespace {
+long allocationsBeforeFailure = -1;
+}
+
+void* operator new(std::size_t size)
+{
+    if (allocationsBeforeFailure == 0) {
+        allocationsBeforeFailure = -1;
+        throw std::bad_alloc();
+    }
+    if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// gcc takes the free in a replaced operator delete for a mismatch with new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace wexftp {
 
@@ -373,6 +398,41 @@ TEST_F(PlainUnits, ARefusalLeavesTheSessionAsItWas)
         EXPECT_EQ(application().hostContext, 9) << c.what;
         EXPECT_EQ(session().deviceNotation(), 1) << c.what;
     }
+}
+
+TEST_F(PlainUnits, MemoryRunningOutPartWayGivesZeroAndNeverHalfTheUnits)
+{
+    // One unit before, so that taking three needs memory of its own (a map of
+    // the same size would reuse its nodes).
+    const std::int32_t before = 7;
+    const FtpClientUnitParam beforeRecord = recordOfUnit(7);
+    const char* const beforeName[1] = {"七号"};
+    long allocations = 0;
+    for (long n = 0;; ++n) {
+        ASSERT_LT(n, 100000) << "the units were never taken";
+        ASSERT_EQ(dllFTPClientSetUnits(1, &before, &beforeRecord, beforeName, 1, 9), 1);
+        allocationsBeforeFailure = n;
+        const std::int32_t answer = setUnits(names_, 0, 5);
+        const bool ranOut = allocationsBeforeFailure == -1;
+        allocationsBeforeFailure = -1;
+        if (!ranOut) {
+            EXPECT_EQ(answer, 1) << n;
+            EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{1, 3, 5})) << n;
+            allocations = n;
+            break;
+        }
+        EXPECT_EQ(answer, 0) << n;
+        // Refused before the session was touched, or emptied: never part of the units.
+        const std::vector<std::int32_t> numbers = session().unitNumbers();
+        if (numbers.empty()) {
+            EXPECT_TRUE(session().workingRecords().empty()) << n;
+        } else {
+            EXPECT_EQ(numbers, (std::vector<std::int32_t>{7})) << n;
+            EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"七号"})) << n;
+            EXPECT_EQ(application().hostContext, 9) << n;
+        }
+    }
+    EXPECT_GT(allocations, 6) << "the copy into the session was never made to fail";
 }
 
 TEST_F(PlainUnits, GetUnitsWritesTheWorkingRecordsInTheOrderAsked)
