@@ -125,7 +125,8 @@ Library load()
     lib.releasePrintLetters = lookUp<ReleasePrintLettersFn>(library, "dllFTPClientReleasePrintLetters");
     lib.getDetailLetters = lookUp<GetDetailLettersFn>(library, "dllFTPClientGetDetailLetters");
     lib.releaseDetailLetters = lookUp<ReleaseDetailLettersFn>(library, "dllFTPClientReleaseDetailLetters");
-    // The library stays loaded as long as the front: it holds the session.
+    // Never unloaded by the front: it holds the session, and an unload from the
+    // front's own would run inside the system loader's lock.
     return lib;
 }
 
