@@ -6,7 +6,7 @@
 # needs the i386 architecture, which this adds to dpkg once.
 set -euo pipefail
 pkgs=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev
-      qt6-base-dev-tools googletest nlohmann-json3-dev)
+      qt6-base-dev qt6-base-dev-tools googletest nlohmann-json3-dev)
 if [ "${1:-}" != "--build" ]; then
   pkgs+=(wine wine32:i386 wine64 xvfb xauth fonts-wqy-zenhei ccache)
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
