@@ -3,11 +3,11 @@
 #include "support/widget_test.h"
 #include "text/code_page.h"
 #include "text/string_table.h"
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/seams/qt_application.h"
 #include "ui/kit/seams/qt_file_dialogs.h"
 #include "ui/kit/seams/qt_modal_runner.h"
 #include "ui/kit/seams/qt_prompter.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
