@@ -293,8 +293,17 @@ int main(int argc, char** argv)
     // the host's, not the DLL's doing.
     LoadLibraryW(L"d3d11.dll");
     LoadLibraryW(L"dxgi.dll");
+    // A host's own settings, not the defaults, so that a reset to the defaults shows too:
+    // the user's locale, and on i686 the x87's 64-bit precision (Direct3D, for one,
+    // is known to lower it to 24 bits).
+    std::setlocale(LC_ALL, "");
+#if defined(__i386__)
+    _controlfp(_PC_64, _MCW_PC);
+#endif
     pumpFor(300);
     const ProcessState before = stateNow();
+    std::printf("host state: locale %s, floating-point control word %#x\n", before.locale.c_str(),
+                before.floatControl);
 
     for (int load = 1; load <= 2; ++load) {
         HMODULE dll = LoadLibraryA(argv[1]);
