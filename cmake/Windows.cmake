@@ -1,6 +1,8 @@
 # Settings of the Windows (MinGW-w64) build; included from the top level.
-# The system headers from Windows 7 on (inet_pton, GetFinalPathNameByHandleW).
-add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 WIN32_LEAN_AND_MEAN NOMINMAX)
+# The system headers of Windows 10, the oldest the DLL with its window runs
+# on: Qt's windows plugin imports SetProcessDpiAwarenessContext (Windows 10
+# 1703) among others; the core alone would need no more than Windows 7.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 WIN32_LEAN_AND_MEAN NOMINMAX)
 # The C++ runtime, libgcc and winpthread go into each binary, so that the DLL
 # needs nothing beside it but Windows' own DLLs.
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -51,10 +53,13 @@ endfunction()
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(WEXFTP_WINDOWS_LEFT_OUT_letters_exports_tests LettersExports.FailurePartWayLeavesTheArraysAsTheyWere)
 endif()
-# The static Qt has neither Qt's Chinese translations nor, on the offscreen
-# platform under Wine, a font with Chinese glyphs: the tests that look for them.
+# The offscreen platform under Wine has no font with Chinese glyphs: the tests
+# that look for them. And three file dialog tests whose dialog, under Wine's
+# offscreen platform, does not take the folder and file it is given or is not
+# the modal widget yet when the test looks (Qt's Chinese words, which the
+# library builds in, are tested there).
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_kit_tests
-    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:TemplateScreenFitTest.TemplateFaceIsASongFaceOfTheTemplatesOwnFigures:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.*")
+    "TemplateBuilderTest.PositionsAreTheTemplateRectsInDialogUnitsOfTheDialogFont:TemplateScreenFitTest.TemplateFaceIsASongFaceOfTheTemplatesOwnFigures:QtApplicationTest.TemplateFaceNameResolvesToAFontWithChineseGlyphs:QtApplicationTest.DialogFontKeepsItsSizeAndHasChineseGlyphs:QtSeamsTest.SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory:QtSeamsTest.SaveDialogAndItsOverwriteQuestionAreChinese:QtSeamsTest.CancelledFileDialogGivesNothing")
 # Under Wine: waits for ever once the label list is opened by a click; two
 # clicks on the device panel check boxes do not reach them.
 set(WEXFTP_WINDOWS_LEFT_OUT_ui_transfer_tests
@@ -89,3 +94,24 @@ file(WRITE ${wexftp_json_dir}/nlohmann_jsonConfig.cmake
 file(WRITE ${wexftp_json_dir}/nlohmann_jsonConfigVersion.cmake
      "set(PACKAGE_VERSION 3)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
 set(nlohmann_json_DIR ${wexftp_json_dir} CACHE PATH "" FORCE)
+
+# The static Qt marks qt_startup_hook for export (so that a program can put its
+# own in its place), which would make it an export of the DLL beside the
+# library's own. The DLL links a copy of the Qt object that defines it with the
+# mark (its .drectve section, which holds nothing else) taken out; the
+# archive's own copy is then never pulled in.
+function(wexftp_windows_unexported_qt_hook target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/qt_unexported)
+  set(obj ${dir}/qcoreapplication_unexported.obj)
+  add_custom_command(OUTPUT ${obj}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${dir} ${CMAKE_AR} x $<TARGET_FILE:Qt6::Core> qcoreapplication.cpp.obj
+    COMMAND ${CMAKE_OBJCOPY} --remove-section=.drectve ${dir}/qcoreapplication.cpp.obj ${obj}
+    DEPENDS $<TARGET_FILE:Qt6::Core> VERBATIM)
+  add_custom_target(${target}_qt_unexported DEPENDS ${obj})
+  add_dependencies(${target} ${target}_qt_unexported)
+  # Made in this folder, linked by a target of another.
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  set_source_files_properties(${obj} DIRECTORY ${target_dir} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  target_sources(${target} PRIVATE ${obj})
+endfunction()

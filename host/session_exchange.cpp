@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace wexftp {
 
@@ -58,6 +60,64 @@ void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units)
         target = w->second.record;
         convertLibraryToHost(target);
     }
+}
+
+namespace {
+
+// Indexes into numbers in ascending order of their numbers; empty when a
+// number comes twice.
+std::vector<std::size_t> ascendingOrder(std::span<const std::int32_t> numbers)
+{
+    std::vector<std::size_t> order(numbers.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return numbers[a] < numbers[b]; });
+    const auto same = [&](std::size_t a, std::size_t b) { return numbers[a] == numbers[b]; };
+    if (std::adjacent_find(order.begin(), order.end(), same) != order.end()) order.clear();
+    return order;
+}
+
+// The map numbers[i] -> default unit, or nothing when a number comes twice.
+std::optional<FtpClientUnitMap> unitsNumbered(std::span<const std::int32_t> numbers,
+                                              const std::vector<std::size_t>& order)
+{
+    if (order.size() != numbers.size()) return std::nullopt;
+    FtpClientUnitMap units;
+    for (std::size_t i : order) units.emplace_hint(units.end(), numbers[i], FtpClientUnitData{});
+    return units;
+}
+
+} // namespace
+
+std::optional<HostUnitArrays> gatherHostUnits(std::span<const std::int32_t> numbers,
+                                              std::span<const FtpClientUnitParam> records,
+                                              const char* const* names)
+{
+    if (numbers.size() != records.size()) return std::nullopt;
+    const std::vector<std::size_t> order = ascendingOrder(numbers);
+    std::optional<FtpClientUnitMap> units = unitsNumbered(numbers, order);
+    if (!units) return std::nullopt;
+    HostUnitArrays gathered{std::move(*units), {}};
+    gathered.names.reserve(order.size());
+    auto unit = gathered.units.begin();
+    for (std::size_t i : order) {
+        (unit++)->second.record = records[i];
+        gathered.names.emplace_back(names && names[i] ? names[i] : "");
+    }
+    return gathered;
+}
+
+bool giveHostUnitArrays(FtpClientSession& session, std::span<const std::int32_t> numbers,
+                        std::span<FtpClientUnitParam> records)
+{
+    if (numbers.size() != records.size() || numbers.size() != session.workingRecords().size()) return false;
+    const std::vector<std::size_t> order = ascendingOrder(numbers);
+    std::optional<FtpClientUnitMap> units = unitsNumbered(numbers, order);
+    if (!units) return false;
+    giveHostUnits(session, &*units);
+    auto unit = units->begin();
+    for (std::size_t i : order) records[i] = (unit++)->second.record;
+    return true;
 }
 
 } // namespace wexftp

@@ -5,6 +5,8 @@
 #include "host/session.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 namespace wexftp {
 
@@ -23,5 +25,24 @@ void takeHostUnits(FtpClientSession& session, const FtpClientUnitMap* units, con
 // records). Does nothing when units is null or its size differs from the
 // working records'. The session keeps its library codes.
 void giveHostUnits(FtpClientSession& session, FtpClientUnitMap* units);
+
+// The host's units as the plain-C exports pass them, gathered into the
+// containers the two functions above take.
+struct HostUnitArrays {
+    FtpClientUnitMap units;
+    FtpClientUnitNames names; // one per unit, in the map's order
+};
+
+// numbers[i] -> records[i], names[i] (names may be null, as may an element:
+// empty names). Nothing when a number is given twice or the spans differ in size.
+std::optional<HostUnitArrays> gatherHostUnits(std::span<const std::int32_t> numbers,
+                                              std::span<const FtpClientUnitParam> records,
+                                              const char* const* names);
+
+// giveHostUnits for arrays: records[i] gets the record of numbers[i]. False,
+// and nothing written, when the sizes differ from each other or from the
+// working records', or a number is given twice.
+bool giveHostUnitArrays(FtpClientSession& session, std::span<const std::int32_t> numbers,
+                        std::span<FtpClientUnitParam> records);
 
 } // namespace wexftp

@@ -12,6 +12,8 @@
  *   3. dllFTPClientShowDlg(readOnly, unitNumber)         1 = OK, 2 = otherwise
  *   4. dllFTPClientGetData(&units)                       only after 1
  *   any time: dllFTPClientGet*Letters / dllFTPClientRelease*Letters
+ * A host that cannot share the library's C++ containers calls
+ * dllFTPClientSetUnits / dllFTPClientGetUnits in place of steps 2 and 4.
  * Every call is made on the host's user-interface thread, one at a time.
  */
 #ifndef WEXFTPCLIENT_H
@@ -356,6 +358,25 @@ WEXFTP_API void WEXFTP_CALL dllFTPClientSetData(FtpClientUnitMap** units, FtpCli
    pointer. The session keeps its own copies unchanged. */
 WEXFTP_API void WEXFTP_CALL dllFTPClientGetData(FtpClientUnitMap** units);
 #endif
+
+/* Units as plain arrays, for hosts that cannot share the library's C++
+   containers (another compiler, C, other languages). SetUnits does what
+   SetData does with the map unitNumbers[i] -> records[i] (attached values
+   empty) and the names: unitNames may be NULL (every name empty), else
+   unitNames[i] is the NUL-terminated code-page name of unitNumbers[i] (a NULL
+   element is an empty name). The numbers need not be sorted. Returns 1 when
+   taken; 0 when refused (count below 0, count above 0 with unitNumbers or
+   records NULL, a number given twice), and a refusal leaves the session as
+   it was; 0 too when memory runs out while copying, which leaves no units. */
+WEXFTP_API int32_t WEXFTP_CALL dllFTPClientSetUnits(int32_t count, const int32_t* unitNumbers,
+                                                    const FtpClientUnitParam* records,
+                                                    const char* const* unitNames, int32_t deviceNotation,
+                                                    int32_t hostContext);
+/* Does what GetData does: writes the working record of unitNumbers[i] into
+   records[i] and returns 1; returns 0 and writes nothing when count differs
+   from the session's unit count, an array is NULL or a number is given twice. */
+WEXFTP_API int32_t WEXFTP_CALL dllFTPClientGetUnits(int32_t count, const int32_t* unitNumbers,
+                                                    FtpClientUnitParam* records);
 
 /* Runs the settings window modally. Returns 1 after OK, 2 otherwise. */
 WEXFTP_API int32_t WEXFTP_CALL dllFTPClientShowDlg(int32_t readOnly, int32_t unitNumber);

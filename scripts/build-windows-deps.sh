@@ -101,7 +101,7 @@ build_qt() {
     echo "Qt for $arch: cached in $prefix"
     return
   fi
-  echo "== Qt for $arch into $prefix (a long build: about 90 CPU-minutes)"
+  echo "== Qt for $arch into $prefix (a long build: about 30 CPU-minutes)"
   local src version
   # The target Qt must be the host tools' version: moc's output is read by both.
   version=$(host_version qt6-base-dev-tools)

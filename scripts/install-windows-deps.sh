@@ -16,3 +16,9 @@ if [ "${1:-}" != "--build" ]; then
   fi
 fi
 bash "$(dirname "$0")/install-missing.sh" "${pkgs[@]}"
+
+# localedef and the locale sources: the tool's test under Wine makes the
+# Chinese and English locales that set Wine's code page (936, 1252).
+if [ "${1:-}" != "--build" ]; then
+  bash "$(dirname "$0")/install-missing.sh" locales
+fi

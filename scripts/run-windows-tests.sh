@@ -22,7 +22,7 @@ jobs=${JOBS:-$(nproc)}
 cache=${WEXFTP_WINDOWS_CACHE:-$HOME/.cache/wexftp}
 bash scripts/install-windows-deps.sh
 
-# libcurl takes well under a minute; Qt about 90 CPU-minutes.
+# libcurl takes well under a minute; Qt about 30 CPU-minutes (4 minutes on 15 cores).
 JOBS=$jobs bash scripts/build-windows-deps.sh --arch "$arch" curl
 qt=$cache/qt6-mingw-$arch
 if [ ! -f "$qt/.complete" ] && [ "$(nproc)" -ge 8 ]; then

@@ -24,6 +24,12 @@ std::string reason(int error, bool creating)
 
 } // namespace
 
+std::filesystem::path pathOf(const std::string& argument)
+{
+    // A path of UTF-8 code units: converted to UTF-16 on Windows, taken byte for byte elsewhere.
+    return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
+}
+
 std::string shownName(const std::string& path) { return path == "-" ? "(standard input)" : path; }
 
 std::string sizeText(const FileContents& contents, std::size_t maxSize)
@@ -35,13 +41,13 @@ std::string sizeText(const FileContents& contents, std::size_t maxSize)
 void refuseOutputOverInput(const std::string& input, const std::string& output)
 {
     std::error_code ec;
-    if (input != "-" && std::filesystem::equivalent(input, output, ec))
+    if (input != "-" && std::filesystem::equivalent(pathOf(input), pathOf(output), ec))
         fail(output, "is the input file; give the output another name");
 }
 
 void writeOutputFile(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    switch (replaceFile(path, bytes, &signalCleanup())) {
+    switch (replaceFile(pathOf(path), bytes, &signalCleanup())) {
     case ReplaceResult::Ok:
         return;
     case ReplaceResult::OpenFailed:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ struct FileContents {
     std::uint64_t size = 0;          // the whole file's size (regular files), else the bytes read
     bool sizeKnown = true;           // false: a stream longer than maxSize, its size unknown
 };
+
+// The file a path argument names. On Windows the arguments are UTF-8 (the
+// program takes them as UTF-16), and the path is opened through the wide API
+// from them; elsewhere the argument's bytes are the file name.
+std::filesystem::path pathOf(const std::string& argument);
 
 // path "-" reads standard input; a named pipe is read as cat reads it, a
 // device is refused. Throws ToolError naming the file.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace wexftp::replace_steps {
@@ -69,8 +70,11 @@ ReplaceResult finalPath(Target& target)
 // A link that leads in a loop or to no file is refused, as on other systems.
 ReplaceResult resolve(const fs::path& requested, Target& target)
 {
-    target.path = requested;
-    DWORD attributes = GetFileAttributesW(requested.c_str());
+    // The full path: Wine's ReplaceFileW fails on names relative to the current folder.
+    std::error_code ec;
+    target.path = fs::absolute(requested, ec);
+    if (ec) target.path = requested;
+    DWORD attributes = GetFileAttributesW(target.path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         if (GetLastError() == ERROR_FILE_NOT_FOUND) return ReplaceResult::Ok; // a new file
         return openFailed();

@@ -7,7 +7,8 @@ endif()
 set(missing "")
 foreach(name dllFTPClientSetGFunction dllFTPClientSetData dllFTPClientGetData dllFTPClientShowDlg
              dllFTPClientGetPrintLetters dllFTPClientReleasePrintLetters
-             dllFTPClientGetDetailLetters dllFTPClientReleaseDetailLetters)
+             dllFTPClientGetDetailLetters dllFTPClientReleaseDetailLetters dllFTPClientSetUnits
+             dllFTPClientGetUnits)
   if(NOT symbols MATCHES " T ${name}\n")
     list(APPEND missing ${name})
   endif()
@@ -15,4 +16,4 @@ endforeach()
 if(missing)
   message(FATAL_ERROR "not exported by ${LIBRARY}: ${missing}")
 endif()
-message(STATUS "all eight exports found in ${LIBRARY}")
+message(STATUS "all ten exports found in ${LIBRARY}")

@@ -11,8 +11,34 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <stdexcept>
+
+// The allocations left before one fails (once), standing in for memory that
+// runs out part way through a call; -1: none fails.
+namespace {
+long allocationsBeforeFailure = -1;
+}
+
+void* operator new(std::size_t size)
+{
+    if (allocationsBeforeFailure == 0) {
+        allocationsBeforeFailure = -1;
+        throw std::bad_alloc();
+    }
+    if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// gcc takes the free in a replaced operator delete for a mismatch with new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace wexftp {
 
@@ -296,6 +322,175 @@ TEST_F(Exports, SetGFunctionFillsTheServiceTable)
     dllFTPClientSetGFunction(nullptr);
     EXPECT_EQ(hostServices().slot(1), 1) << "a null resolver fetches nothing";
     hostServices().clear();
+}
+
+// The plain-C exchange: the same session as SetData/GetData leave.
+class PlainUnits : public Exports {
+protected:
+    // Units 5, 1, 3 in that order, records told apart, names paired by index.
+    const std::vector<std::int32_t> numbers_{5, 1, 3};
+    const std::vector<FtpClientUnitParam> records_{recordOfUnit(5), recordOfUnit(1), recordOfUnit(3)};
+    const char* const names_[3] = {"五号", "一号", "三号"};
+
+    std::int32_t setUnits(const char* const* names = nullptr, std::int32_t notation = 0,
+                          std::int32_t context = 0)
+    {
+        return dllFTPClientSetUnits(3, numbers_.data(), records_.data(), names, notation, context);
+    }
+};
+
+TEST_F(PlainUnits, SetUnitsTakesUnsortedUnitsWithTheirNamesAsSetDataDoes)
+{
+    ASSERT_EQ(setUnits(names_, 1, 77), 1);
+    EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{1, 3, 5}));
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"一号", "三号", "五号"}));
+    for (int n : {1, 3, 5}) {
+        const FtpClientUnitData& w = session().workingRecords().at(n);
+        EXPECT_TRUE(sameRecord(w.record, recordOfUnit(n))) << n;
+        EXPECT_EQ(w.attachedNumber, 0);
+        EXPECT_TRUE(w.attachedText.empty());
+    }
+    EXPECT_EQ(session().deviceNotation(), 1);
+    EXPECT_EQ(application().hostContext, 77);
+    EXPECT_TRUE(session().isUnchanged());
+}
+
+TEST_F(PlainUnits, NoNameArrayOrANullNameGivesEmptyNames)
+{
+    ASSERT_EQ(setUnits(), 1);
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"", "", ""}));
+    const char* const someNames[3] = {"五", nullptr, "三"};
+    ASSERT_EQ(setUnits(someNames), 1);
+    EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"", "三", "五"}));
+}
+
+TEST_F(PlainUnits, NoUnitsEmptyTheSession)
+{
+    ASSERT_EQ(setUnits(), 1);
+    EXPECT_EQ(dllFTPClientSetUnits(0, nullptr, nullptr, nullptr, 0, 4), 1);
+    EXPECT_TRUE(session().workingRecords().empty());
+    EXPECT_TRUE(session().unitNumbers().empty());
+    EXPECT_EQ(application().hostContext, 4);
+}
+
+TEST_F(PlainUnits, ARefusalLeavesTheSessionAsItWas)
+{
+    const std::int32_t twice[3] = {5, 1, 5};
+    const struct {
+        const char* what;
+        std::int32_t count;
+        const std::int32_t* numbers;
+        const FtpClientUnitParam* records;
+    } refused[] = {
+        {"count below 0", -1, numbers_.data(), records_.data()},
+        {"no numbers", 3, nullptr, records_.data()},
+        {"no records", 3, numbers_.data(), nullptr},
+        {"a number given twice", 3, twice, records_.data()},
+    };
+    ASSERT_EQ(setUnits(names_, 1, 9), 1);
+    session().selectUnitByNumber(3);
+    for (const auto& c : refused) {
+        EXPECT_EQ(dllFTPClientSetUnits(c.count, c.numbers, c.records, nullptr, 0, 0), 0) << c.what;
+        EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{1, 3, 5})) << c.what;
+        EXPECT_EQ(session().unitNames()[0], "一号") << c.what;
+        EXPECT_EQ(session().selectedUnitNumber(), 3) << c.what;
+        EXPECT_EQ(application().hostContext, 9) << c.what;
+        EXPECT_EQ(session().deviceNotation(), 1) << c.what;
+    }
+}
+
+TEST_F(PlainUnits, MemoryRunningOutPartWayGivesZeroAndNeverHalfTheUnits)
+{
+    // One unit before, so that taking three needs memory of its own (a map of
+    // the same size would reuse its nodes).
+    const std::int32_t before = 7;
+    const FtpClientUnitParam beforeRecord = recordOfUnit(7);
+    const char* const beforeName[1] = {"七号"};
+    long allocations = 0;
+    for (long n = 0;; ++n) {
+        ASSERT_LT(n, 100000) << "the units were never taken";
+        ASSERT_EQ(dllFTPClientSetUnits(1, &before, &beforeRecord, beforeName, 1, 9), 1);
+        allocationsBeforeFailure = n;
+        const std::int32_t answer = setUnits(names_, 0, 5);
+        const bool ranOut = allocationsBeforeFailure == -1;
+        allocationsBeforeFailure = -1;
+        if (!ranOut) {
+            EXPECT_EQ(answer, 1) << n;
+            EXPECT_EQ(session().unitNumbers(), (std::vector<std::int32_t>{1, 3, 5})) << n;
+            allocations = n;
+            break;
+        }
+        EXPECT_EQ(answer, 0) << n;
+        // Refused before the session was touched, or emptied: never part of the units.
+        const std::vector<std::int32_t> numbers = session().unitNumbers();
+        if (numbers.empty()) {
+            EXPECT_TRUE(session().workingRecords().empty()) << n;
+        } else {
+            EXPECT_EQ(numbers, (std::vector<std::int32_t>{7})) << n;
+            EXPECT_EQ(session().unitNames(), (std::vector<std::string>{"七号"})) << n;
+            EXPECT_EQ(application().hostContext, 9) << n;
+        }
+    }
+    EXPECT_GT(allocations, 6) << "the copy into the session was never made to fail";
+}
+
+TEST_F(PlainUnits, GetUnitsWritesTheWorkingRecordsInTheOrderAsked)
+{
+    FtpClientUnitMap units = hostUnits({1, 3, 5});
+    units[3].record.fileTransBlock.entries[2].deviceType = 0x30;
+    setData(units, {"a", "b", "c"});
+    session().workingUnit(5).record.functionSwitch = 0;
+    const std::int32_t asked[3] = {3, 5, 1};
+    FtpClientUnitParam out[3] = {};
+    ASSERT_EQ(dllFTPClientGetUnits(3, asked, out), 1);
+    EXPECT_TRUE(sameRecord(out[0], units[3].record)) << "device codes come back as the host wrote them";
+    EXPECT_EQ(out[1].functionSwitch, 0);
+    EXPECT_TRUE(sameRecord(out[2], recordOfUnit(1)));
+
+    // The same as GetData gives a map.
+    FtpClientUnitMap back = hostUnits({1, 3, 5});
+    FtpClientUnitMap* b = &back;
+    dllFTPClientGetData(&b);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(sameRecord(out[i], back[asked[i]].record)) << asked[i];
+}
+
+TEST_F(PlainUnits, GetUnitsGivesAUnitTheSessionLacksADefaultRecordAsGetDataDoes)
+{
+    ASSERT_EQ(setUnits(), 1);
+    const std::int32_t asked[3] = {1, 7, 5};
+    FtpClientUnitParam out[3] = {};
+    ASSERT_EQ(dllFTPClientGetUnits(3, asked, out), 1);
+    EXPECT_TRUE(sameRecord(out[1], defaultRecord()));
+    EXPECT_EQ(session().workingRecords().count(7), 1u);
+}
+
+TEST_F(PlainUnits, GetUnitsRefusesAndWritesNothing)
+{
+    ASSERT_EQ(setUnits(), 1);
+    const std::int32_t two[2] = {1, 3};
+    const std::int32_t twice[3] = {1, 3, 3};
+    const std::int32_t four[4] = {1, 3, 5, 7};
+    FtpClientUnitParam out[4];
+    const struct {
+        const char* what;
+        std::int32_t count;
+        const std::int32_t* numbers;
+        FtpClientUnitParam* records;
+    } refused[] = {
+        {"fewer than the session's units", 2, two, out},
+        {"more than the session's units", 4, four, out},
+        {"count below 0", -3, four, out},
+        {"no numbers", 3, nullptr, out},
+        {"no records", 3, two, nullptr},
+        {"a number asked twice", 3, twice, out},
+    };
+    for (const auto& c : refused) {
+        std::memset(out, 0xA5, sizeof out);
+        EXPECT_EQ(dllFTPClientGetUnits(c.count, c.numbers, c.records), 0) << c.what;
+        for (const FtpClientUnitParam& r : out)
+            EXPECT_EQ(reinterpret_cast<const unsigned char*>(&r)[17], 0xA5) << c.what;
+    }
+    EXPECT_EQ(session().workingRecords().size(), 3u) << "a refused call adds no unit";
 }
 
 } // namespace

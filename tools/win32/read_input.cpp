@@ -31,7 +31,7 @@ win32::FileHandle openInput(const std::string& path, const std::string& shown, b
         regular = GetFileType(own) == FILE_TYPE_DISK;
         return win32::FileHandle(own);
     }
-    const std::filesystem::path file(path);
+    const std::filesystem::path file = pathOf(path);
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         fail(shown, "is a directory, not a file");

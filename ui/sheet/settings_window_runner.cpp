@@ -4,9 +4,9 @@
 #include "host/host_services.h"
 #include "host/window_runner.h"
 #include "text/clock.h"
+#include "ui/kit/seams/host_modal_runner.h"
 #include "ui/kit/seams/qt_application.h"
 #include "ui/kit/seams/qt_file_dialogs.h"
-#include "ui/kit/seams/qt_modal_runner.h"
 #include "ui/kit/seams/qt_prompter.h"
 #include "ui/sheet/sheet_ftp_main.h"
 
@@ -21,7 +21,7 @@ std::int32_t runSettingsWindow(bool readOnly, std::int32_t unitNumber)
     if (use.application() == nullptr) return ui::CSheetFtpMain::kResultOther;
     ui::QtPrompter prompter;
     ui::QtFileDialogs fileDialogs;
-    ui::QtModalRunner modal;
+    ui::HostModalRunner modal;
     Application& app = application();
     const ui::UiSeams seams{prompter,
                             fileDialogs,

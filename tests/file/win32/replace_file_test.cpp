@@ -80,6 +80,24 @@ TEST_F(WindowsFiles, WriteReplaceAndReadBack)
     EXPECT_EQ(entries(), (std::vector<std::string>{"unit.fcb", "单元 1.fcb"})) << "no temporary file is left";
 }
 
+TEST_F(WindowsFiles, AFileNamedFromTheCurrentFolderIsReplaced)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const fs::path file(u8"单元 2.fcb");
+    const int first = writeSettingsFile(file, record(0x11));
+    const int second = writeSettingsFile(file, record(0x22));
+    FtpClientUnitParam back{};
+    const int read = readSettingsFile(file, back);
+    fs::current_path(before);
+    EXPECT_EQ(first, kFileOk);
+    EXPECT_EQ(second, kFileOk) << "the existing file is replaced";
+    ASSERT_EQ(read, kFileOk);
+    const FtpClientUnitParam want = record(0x22);
+    EXPECT_EQ(std::memcmp(&back, &want, sizeof back), 0);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"单元 2.fcb"})) << "no temporary file is left";
+}
+
 TEST_F(WindowsFiles, ReaderResults)
 {
     FtpClientUnitParam buffer{};

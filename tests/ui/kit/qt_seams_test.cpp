@@ -3,11 +3,11 @@
 #include "support/widget_test.h"
 #include "text/code_page.h"
 #include "text/string_table.h"
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/seams/qt_application.h"
 #include "ui/kit/seams/qt_file_dialogs.h"
 #include "ui/kit/seams/qt_modal_runner.h"
 #include "ui/kit/seams/qt_prompter.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -225,7 +225,7 @@ TEST_F(QtSeamsTest, SaveDialogAddsTheDefaultExtensionAndKeepsTheCurrentDirectory
     const std::filesystem::path& dir = scratch.root();
     const QString before = QDir::currentPath();
     onNextModal<QFileDialog>([&dir](QFileDialog& dialog) {
-        dialog.setDirectory(QString::fromStdString(dir.string()));
+        dialog.setDirectory(QString::fromStdU16String(dir.u16string()));
         dialog.selectFile(QStringLiteral("单元1"));
         QMetaObject::invokeMethod(&dialog, "accept");
     });
@@ -264,7 +264,7 @@ TEST_F(QtSeamsTest, SaveDialogAndItsOverwriteQuestionAreChinese)
     onNextModal<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog)) << "Qt's own dialog, translated";
         dialogTexts = visibleTexts(dialog);
-        dialog.setDirectory(QString::fromStdString(scratch.root().string()));
+        dialog.setDirectory(QString::fromStdU16String(scratch.root().u16string()));
         dialog.selectFile(QStringLiteral("旧设定.fcb"));
         onNextModal<QMessageBox>([&](QMessageBox& box) {
             questionTexts = visibleTexts(box);

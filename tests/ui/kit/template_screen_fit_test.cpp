@@ -4,10 +4,10 @@
 #include "support/small_screen.h"
 #include "support/widget_test.h"
 #include "ui/kit/fixes/button_text_fit.h"
+#include "ui/kit/fixes/screen_fit.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/templates/dialog_units.h"
-#include "ui/kit/fixes/screen_fit.h"
 #include "ui/kit/templates/template_builder.h"
 #include "ui/kit/templates/template_library.h"
 
@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +73,64 @@ TEST_F(TemplateScreenFitTest, EveryCheckBoxAndRadioButtonShowsItsTextWhole)
                 EXPECT_FALSE(other->geometry().intersects(b->geometry()))
                     << id << "/" << controlIdOf(*b) << " meets " << controlIdOf(*other);
             }
+        }
+    }
+}
+
+// Statics whose text is wider than their one-line box, as a wider face makes
+// them: one with room to its right, one with an edit right beside it, and one
+// whose box is tall enough for the wrapped text.
+DialogTemplate cutStaticsTemplate()
+{
+    const std::string text =
+        R"json({"id": 29998, "caption": "statics", "size": [200, 80], "font": ["宋体", 9],
+  "style": ["popup", "caption", "sysmenu"],
+  "controls": [
+    {"id": 101, "name": "Roomy", "kind": "static", "text": "传输目的文件夹(&N)", "rect": [4, 4, 30, 8]},
+    {"id": 102, "name": "RoomyEdit", "kind": "edit", "rect": [120, 4, 70, 13], "style": ["border", "tabstop"]},
+    {"id": 103, "name": "Boxed", "kind": "static", "text": "传输目的文件夹(&N)", "rect": [4, 24, 30, 8]},
+    {"id": 104, "name": "BoxedEdit", "kind": "edit", "rect": [34, 24, 70, 13], "style": ["border", "tabstop"]},
+    {"id": 105, "name": "Tall", "kind": "static", "text": "传输目的文件夹(&N)", "rect": [4, 44, 30, 30]}
+  ]})json";
+    TemplateParseResult parsed = parseDialogTemplate(text);
+    EXPECT_TRUE(parsed.dialog) << parsed.error;
+    return parsed.dialog.value_or(DialogTemplate{});
+}
+
+TEST_F(TemplateScreenFitTest, AOneLineStaticWhoseTextIsCutWidensIntoTheFreeRoomToItsRight)
+{
+    QDialog root;
+    const DialogUnits units = buildFromTemplate(cutStaticsTemplate(), root);
+    const int laidOut = units.x(30);
+    auto* roomy = control<QLabel>(&root, 101);
+    auto* boxed = control<QLabel>(&root, 103);
+    auto* tall = control<QLabel>(&root, 105);
+    auto* roomyEdit = control<QLineEdit>(&root, 102);
+    ASSERT_TRUE(roomy && boxed && tall && roomyEdit);
+    ASSERT_GT(textFitWidth(*roomy), laidOut) << "the text fits its box: nothing to show";
+    const struct {
+        const QLabel* label;
+        const char* what;
+        int expected;
+    } cases[] = {
+        {roomy, "room to its right: as wide as its text", textFitWidth(*roomy)},
+        {boxed, "an edit right beside it: as laid out", laidOut},
+        {tall, "a box of several lines: as laid out", laidOut},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.label->width(), c.expected) << c.what;
+    EXPECT_LT(roomy->geometry().right(), roomyEdit->x());
+}
+
+TEST_F(TemplateScreenFitTest, EveryOneLineStaticOfTheTemplatesShowsItsTextWhole)
+{
+    for (const int id : dialogTemplateIds()) {
+        QDialog root;
+        buildFromTemplate(*findDialogTemplate(id), root);
+        for (QLabel* label : root.findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->height() >= 2 * label->fontMetrics().lineSpacing())
+                continue;
+            EXPECT_GE(label->width(), textFitWidth(*label))
+                << id << "/" << controlIdOf(*label) << " " << label->text().toStdString();
         }
     }
 }

@@ -1,10 +1,13 @@
 #include "ui/kit/fixes/button_text_fit.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace wexftp::ui {
 
@@ -34,6 +37,24 @@ int roomEnd(const QWidget& button, const QRect& g)
     return end;
 }
 
+// Takes the room to the right that widget needs to reach needed pixels.
+void widenIntoRoom(QWidget& widget, int needed)
+{
+    const QRect g = widget.geometry();
+    if (g.width() >= needed) return;
+    const int width = std::min(needed, roomEnd(widget, g) - g.left() + 1);
+    if (width > g.width()) widget.resize(width, g.height());
+}
+
+// The text as shown: a single "&" marks the mnemonic and takes no room.
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0x1));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0x1), QLatin1Char('&'));
+    return text;
+}
+
 } // namespace
 
 int textFitWidth(const QAbstractButton& button)
@@ -44,20 +65,32 @@ int textFitWidth(const QAbstractButton& button)
         radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, &button);
     const int gap = style->pixelMetric(
         radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
-    QString text = button.text();
-    text.remove(QLatin1Char('&'));
-    return indicator + gap + button.fontMetrics().horizontalAdvance(text) + 1;
+    return indicator + gap + button.fontMetrics().horizontalAdvance(shownText(button.text())) + 1;
 }
 
 void widenCutButtons(QWidget& root)
 {
     for (QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
         if (!isIndicatorButton(*button) || button->text().isEmpty()) continue;
-        const QRect g = button->geometry();
-        const int needed = textFitWidth(*button);
-        if (g.width() >= needed) continue;
-        const int width = std::min(needed, roomEnd(*button, g) - g.left() + 1);
-        if (width > g.width()) button->resize(width, g.height());
+        widenIntoRoom(*button, textFitWidth(*button));
+    }
+}
+
+int textFitWidth(const QLabel& label)
+{
+    // The text is laid out in fractions of a pixel: a box one pixel short of them wraps it.
+    const QMargins m = label.contentsMargins();
+    const qreal text = QFontMetricsF(label.font()).horizontalAdvance(shownText(label.text()));
+    return m.left() + m.right() + 2 * label.margin() + static_cast<int>(std::ceil(text));
+}
+
+void widenCutLabels(QWidget& root)
+{
+    for (QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->text().contains(QLatin1Char('\n'))) continue;
+        // A box two lines tall or more shows the wrapped text.
+        if (label->height() >= 2 * label->fontMetrics().lineSpacing()) continue;
+        widenIntoRoom(*label, textFitWidth(*label));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/kit/seams/qt_application.h"
 
-#include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/seams/file_type_words.h"
+#include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/templates/make_child.h"
 
 #include <QApplication>
@@ -12,6 +12,11 @@
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+
+namespace wexftp::res {
+std::string_view qtbase_zh_CN();
+}
 
 namespace wexftp::ui {
 
@@ -36,8 +41,13 @@ void destroyOwnApplication() { ownApplication().reset(); }
 void installQtTranslations(QApplication& app)
 {
     auto* translator = makeChild<QTranslator>(&app);
+    // Qt's own file where it has one; else the copy built in (a static Qt
+    // has no translations folder).
+    const std::string_view builtIn = res::qtbase_zh_CN();
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        (!builtIn.empty() &&
+         translator->load(reinterpret_cast<const uchar*>(builtIn.data()), static_cast<int>(builtIn.size()))))
         QCoreApplication::installTranslator(translator);
     QCoreApplication::installTranslator(makeChild<FileTypeWords>(&app));
 }
@@ -58,6 +68,9 @@ void scheduleDestruction()
 QApplication* ensureApplication()
 {
     if (QCoreApplication::instance() == nullptr) {
+        // Qt as a guest in the host's program: it leaves the process's DPI
+        // awareness, a process-wide setting, to the host.
+        QCoreApplication::setAttribute(Qt::AA_PluginApplication);
         ownApplication() = std::make_unique<QApplication>(appArgc, appArgv);
         // Globals every window needs, made now so that the destruction scheduled next comes before them.
         QInputDevice::primaryKeyboard();

@@ -1,8 +1,8 @@
 #include "ui/kit/seams/qt_prompter.h"
 
 #include "res/ids.h"
-#include "ui/kit/qt_text.h"
 #include "ui/kit/fixes/title_fit.h"
+#include "ui/kit/qt_text.h"
 
 #include <QGridLayout>
 #include <QMessageBox>

@@ -232,6 +232,7 @@ BuiltControls buildControls(const DialogTemplate& tmpl, QWidget& root)
     root.resize(client);
     // Once root has its size: the room of a button may reach root's edge.
     widenCutButtons(root);
+    widenCutLabels(root);
     if (root.isWindow()) applyWindowFrame(tmpl, root, client);
     if (AnchorLayout* anchors = AnchorLayout::find(root)) anchors->apply();
     return {units, std::move(made)};

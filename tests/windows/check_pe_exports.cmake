@@ -1,0 +1,33 @@
+# The DLL's export table holds the library's ten functions and nothing else:
+# each under its plain name and, on i686, its __stdcall name (name@bytes).
+# cmake -DOBJDUMP=<objdump> -DLIBRARY=<dll> -DSTDCALL=ON|OFF -P this
+execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p ${LIBRARY} failed")
+endif()
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n([^\n]+\n)+" table "${dump}")
+string(REGEX MATCHALL "\\[ *[0-9]+\\] [^\n]+" rows "${table}")
+set(found "")
+foreach(row ${rows})
+  string(REGEX REPLACE "^\\[ *[0-9]+\\] " "" name "${row}")
+  list(APPEND found "${name}")
+endforeach()
+list(SORT found)
+set(expected "")
+foreach(name dllFTPClientGetData@4 dllFTPClientGetDetailLetters@16 dllFTPClientGetPrintLetters@16
+             dllFTPClientGetUnits@12 dllFTPClientReleaseDetailLetters@4 dllFTPClientReleasePrintLetters@4
+             dllFTPClientSetData@20 dllFTPClientSetGFunction@4 dllFTPClientSetUnits@24 dllFTPClientShowDlg@8)
+  string(REGEX REPLACE "@[0-9]+$" "" plain ${name})
+  list(APPEND expected ${plain})
+  if(STDCALL)
+    list(APPEND expected ${name})
+  endif()
+endforeach()
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  string(REPLACE ";" "\n  " f "${found}")
+  string(REPLACE ";" "\n  " e "${expected}")
+  message(FATAL_ERROR "exports of ${LIBRARY}:\n  ${f}\nexpected:\n  ${e}")
+endif()
+list(LENGTH found n)
+message(STATUS "${n} exports, the library's ten and no other")
