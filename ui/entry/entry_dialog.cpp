@@ -3,8 +3,8 @@
 #include "text/string_table.h"
 #include "ui/entry/server_combo.h"
 #include "ui/kit/fixes/field_focus.h"
-#include "ui/kit/qt_text.h"
 #include "ui/kit/fixes/title_fit.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/sheet_icon.h"
 
 #include <QDialog>

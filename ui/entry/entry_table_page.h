@@ -10,8 +10,8 @@
 #include "net/transfer_check.h"
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_rows.h"
-#include "ui/kit/templates/template_builder.h"
 #include "ui/kit/seams/ui_seams.h"
+#include "ui/kit/templates/template_builder.h"
 #include "ui/sheet/ftp_property_page.h"
 
 #include "WexFTPClient.h"

@@ -5,9 +5,9 @@
 #include "ui/grid/grid_hooks.h"
 #include "ui/grid/grid_keys.h"
 #include "ui/grid/grid_layouts.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/qt_text.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -9,13 +9,13 @@
 #include "text/string_table.h"
 #include "ui/entry/entry_dialog.h"
 #include "ui/kit/fixes/field_focus.h"
+#include "ui/kit/fixes/title_fit.h"
 #include "ui/kit/qt_text.h"
 #include "ui/kit/seams/rule_message_box.h"
+#include "ui/kit/sheet_icon.h"
 #include "ui/kit/templates/template_builder.h"
-#include "ui/kit/fixes/title_fit.h"
 #include "ui/kit/templates/up_down_control.h"
 #include "ui/server/retry_interval.h"
-#include "ui/kit/sheet_icon.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ui/transfer/ftp_dev_combo_box.h"
 
 #include "device/device_entry.h"
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/qt_text.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

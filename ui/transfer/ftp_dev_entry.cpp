@@ -1,10 +1,10 @@
 #include "ui/transfer/ftp_dev_entry.h"
 
 #include "text/device_text.h"
+#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/embedded_pixmap.h"
 #include "ui/kit/templates/make_child.h"
-#include "ui/kit/qt_text.h"
 #include "ui/kit/templates/up_down_control.h"
 #include "ui/transfer/ftp_dev_combo_box.h"
 

@@ -2,8 +2,8 @@
 // after running windows, as a host that never unloads the library does. The
 // test binary has no fixture of its own that ends the application: the exit
 // itself is what is tested.
-#include "ui/kit/templates/make_child.h"
 #include "ui/kit/seams/qt_application.h"
+#include "ui/kit/templates/make_child.h"
 
 #include <QApplication>
 #include <QDialog>

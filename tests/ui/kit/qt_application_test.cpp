@@ -1,6 +1,6 @@
 #include "support/widget_test.h"
-#include "ui/kit/templates/dialog_font.h"
 #include "ui/kit/seams/qt_application.h"
+#include "ui/kit/templates/dialog_font.h"
 
 #include <QApplication>
 #include <QFontInfo>

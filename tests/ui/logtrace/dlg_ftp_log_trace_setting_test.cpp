@@ -5,8 +5,8 @@
 
 #include "support/case_name.h"
 #include "ui/controls/wex_edit.h"
-#include "ui/kit/templates/dialog_units.h"
 #include "ui/kit/fixes/title_fit.h"
+#include "ui/kit/templates/dialog_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>

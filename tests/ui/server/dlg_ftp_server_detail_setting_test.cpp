@@ -4,9 +4,9 @@
 #include "support/keyboard.h"
 #include "support/required_control.h"
 #include "ui/controls/ftp_num_edit.h"
+#include "ui/kit/fixes/title_fit.h"
 #include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/templates/dialog_units.h"
-#include "ui/kit/fixes/title_fit.h"
 #include "ui/kit/templates/up_down_control.h"
 #include "ui/server/dlg_ftp_server_detail_setting.h"
 

@@ -13,8 +13,8 @@
 #include "support/test_seams.h"
 #include "support/widget_test.h"
 #include "text/code_page.h"
-#include "ui/kit/templates/control_lookup.h"
 #include "ui/kit/qt_text.h"
+#include "ui/kit/templates/control_lookup.h"
 #include "ui/transfer/dlg_ftp_file_trans_setting.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/kit/fixes/accessible_names.h"
 
-#include "ui/kit/templates/dialog_template.h"
 #include "ui/kit/qt_text.h"
+#include "ui/kit/templates/dialog_template.h"
 
 #include <QLabel>
 #include <QRegularExpression>
