@@ -14,7 +14,7 @@
 #   --out DIR  where the artifacts go (default dist/)
 #   JOBS       parallel build jobs (default: all cores)
 #   WEXFTP_WINDOWS_CACHE  Qt and libcurl for Windows (default ~/.cache/wexftp); a clean Windows
-#              build needs both and builds what is missing (Qt: 20 to 90 CPU-minutes)
+#              build needs both and builds what is missing (Qt: about 30 CPU-minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
