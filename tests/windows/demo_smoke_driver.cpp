@@ -4,46 +4,19 @@
 // switch off (Alt+F), clicks OK, confirms the notice OK shows, and then reads
 // the demo's output: the window closed with OK and the records taken back were
 // saved. Exits 0 when all holds.
+#include "desktop_input.h"
+
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
-namespace {
-
-void press(WORD key, WORD modifier)
-{
-    INPUT in[4] = {};
-    int n = 0;
-    const auto add = [&](WORD vk, bool up) {
-        in[n].type = INPUT_KEYBOARD;
-        in[n].ki.wVk = vk;
-        in[n].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        ++n;
-    };
-    if (modifier) add(modifier, false);
-    add(key, false);
-    add(key, true);
-    if (modifier) add(modifier, true);
-    SendInput(static_cast<UINT>(n), in, sizeof(INPUT));
-}
-
-HWND waitForWindow(std::chrono::seconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (HWND w = FindWindowW(nullptr, L"FTP客户端设定工具"); w && IsWindowVisible(w)) return w;
-        Sleep(100);
-    }
-    return nullptr;
-}
-
-} // namespace
+using wexftp::test::press;
 
 int main()
 {
-    HWND window = waitForWindow(std::chrono::seconds(60));
+    HWND window = wexftp::test::waitForSettingsWindow(std::chrono::seconds(60));
     if (window) {
         SetForegroundWindow(window);
         Sleep(1500);
@@ -51,14 +24,7 @@ int main()
         Sleep(1000);
         press('F', VK_MENU);
         Sleep(1000);
-        // OK keeps to the window's bottom right corner (as in window_smoke.cpp).
-        constexpr int kOkFromRight = 125;
-        constexpr int kOkFromBottom = 23;
-        RECT client{};
-        GetClientRect(window, &client);
-        const LPARAM at = MAKELPARAM(client.right - kOkFromRight, client.bottom - kOkFromBottom);
-        PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(window, WM_LBUTTONUP, 0, at);
+        wexftp::test::clickOk(window);
         // The sample has a server given by host name: OK tells of it in a box, which Enter closes.
         for (int i = 0; i < 5 && IsWindow(window); ++i) {
             Sleep(1500);

@@ -5,6 +5,7 @@
 // Enter cannot stand for OK: the server grid, which has the focus, takes it.
 // Usage: window_smoke DLL. Exits 0 when every check holds.
 #include "WexFTPClient.h"
+#include "desktop_input.h"
 
 #include <windows.h>
 
@@ -28,53 +29,18 @@ template <class Fn> Fn lookUp(HMODULE dll, const char* name)
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
 }
 
-void press(WORD key, bool withAlt)
-{
-    INPUT in[4] = {};
-    int n = 0;
-    const auto add = [&](WORD vk, bool up) {
-        in[n].type = INPUT_KEYBOARD;
-        in[n].ki.wVk = vk;
-        in[n].ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        ++n;
-    };
-    if (withAlt) add(VK_MENU, false);
-    add(key, false);
-    add(key, true);
-    if (withAlt) add(VK_MENU, true);
-    SendInput(static_cast<UINT>(n), in, sizeof(INPUT));
-}
-
-HWND waitForWindow(std::chrono::seconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (HWND w = FindWindowW(nullptr, L"FTP客户端设定工具"); w && IsWindowVisible(w)) return w;
-        Sleep(100);
-    }
-    return nullptr;
-}
-
 // The user's part: wait for the window, turn the switch on, press OK.
 void drive(std::atomic<int>& stage)
 {
-    HWND window = waitForWindow(std::chrono::seconds(30));
+    HWND window = wexftp::test::waitForSettingsWindow(std::chrono::seconds(30));
     if (!window) return;
     stage = 1;
     SetForegroundWindow(window);
     Sleep(1000);
-    press('F', true);
+    wexftp::test::press('F', VK_MENU);
     Sleep(1000);
-    // OK keeps to the window's bottom right corner: its centre is this far
-    // from it (Wine's default font and the dialog units of the layout).
-    constexpr int kOkFromRight = 125;
-    constexpr int kOkFromBottom = 23;
-    RECT client{};
-    GetClientRect(window, &client);
-    const LPARAM at = MAKELPARAM(client.right - kOkFromRight, client.bottom - kOkFromBottom);
     stage = 2;
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(window, WM_LBUTTONUP, 0, at);
+    wexftp::test::clickOk(window);
 }
 
 } // namespace
