@@ -101,9 +101,10 @@ public:
             results_[i] = r;
             // One login attempt per server: a refused or unreachable server
             // is not asked again for each of its entries.
-            if (serverFailed)
+            if (serverFailed) {
                 for (std::size_t rest = k + 1; rest < entries.size(); ++rest) results_[entries[rest]] = r;
-            if (serverFailed) return;
+                return;
+            }
         }
     }
 
