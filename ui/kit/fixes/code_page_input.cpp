@@ -9,6 +9,15 @@
 #include <QToolTip>
 
 namespace wexftp::ui {
+namespace {
+
+// The UTF-16 units of the character at i: two for a surrogate pair.
+int characterLength(const QString& text, int i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+} // namespace
 
 QString codePageCharactersOnly(const QString& text, int cursor, int& removedBeforeCursor, QString* dropped)
 {
@@ -19,8 +28,7 @@ QString codePageCharactersOnly(const QString& text, int cursor, int& removedBefo
     QString kept;
     kept.reserve(text.size());
     for (int i = 0; i < text.size();) {
-        const int len =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const int len = characterLength(text, i);
         const QString ch = text.mid(i, len);
         const bool fits = ch != QChar(0) && toQString(toCodePage(ch)) == ch;
         if (fits)
@@ -72,7 +80,7 @@ void CodePageInput::noteDropped(const QString& dropped) const
     // One key at a time removes one character at a time: the tip names all of
     // them since the focus came, not just the last.
     for (int i = 0; i < dropped.size();) {
-        const int len = dropped[i].isHighSurrogate() && i + 1 < dropped.size() ? 2 : 1;
+        const int len = characterLength(dropped, i);
         const QString ch = dropped.mid(i, len);
         if (!dropped_.contains(ch)) dropped_ += ch;
         i += len;
