@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <optional>
 
 namespace wexftp::ui {
 
@@ -37,24 +38,40 @@ private:
     std::uintptr_t owner_;
 };
 
+// The host's window disabled while the dialog runs, enabled as it was and
+// active again after, however the run ends.
+class HostDisabled {
+public:
+    explicit HostDisabled(std::uintptr_t host)
+        : host_(host), wasEnabled_(host != 0 && host_window::enable(host, false))
+    {
+    }
+    ~HostDisabled()
+    {
+        if (host_ == 0) return;
+        host_window::enable(host_, wasEnabled_);
+        host_window::activate(host_);
+    }
+    HostDisabled(const HostDisabled&) = delete;
+    HostDisabled& operator=(const HostDisabled&) = delete;
+
+private:
+    std::uintptr_t host_;
+    bool wasEnabled_;
+};
+
 } // namespace
 
 int HostModalRunner::run(QDialog& dialog)
 {
+    // Nested dialogs are owned by the settings window, not by the host's.
     const std::uintptr_t owner = depth_ == 0 ? host_window::activeWindow() : 0;
-    if (owner == 0) {
-        ++depth_;
-        const int result = dialog.exec();
-        --depth_;
-        return result;
-    }
-    OwnerOnShow ownerOnShow(dialog, owner);
-    const bool wasEnabled = host_window::enable(owner, false);
+    const HostDisabled hostDisabled(owner);
+    std::optional<OwnerOnShow> ownerOnShow;
+    if (owner != 0) ownerOnShow.emplace(dialog, owner);
     ++depth_;
     const int result = dialog.exec();
     --depth_;
-    host_window::enable(owner, wasEnabled);
-    host_window::activate(owner);
     return result;
 }
 
